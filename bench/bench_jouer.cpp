@@ -1,0 +1,70 @@
+// Silent Jouer, the inner step of the computer's search, over a fixed set of
+// midgame positions: every hole of both sides, legal or not, as the search
+// tries them.
+#include "computer/coups.h"
+#include "rules/jouer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+using namespace pelumar;
+
+namespace {
+
+// Positions 10 to 40 plies into random games, from a fixed seed.
+std::vector<T_TableauJeu> positionsMilieuDePartie(int nombre)
+{
+    std::vector<T_TableauJeu> positions;
+    std::mt19937 alea(12345);
+    while (static_cast<int>(positions.size()) < nombre) {
+        T_TableauJeu jeu = positionDepart();
+        const int plis = 10 + static_cast<int>(alea() % 31);
+        int32_t joueur = 1, gagne = 0;
+        for (int p = 0; p < plis && gagne == 0; ++p) {
+            const tcoups liste = coupsPossibles(jeu, joueur);
+            bool bon;
+            jeu = Jouer(liste.coups[1 + alea() % liste.nb_coups], 3 - joueur, joueur, jeu, true, gagne, bon);
+            joueur = 3 - joueur;
+        }
+        if (gagne == 0)
+            positions.push_back(jeu);
+    }
+    return positions;
+}
+
+void BM_JouerSilencieux(benchmark::State& state)
+{
+    const auto positions = positionsMilieuDePartie(64);
+    int64_t appels = 0;
+    for (auto _ : state) {
+        for (const auto& jeu : positions) {
+            for (int32_t joueur = 1; joueur <= 2; ++joueur) {
+                for (int32_t trou = 1; trou <= NbTrous; ++trou) {
+                    int32_t gagne;
+                    bool bon;
+                    T_TableauJeu apres = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
+                    benchmark::DoNotOptimize(apres);
+                    benchmark::DoNotOptimize(gagne);
+                    benchmark::DoNotOptimize(bon);
+                }
+            }
+        }
+        appels += static_cast<int64_t>(positions.size()) * 18;
+    }
+    state.counters["appels/s"] = benchmark::Counter(static_cast<double>(appels), benchmark::Counter::kIsRate);
+    state.SetItemsProcessed(appels);
+}
+BENCHMARK(BM_JouerSilencieux);
+
+void BM_Perft5(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(perft(positionDepart(), 1, 5));
+}
+BENCHMARK(BM_Perft5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

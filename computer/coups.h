@@ -1,0 +1,41 @@
+// Listing the legal holes of a side, and counting move trees (perft).
+#pragma once
+
+#include "rules/jouer.h"
+
+#include <array>
+#include <cstdint>
+
+namespace pelumar {
+
+// Legal holes in ascending order in coups[1..nb_coups]; entries past
+// nb_coups carry no meaning. Index 0 is unused so that the list stays 1-based.
+struct tcoups {
+    std::array<uint8_t, 10> coups;
+    int32_t nb_coups = 0;
+};
+
+// The holes of player `joueur`'s own row that Jouer accepts on `jeu`.
+inline tcoups coupsPossibles(const T_TableauJeu& jeu, int32_t joueur)
+{
+    tcoups liste;
+    int32_t gagne;
+    bool bon;
+    for (int32_t i = 1; i <= NbTrous; ++i) {
+        Jouer(i, 3 - joueur, joueur, jeu, true, gagne, bon);
+        if (bon)
+            liste.coups[++liste.nb_coups] = static_cast<uint8_t>(i);
+    }
+    return liste;
+}
+
+struct ResultatPerft {
+    uint64_t feuilles = 0; // positions reached at the depth, or where a side cannot move
+    uint64_t fins = 0;     // game-ending moves at any ply
+};
+
+// Walks every line of `profondeur` plies, sides alternating, from `jeu` with
+// `joueur` to move.
+ResultatPerft perft(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur);
+
+} // namespace pelumar

@@ -1,0 +1,41 @@
+// One move of Pelumar: checks, sowing along the ring, tuz and captures, end
+// of game. Jouer is the only holder of the rules; the computer's search and
+// the board window both play through it.
+#pragma once
+
+#include "rules/affichage.h"
+#include "rules/tableau.h"
+
+#include <cstdint>
+
+namespace pelumar {
+
+// Outcome codes of a move (gagne).
+inline constexpr int32_t PartieEnCours = 0;
+inline constexpr int32_t VictoireJ1 = 1;
+inline constexpr int32_t VictoireJ2 = 2;
+inline constexpr int32_t PartieNulle = 3;
+inline constexpr int32_t PlusDeGraines = 4;
+
+// Row 3 stands for a press that hit no hole.
+inline constexpr int32_t RangeeHorsTrous = 3;
+inline constexpr int32_t GrainsPourGagner = 81;
+
+// Plays hole `alveoleX` of row `row` for player `joueur_` and returns the
+// board after the move; `tableau_` itself is never changed. `bon` tells
+// whether the move was allowed, `gagne` the outcome code. A refused move
+// returns the board unchanged with gagne 0 (and shows its reason when
+// visible). Silent mode shows nothing and touches no program-wide state;
+// visible mode uses affichageJeu(). Arguments outside their ranges (row not
+// 1..3, hole not 1..9 with row 1 or 2, player not 1..2) throw
+// std::out_of_range. The board must be tableauAdmissible.
+inline T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_,
+                          bool silencieux, int32_t& gagne, bool& bon);
+
+// Visible mode with an explicit display.
+T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_,
+                   T_Affichage& affichage, int32_t& gagne, bool& bon);
+
+} // namespace pelumar
+
+#include "rules/jouer_impl.h"

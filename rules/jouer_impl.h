@@ -1,0 +1,219 @@
+// The body of Jouer, shared by both modes. It is a template on the display:
+// the silent display's steps are empty inline functions and vanish, so the
+// search pays for no call, no virtual dispatch and no program-wide write.
+#pragma once
+
+#include "rules/affichage.h"
+#include "rules/tableau.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace pelumar {
+
+namespace detail {
+
+struct AffichageMuet {
+    static constexpr bool visible = false;
+    void message(std::string_view) {}
+    void pause(int) {}
+    void publier(const T_TableauJeu&) {}
+    void repeindre() {}
+    void pomper() {}
+};
+
+struct AffichageVisible {
+    static constexpr bool visible = true;
+    T_Affichage& cible;
+    void message(std::string_view texte) { cible.message(texte); }
+    void pause(int ms) { cible.pause(ms); }
+    void publier(const T_TableauJeu& jeu) { cible.publier(jeu); }
+    void repeindre() { cible.repeindre(); }
+    void pomper() { cible.pomper(); }
+};
+
+[[noreturn]] void argumentsHorsLimites(int32_t alveoleX, int32_t row, int32_t joueur_);
+
+inline void verifierArguments(int32_t alveoleX, int32_t row, int32_t joueur_)
+{
+    const bool rangeeOk = row >= 1 && row <= 3;
+    const bool trouOk = row == 3 || (alveoleX >= 1 && alveoleX <= NbTrous);
+    if (!rangeeOk || !trouOk || (joueur_ != 1 && joueur_ != 2)) [[unlikely]]
+        argumentsHorsLimites(alveoleX, row, joueur_);
+}
+
+// Ring index of a tuz field's hole, or -1 when the field names no hole.
+constexpr int32_t indiceTuz(int32_t tuz, int32_t rangee) noexcept
+{
+    return tuz >= 1 && tuz <= NbTrous ? T_Tableau::indice(rangee, tuz) : -1;
+}
+
+// Final sweep: each row's seeds go to its owner's store.
+inline void balayer(T_TableauJeu& jeu, int32_t totalJ1, int32_t totalJ2) noexcept
+{
+    jeu.GrainsJ1 += totalJ1;
+    jeu.GrainsJ2 += totalJ2;
+    jeu.tableau.anneau.fill(0);
+}
+
+// Sows `n` seeds one after the other from ring index `depart` (excluded);
+// a seed that reaches a tuz hole goes to the owner's store. Returns where
+// the last one fell. Silent play sows whole laps at once, with the same
+// result: every hole gets the laps, the next `n mod 18` holes one more, and
+// what reached a tuz hole is moved on to its owner's store.
+template <class Affichage>
+int32_t semer(Affichage& aff, T_TableauJeu& jeu, int32_t depart, int32_t n, int32_t tuz1, int32_t tuz2)
+{
+    auto& cases = jeu.tableau.anneau;
+    if constexpr (Affichage::visible) {
+        int32_t pos = depart;
+        for (int32_t s = 0; s < n; ++s) {
+            pos = pos + 1 == NbCases ? 0 : pos + 1;
+            if (pos == tuz1)
+                ++jeu.GrainsJ1;
+            else if (pos == tuz2)
+                ++jeu.GrainsJ2;
+            else
+                ++cases[pos];
+            aff.pause(PauseSemisMs);
+            aff.publier(jeu);
+            aff.repeindre();
+            aff.pomper();
+        }
+        return pos;
+    } else {
+        const int32_t avantTuz1 = tuz1 >= 0 ? cases[tuz1] : 0;
+        const int32_t avantTuz2 = tuz2 >= 0 ? cases[tuz2] : 0;
+        const int32_t tours = n / NbCases;
+        const int32_t reste = n % NbCases;
+        if (tours > 0) [[unlikely]]
+            for (auto& c : cases)
+                c += tours;
+        const int32_t fin = depart + reste; // last ring index reached, before wrapping
+        const int32_t finAvantTour = fin < NbCases ? fin : NbCases - 1;
+        for (int32_t i = depart + 1; i <= finAvantTour; ++i)
+            ++cases[i];
+        for (int32_t i = 0; i <= fin - NbCases; ++i)
+            ++cases[i];
+        if (tuz1 >= 0) {
+            jeu.GrainsJ1 += cases[tuz1] - avantTuz1;
+            cases[tuz1] = avantTuz1;
+        }
+        if (tuz2 >= 0) {
+            jeu.GrainsJ2 += cases[tuz2] - avantTuz2;
+            cases[tuz2] = avantTuz2;
+        }
+        return fin >= NbCases ? fin - NbCases : fin;
+    }
+}
+
+template <class Affichage>
+T_TableauJeu jouerCoup(Affichage& aff, int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_,
+                       int32_t& gagne, bool& bon)
+{
+    verifierArguments(alveoleX, row, joueur_);
+
+    // 1. Entry. The result board is a copy: the caller's board is never
+    // read again, so TableauJeu itself may be passed while we publish.
+    T_TableauJeu jeu = tableau_;
+    bon = true;
+    gagne = 0;
+
+    // 2. Checks, first match refuses.
+    const char* refus = nullptr;
+    if (row == RangeeHorsTrous)
+        refus = "Vous avez cliqué hors des trous ! ";
+    else if (joueur_ == 1 && row == 1)
+        refus = " Ce n'est pas votre trou ";
+    else if (joueur_ == 2 && row == 2)
+        refus = "ce n'est pas votre trou  ";
+    else if ((joueur_ == 2 && jeu.tuzPlayer1 == alveoleX) || (joueur_ == 1 && jeu.tuzPlayer2 == alveoleX))
+        refus = "On ne clique pas sur un Tuz  ";
+    else if (jeu.tableau.anneau[T_Tableau::indice(row, alveoleX)] <= 0)
+        refus = joueur_ == 2 ? "Votre trou est vide  " : " votre trou est vide  ";
+    if (refus) {
+        bon = false;
+        aff.message(refus);
+        return jeu;
+    }
+
+    // 3. Sowing.
+    auto& cases = jeu.tableau.anneau;
+    const int32_t tuz1 = indiceTuz(jeu.tuzPlayer1, 1);
+    const int32_t tuz2 = indiceTuz(jeu.tuzPlayer2, 2);
+    const int32_t depart = T_Tableau::indice(row, alveoleX);
+    const int32_t billesADistribuer = cases[depart];
+    int32_t dernier; // ring index of the last seed
+    if (billesADistribuer == 1) {
+        // A single seed moves on; only the opponent's tuz diverts it. One
+        // landing on the mover's own tuz is taken by the own-tuz rule below.
+        cases[depart] = 0;
+        dernier = depart + 1 == NbCases ? 0 : depart + 1;
+        if (joueur_ == 2 && dernier == tuz1)
+            ++jeu.GrainsJ1;
+        else if (joueur_ == 1 && dernier == tuz2)
+            ++jeu.GrainsJ2;
+        else
+            ++cases[dernier];
+    } else {
+        cases[depart] = 1;
+        dernier = semer(aff, jeu, depart, billesADistribuer - 1, tuz1, tuz2);
+    }
+
+    // 4. Tuz and captures: only the first rule whose condition holds.
+    const bool chezAdversaire = T_Tableau::rangeeDe(dernier) == joueur_;
+    if (chezAdversaire) {
+        const int32_t lastPosition = T_Tableau::trouDe(dernier);
+        const int32_t c = cases[dernier];
+        int32_t& monTuz = joueur_ == 1 ? jeu.tuzPlayer1 : jeu.tuzPlayer2;
+        const int32_t tuzAdverse = joueur_ == 1 ? jeu.tuzPlayer2 : jeu.tuzPlayer1;
+        int32_t& monKazan = joueur_ == 1 ? jeu.GrainsJ1 : jeu.GrainsJ2;
+        const int32_t dernierTrouAdverse = joueur_ == 1 ? 1 : NbTrous;
+        if (c == 3) {
+            if (monTuz == PasDeTuz && lastPosition != dernierTrouAdverse && lastPosition != tuzAdverse) {
+                monKazan += 3;
+                monTuz = lastPosition;
+                cases[dernier] = 0;
+            }
+        } else if (c % 2 == 0 || lastPosition == monTuz) {
+            monKazan += c;
+            cases[dernier] = 0;
+        }
+    }
+    aff.publier(jeu);
+    aff.repeindre();
+    aff.pomper();
+
+    // 5. End of game.
+    int32_t totalBillesJ1 = 0; // row 2
+    int32_t totalBillesJ2 = 0; // row 1
+    for (int32_t i = 0; i < NbTrous; ++i) {
+        totalBillesJ1 += cases[i];
+        totalBillesJ2 += cases[NbTrous + i];
+    }
+    if (totalBillesJ1 == 0 || totalBillesJ2 == 0) {
+        gagne = PlusDeGraines;
+        balayer(jeu, totalBillesJ1, totalBillesJ2);
+        aff.publier(jeu);
+    } else if (jeu.GrainsJ1 >= GrainsPourGagner || jeu.GrainsJ2 >= GrainsPourGagner) {
+        balayer(jeu, totalBillesJ1, totalBillesJ2);
+        gagne = jeu.GrainsJ1 == jeu.GrainsJ2 ? PartieNulle : jeu.GrainsJ1 > jeu.GrainsJ2 ? VictoireJ1 : VictoireJ2;
+        aff.publier(jeu);
+        aff.repeindre();
+    }
+    return jeu;
+}
+
+} // namespace detail
+
+inline T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_,
+                          bool silencieux, int32_t& gagne, bool& bon)
+{
+    if (silencieux) {
+        detail::AffichageMuet muet;
+        return detail::jouerCoup(muet, alveoleX, row, joueur_, tableau_, gagne, bon);
+    }
+    return Jouer(alveoleX, row, joueur_, tableau_, affichageJeu(), gagne, bon);
+}
+
+} // namespace pelumar

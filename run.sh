@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Pelumar (release) and starts the game.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/installer-dependances.sh
+
+cmake --preset release >/dev/null
+cmake --build --preset release
+cd build/release
+exec ./tools/pelumar-engine --help

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what Pelumar needs to build, test and run on Debian 12, and only
+# what is missing. Used by ./run.sh and ./test.sh; pass extra package names
+# to install them too (e.g. the fuzzing compiler).
+set -euo pipefail
+
+paquets=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-comic-neue fonts-open-sans
+  xdg-utils
+  "$@"
+)
+
+manquants=()
+for p in "${paquets[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    manquants+=("$p")
+  fi
+done
+
+if [ ${#manquants[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Pelumar: installing ${manquants[*]}"
+sudo_si_besoin=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_si_besoin=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_si_besoin[@]}" apt-get update -qq
+"${sudo_si_besoin[@]}" apt-get install -y --no-install-recommends "${manquants[@]}"

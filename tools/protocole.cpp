@@ -1,0 +1,186 @@
+#include "tools/protocole.h"
+
+#include "computer/coups.h"
+#include "rules/jouer.h"
+
+#include <charconv>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace pelumar {
+
+namespace {
+
+constexpr int NbNombresPosition = 22;
+
+struct ErreurLigne {
+    std::string raison;
+};
+
+class Lecteur {
+public:
+    explicit Lecteur(std::string_view ligne)
+    {
+        size_t i = 0;
+        while (i < ligne.size()) {
+            while (i < ligne.size() && isBlanc(ligne[i]))
+                ++i;
+            size_t debut = i;
+            while (i < ligne.size() && !isBlanc(ligne[i]))
+                ++i;
+            if (i > debut)
+                mots_.push_back(ligne.substr(debut, i - debut));
+        }
+    }
+
+    bool vide() const { return mots_.empty(); }
+    std::string_view commande() const { return mots_.front(); }
+
+    int32_t entier(const char* nom, int64_t min, int64_t max)
+    {
+        if (suivant_ >= mots_.size())
+            throw ErreurLigne{"missing " + std::string(nom)};
+        std::string_view mot = mots_[suivant_++];
+        int64_t valeur = 0;
+        auto [fin, ec] = std::from_chars(mot.data(), mot.data() + mot.size(), valeur);
+        if (ec == std::errc::result_out_of_range)
+            throw ErreurLigne{std::string(nom) + " out of range"};
+        if (ec != std::errc() || fin != mot.data() + mot.size())
+            throw ErreurLigne{std::string(nom) + " is not a whole number"};
+        if (valeur < min || valeur > max)
+            throw ErreurLigne{std::string(nom) + " out of range " + std::to_string(min) + ".." + std::to_string(max)};
+        return static_cast<int32_t>(valeur);
+    }
+
+    T_TableauJeu position()
+    {
+        T_TableauJeu jeu;
+        for (int32_t r = 1; r <= 2; ++r)
+            for (int32_t t = 1; t <= NbTrous; ++t)
+                jeu.tableau(r, t) = entier("seed count", 0, GrainsMaxParCompte);
+        jeu.GrainsJ1 = entier("GrainsJ1", 0, GrainsMaxParCompte);
+        jeu.GrainsJ2 = entier("GrainsJ2", 0, GrainsMaxParCompte);
+        jeu.tuzPlayer1 = tuz("tuzPlayer1");
+        jeu.tuzPlayer2 = tuz("tuzPlayer2");
+        return jeu;
+    }
+
+    void fin() const
+    {
+        if (suivant_ < mots_.size())
+            throw ErreurLigne{"extra input after the command: '" + std::string(mots_[suivant_]) + "'"};
+    }
+
+    void sauterCommande() { suivant_ = 1; }
+
+private:
+    static bool isBlanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+    int32_t tuz(const char* nom)
+    {
+        const int32_t t = entier(nom, -1, NbTrous);
+        if (t == 0)
+            throw ErreurLigne{std::string(nom) + " must be -1 or 1..9"};
+        return t;
+    }
+
+    std::vector<std::string_view> mots_;
+    size_t suivant_ = 0;
+};
+
+std::string ecrire(const T_TableauJeu& jeu)
+{
+    std::string s;
+    for (int32_t r = 1; r <= 2; ++r)
+        for (int32_t t = 1; t <= NbTrous; ++t)
+            s += std::to_string(jeu.tableau(r, t)) + ' ';
+    s += std::to_string(jeu.GrainsJ1) + ' ' + std::to_string(jeu.GrainsJ2) + ' ' + std::to_string(jeu.tuzPlayer1)
+         + ' ' + std::to_string(jeu.tuzPlayer2);
+    return s;
+}
+
+} // namespace
+
+const char* ProtocoleMoteur::aide()
+{
+    return R"(pelumar-engine: the Pelumar rules and computer opponent on a line protocol.
+
+Reads commands from standard input, one per line, and answers each with one
+line on standard output. Blank lines and lines starting with '#' get no answer.
+A bad line answers "error <reason>"; the tool goes on and exits 0 at the end.
+
+A position <pos> is 22 whole numbers: row 1 holes 1..9, row 2 holes 1..9,
+GrainsJ1, GrainsJ2, tuzPlayer1, tuzPlayer2. Counts are 0..100000; a tuz is -1
+(none) or a hole 1..9. Player 1 owns row 2 and GrainsJ1, player 2 row 1 and
+GrainsJ2.
+
+Commands:
+  start
+      the start position.
+  play <hole> <row 1..3> <player 1..2> <pos>
+      -> <bon 1|0> <gagne> <position after>. A refused move answers
+      0 0 <position unchanged>. Row 3 is a press outside the holes.
+      gagne: 0 game goes on, 1 player 1 wins, 2 player 2 wins, 3 draw,
+      4 a side has no seeds left (the stores decide).
+  moves <player 1..2> <pos>
+      -> <nb_coups> <holes ascending...>
+  perft <player to move 1..2> <depth 0..10> <pos>
+      -> <leaves> <ends>: leaves reached by legal moves, sides alternating
+      (a side with no legal move is a leaf), and game-ending moves at any ply.
+)";
+}
+
+std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
+{
+    try {
+        Lecteur lecteur(ligne);
+        if (lecteur.vide() || lecteur.commande().front() == '#')
+            return std::nullopt;
+        const std::string_view commande = lecteur.commande();
+        lecteur.sauterCommande();
+
+        if (commande == "start") {
+            lecteur.fin();
+            return ecrire(positionDepart());
+        }
+        if (commande == "play") {
+            const int32_t trou = lecteur.entier("hole", INT32_MIN, INT32_MAX);
+            const int32_t rangee = lecteur.entier("row", 1, 3);
+            const int32_t joueur = lecteur.entier("player", 1, 2);
+            const T_TableauJeu jeu = lecteur.position();
+            lecteur.fin();
+            if (rangee != RangeeHorsTrous && (trou < 1 || trou > NbTrous))
+                throw ErreurLigne{"hole out of range 1..9"};
+            int32_t gagne = 0;
+            bool bon = false;
+            const T_TableauJeu apres = Jouer(trou, rangee, joueur, jeu, true, gagne, bon);
+            return std::to_string(bon ? 1 : 0) + ' ' + std::to_string(gagne) + ' ' + ecrire(apres);
+        }
+        if (commande == "moves") {
+            const int32_t joueur = lecteur.entier("player", 1, 2);
+            const T_TableauJeu jeu = lecteur.position();
+            lecteur.fin();
+            const tcoups liste = coupsPossibles(jeu, joueur);
+            std::string s = std::to_string(liste.nb_coups);
+            for (int32_t k = 1; k <= liste.nb_coups; ++k)
+                s += ' ' + std::to_string(liste.coups[k]);
+            return s;
+        }
+        if (commande == "perft") {
+            const int32_t joueur = lecteur.entier("player", 1, 2);
+            const int32_t profondeur = lecteur.entier("depth", 0, limites_.perftMax);
+            const T_TableauJeu jeu = lecteur.position();
+            lecteur.fin();
+            const ResultatPerft r = perft(jeu, joueur, profondeur);
+            return std::to_string(r.feuilles) + ' ' + std::to_string(r.fins);
+        }
+        return "error unknown command '" + std::string(commande.substr(0, 40)) + "'";
+    } catch (const ErreurLigne& e) {
+        return "error " + e.raison;
+    } catch (const std::exception& e) {
+        return std::string("error ") + e.what();
+    }
+}
+
+} // namespace pelumar
