@@ -1,0 +1,88 @@
+#include "computer/choix.h"
+
+#include "computer/minmax.h"
+
+#include <cmath>
+
+namespace pelumar {
+
+int32_t difficulte = 0;
+int32_t profondeur = 0;
+
+namespace {
+
+// Steps 5 to 8: best and second-best scores and their holes, in list order.
+void construireListes(T_EvaluationCPU& e)
+{
+    const int32_t n = e.coupsPossibles_.nb_coups;
+    e.max = -999999.0;
+    for (int32_t k = 1; k <= n; ++k) {
+        const double valeur = e.tableauCoups[k].valeur;
+        if (valeur > e.max)
+            e.max = valeur;
+    }
+    e.max2 = -999999.0;
+    for (int32_t k = 1; k <= n; ++k) {
+        const double valeur = e.tableauCoups[k].valeur;
+        if (valeur > e.max2 && valeur < e.max)
+            e.max2 = valeur;
+    }
+    e.nb_meilleursCoups = 0;
+    e.nb_meilleursCoups2 = 0;
+    for (int32_t k = 1; k <= n; ++k)
+        if (static_cast<double>(e.tableauCoups[k].valeur) == e.max)
+            e.meilleursCoups[++e.nb_meilleursCoups] = e.tableauCoups[k].coup;
+    for (int32_t k = 1; k <= n; ++k)
+        if (static_cast<double>(e.tableauCoups[k].valeur) == e.max2)
+            e.meilleursCoups2[++e.nb_meilleursCoups2] = e.tableauCoups[k].coup;
+}
+
+} // namespace
+
+T_EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t prof, Precision,
+                                const std::atomic<bool>* arret)
+{
+    T_EvaluationCPU e;
+    const int32_t joueurCpu = cpuEstJoueur1 ? 1 : 2;
+    e.coupsPossibles_ = coupsPossibles(jeu, joueurCpu);
+    for (int32_t k = 1; k <= e.coupsPossibles_.nb_coups; ++k) {
+        const uint8_t trou = e.coupsPossibles_.coups[k];
+        int32_t gagne;
+        bool coupAutorise;
+        const T_TableauJeu jeuTemp = Jouer(trou, 3 - joueurCpu, joueurCpu, jeu, true, gagne, coupAutorise);
+        e.tableauCoups[k] = {trou, valeurMinMax(jeuTemp, prof, false, cpuEstJoueur1, arret)};
+    }
+    construireListes(e);
+    return e;
+}
+
+int32_t chancesMeilleurCoup(int32_t diff)
+{
+    const double x = std::sqrt(diff / 100.0) * 100.0;
+    int32_t chances = 0;
+    for (int32_t r = 0; r < 100; ++r)
+        chances += x > r;
+    return chances;
+}
+
+uint8_t choisirCoupCPU(const T_EvaluationCPU& e, int32_t diff, T_Hasard& hasard)
+{
+    const double x = std::sqrt(diff / 100.0) * 100.0;
+    const int32_t r = hasard.tirer(100);
+    const bool choixMeilleurCoup = x > r;
+    if (choixMeilleurCoup || e.nb_meilleursCoups2 == 0)
+        return e.meilleursCoups[hasard.tirer(e.nb_meilleursCoups) + 1];
+    return e.meilleursCoups2[hasard.tirer(e.nb_meilleursCoups2) + 1];
+}
+
+uint8_t JouerCPU()
+{
+    const T_EvaluationCPU e = evaluerCoupsCPU(TableauJeu, joueurCPU, profondeur);
+    if (e.coupsPossibles_.nb_coups == 0) {
+        affichageJeu().message(MessageCPUBloque);
+        return 0;
+    }
+    return choisirCoupCPU(e, difficulte, hasardJeu());
+}
+
+} // namespace pelumar

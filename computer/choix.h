@@ -1,0 +1,64 @@
+// The computer's choice of hole: every legal hole scored by minimax, then a
+// random pick among the best, or with a probability set by the difficulty,
+// among the second best.
+#pragma once
+
+#include "computer/coups.h"
+#include "computer/hasard.h"
+#include "rules/affichage.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+namespace pelumar {
+
+// Program-wide settings of a game against the computer.
+extern int32_t difficulte; // 0..100
+extern int32_t profondeur; // 1..10
+
+struct TCoupEval {
+    uint8_t coup = 0;
+    int32_t valeur = 0;
+};
+
+// Steps 1 to 8 of the choice: the candidates with their scores, the best and
+// second-best scores and the holes that have them, all 1-based.
+struct T_EvaluationCPU {
+    tcoups coupsPossibles_;
+    std::array<TCoupEval, 10> tableauCoups{};
+    double max = -999999.0;
+    double max2 = -999999.0;
+    std::array<uint8_t, 65> meilleursCoups{};
+    std::array<uint8_t, 65> meilleursCoups2{};
+    uint8_t nb_meilleursCoups = 0;
+    uint8_t nb_meilleursCoups2 = 0;
+};
+
+// How much of the scores the choice needs: every value exact (for analysis),
+// or only enough to build the two lists, which lets the search skip holes
+// that cannot reach them. Their `valeur` is then only an upper bound.
+enum class Precision { ToutesLesValeurs, DeuxMeilleursScores };
+
+// Scores the computer's holes on `jeu`. Pure: no program-wide state, no
+// random draw, safe off the GUI thread. With `arret` set the search stops
+// early and the result must be thrown away.
+T_EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t profondeur,
+                                Precision precision = Precision::DeuxMeilleursScores,
+                                const std::atomic<bool>* arret = nullptr);
+
+// Steps 9 to 11: the difficulty draw, then the hole; exactly two draws.
+// The evaluation must list at least one hole.
+uint8_t choisirCoupCPU(const T_EvaluationCPU& evaluation, int32_t difficulte, T_Hasard& hasard);
+
+// Chances in 100 that the best list is used at this difficulty.
+int32_t chancesMeilleurCoup(int32_t difficulte);
+
+inline constexpr const char* MessageCPUBloque = "L'ordinateur ne peut pas jouer ! A vous !";
+
+// The computer's hole on TableauJeu (1..9), or 0 with the message
+// "L'ordinateur ne peut pas jouer ! A vous !" through affichageJeu() when it
+// has none. Reads joueurCPU, profondeur, difficulte; draws from hasardJeu().
+uint8_t JouerCPU();
+
+} // namespace pelumar

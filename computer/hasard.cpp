@@ -1,0 +1,30 @@
+#include "computer/hasard.h"
+
+#include <chrono>
+
+namespace pelumar {
+
+int32_t HasardStandard::tirer(int32_t n)
+{
+    if (n <= 1)
+        return 0;
+    return std::uniform_int_distribution<int32_t>(0, n - 1)(moteur_);
+}
+
+void HasardStandard::semerDepuisHorloge()
+{
+    semer(static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+namespace {
+HasardStandard hasardStandard;
+T_Hasard* hasardInstalle = &hasardStandard;
+} // namespace
+
+T_Hasard& hasardJeu() noexcept { return *hasardInstalle; }
+
+void installerHasardJeu(T_Hasard* hasard) noexcept { hasardInstalle = hasard ? hasard : &hasardStandard; }
+
+void Randomize() { hasardStandard.semerDepuisHorloge(); }
+
+} // namespace pelumar
