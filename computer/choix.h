@@ -5,6 +5,7 @@
 
 #include "computer/coups.h"
 #include "computer/hasard.h"
+#include "computer/transposition.h"
 #include "rules/affichage.h"
 
 #include <array>
@@ -43,9 +44,15 @@ enum class Precision { ToutesLesValeurs, DeuxMeilleursScores };
 // Scores the computer's holes on `jeu`. Pure: no program-wide state, no
 // random draw, safe off the GUI thread. With `arret` set the search stops
 // early and the result must be thrown away.
+// `noeuds`, when given, receives the number of positions searched; `table`
+// replaces the program's shared transposition table.
 T_EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t profondeur,
                                 Precision precision = Precision::DeuxMeilleursScores,
-                                const std::atomic<bool>* arret = nullptr);
+                                const std::atomic<bool>* arret = nullptr, uint64_t* noeuds = nullptr,
+                                TableTransposition* table = nullptr);
+
+// Steps 5 to 8: max, max2 and the two lists from the scores in tableauCoups.
+void classerCoupsCPU(T_EvaluationCPU& evaluation);
 
 // Steps 9 to 11: the difficulty draw, then the hole; exactly two draws.
 // The evaluation must list at least one hole.

@@ -1,46 +1,27 @@
 #include "computer/minmax.h"
 
-#include "computer/coups.h"
+#include "computer/recherche.h"
 
 namespace pelumar {
 
 bool joueurCPU = false;
 
-namespace {
-
-// Plain minimax, every line to the full depth.
-int32_t minimax(const T_TableauJeu& jeu, int32_t prof, bool estMax, bool cpu1)
+// A maximising level is the computer to move; a minimising level is the
+// opponent, whose best is the computer's worst: value = -negamax.
+int32_t valeurMinMax(const T_TableauJeu& jeu, int32_t profondeur, bool estMax, bool cpuEstJoueur1,
+                     const std::atomic<bool>* arret)
 {
-    const int32_t joueurCpu = cpu1 ? 1 : 2;
-    const int32_t joueur = estMax ? joueurCpu : 3 - joueurCpu;
-    const tcoups liste = coupsPossibles(jeu, joueur);
-    if (prof == 0 || liste.nb_coups == 0)
-        return valeurFeuille(jeu, cpu1);
-    int32_t meilleur = estMax ? -2147483647 : 2147483647;
-    for (int32_t k = 1; k <= liste.nb_coups; ++k) {
-        int32_t gagne;
-        bool bon;
-        const T_TableauJeu suite = Jouer(liste.coups[k], 3 - joueur, joueur, jeu, true, gagne, bon);
-        if (!bon)
-            continue;
-        const int32_t score = minimax(suite, prof - 1, !estMax, cpu1);
-        if (estMax ? score > meilleur : score < meilleur)
-            meilleur = score;
-    }
-    return meilleur;
+    const int32_t joueurCpu = cpuEstJoueur1 ? 1 : 2;
+    const int32_t aJouer = estMax ? joueurCpu : 3 - joueurCpu;
+    Recherche recherche(tableTransposition(), arret);
+    const int32_t v = recherche.valeurExacte(jeu, aJouer, profondeur < 0 ? 0 : profondeur);
+    return estMax ? v : -v;
 }
 
-} // namespace
-
-int32_t valeurMinMax(const T_TableauJeu& jeu, int32_t prof, bool estMax, bool cpuEstJoueur1, const std::atomic<bool>*)
-{
-    return minimax(jeu, prof, estMax, cpuEstJoueur1);
-}
-
-int32_t ValeurMinMax(const T_TableauJeu& jeu, int32_t prof, bool estMax, int32_t& gagne)
+int32_t ValeurMinMax(const T_TableauJeu& jeu, int32_t profondeur, bool estMax, int32_t& gagne)
 {
     gagne = 0;
-    return valeurMinMax(jeu, prof, estMax, joueurCPU);
+    return valeurMinMax(jeu, profondeur, estMax, joueurCPU);
 }
 
 } // namespace pelumar

@@ -1,9 +1,14 @@
 #include "tools/protocole.h"
 
+#include "computer/banc.h"
+#include "computer/choix.h"
 #include "computer/coups.h"
+#include "computer/minmax.h"
 #include "rules/jouer.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
@@ -73,6 +78,7 @@ public:
     }
 
     void sauterCommande() { suivant_ = 1; }
+    bool estFini() const { return suivant_ >= mots_.size(); }
 
 private:
     static bool isBlanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
@@ -98,6 +104,51 @@ std::string ecrire(const T_TableauJeu& jeu)
     s += std::to_string(jeu.GrainsJ1) + ' ' + std::to_string(jeu.GrainsJ2) + ' ' + std::to_string(jeu.tuzPlayer1)
          + ' ' + std::to_string(jeu.tuzPlayer2);
     return s;
+}
+
+std::string decrireScores(const T_EvaluationCPU& e)
+{
+    if (e.coupsPossibles_.nb_coups == 0)
+        return "none";
+    std::string s;
+    for (int32_t k = 1; k <= e.coupsPossibles_.nb_coups; ++k)
+        s += std::to_string(e.tableauCoups[k].coup) + ':' + std::to_string(e.tableauCoups[k].valeur) + ' ';
+    s += "| best";
+    for (int32_t k = 1; k <= e.nb_meilleursCoups; ++k)
+        s += ' ' + std::to_string(e.meilleursCoups[k]);
+    s += " | second";
+    for (int32_t k = 1; k <= e.nb_meilleursCoups2; ++k)
+        s += ' ' + std::to_string(e.meilleursCoups2[k]);
+    return s;
+}
+
+// Per-position lines go out as comments so that every command still ends
+// with exactly one answer line: the totals.
+std::string banc(int32_t profondeur)
+{
+    std::string lignes;
+    const auto resultats = lancerBanc(profondeur);
+    const auto positions = positionsBanc();
+    uint64_t noeuds = 0;
+    double total = 0;
+    std::vector<double> temps;
+    char tampon[160];
+    for (size_t i = 0; i < resultats.size(); ++i) {
+        const ResultatBanc& r = resultats[i];
+        std::snprintf(tampon, sizeof tampon, "# position %2zu cpu %d depth %d: %9.2f ms %12llu nodes best %d\n", i + 1,
+                      positions[i].cpuEstJoueur1 ? 1 : 2, profondeur, r.millisecondes,
+                      static_cast<unsigned long long>(r.noeuds), r.coupMeilleur);
+        lignes += tampon;
+        noeuds += r.noeuds;
+        total += r.millisecondes;
+        temps.push_back(r.millisecondes);
+    }
+    std::sort(temps.begin(), temps.end());
+    const double mediane = (temps[(temps.size() - 1) / 2] + temps[temps.size() / 2]) / 2;
+    std::snprintf(tampon, sizeof tampon,
+                  "bench depth %d positions %zu nodes %llu total %.1f ms median %.2f ms worst %.2f ms", profondeur,
+                  resultats.size(), static_cast<unsigned long long>(noeuds), total, mediane, temps.back());
+    return lignes + tampon;
 }
 
 } // namespace
@@ -128,6 +179,21 @@ Commands:
   perft <player to move 1..2> <depth 0..10> <pos>
       -> <leaves> <ends>: leaves reached by legal moves, sides alternating
       (a side with no legal move is a leaf), and game-ending moves at any ply.
+  minmax <cpuIsPlayer1 0|1> <depth 0..14> <estMax 0|1> <pos>
+      -> the minimax value for the computer (its store minus the other's),
+      with the computer to move when estMax is 1.
+  score <cpuIsPlayer1 0|1> <depth 0..14> <pos>
+      -> h:v h:v ... | best h ... | second h ...: every legal hole of the
+      computer with its score (the value after the move, searched depth plies
+      further), then the holes of the best and second-best scores; "none"
+      when the computer has no legal hole.
+  chance <difficulte 0..100>
+      -> the chances in 100 that the computer picks from the best list.
+  bench [depth]
+      scores a fixed set of positions at the depth (default 10) from a
+      cleared table: one "# position" comment line each (time, nodes), then
+      the totals line "bench depth D positions N nodes X total T ms median M
+      ms worst W ms". The node total changes only when the search changes.
 )";
 }
 
@@ -174,6 +240,31 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             lecteur.fin();
             const ResultatPerft r = perft(jeu, joueur, profondeur);
             return std::to_string(r.feuilles) + ' ' + std::to_string(r.fins);
+        }
+        if (commande == "minmax") {
+            const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;
+            const int32_t prof = lecteur.entier("depth", 0, limites_.rechercheMax);
+            const bool estMax = lecteur.entier("estMax", 0, 1) == 1;
+            const T_TableauJeu jeu = lecteur.position();
+            lecteur.fin();
+            return std::to_string(valeurMinMax(jeu, prof, estMax, cpuJ1));
+        }
+        if (commande == "score") {
+            const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;
+            const int32_t prof = lecteur.entier("depth", 0, limites_.rechercheMax);
+            const T_TableauJeu jeu = lecteur.position();
+            lecteur.fin();
+            return decrireScores(evaluerCoupsCPU(jeu, cpuJ1, prof, Precision::ToutesLesValeurs));
+        }
+        if (commande == "chance") {
+            const int32_t diff = lecteur.entier("difficulte", 0, 100);
+            lecteur.fin();
+            return std::to_string(chancesMeilleurCoup(diff));
+        }
+        if (commande == "bench") {
+            const int32_t prof = lecteur.estFini() ? 10 : lecteur.entier("depth", 0, limites_.rechercheMax);
+            lecteur.fin();
+            return banc(prof);
         }
         return "error unknown command '" + std::string(commande.substr(0, 40)) + "'";
     } catch (const ErreurLigne& e) {

@@ -1,0 +1,51 @@
+#include "computer/banc.h"
+
+#include "computer/choix.h"
+
+#include <chrono>
+#include <random>
+
+namespace pelumar {
+
+std::vector<PositionBanc> positionsBanc()
+{
+    std::vector<PositionBanc> positions{{positionDepart(), true}, {positionDepart(), false}};
+    std::mt19937 alea(2026);
+    while (positions.size() < 24) {
+        T_TableauJeu jeu = positionDepart();
+        const int plis = 2 + static_cast<int>(alea() % 40);
+        int32_t joueur = 1, gagne = 0;
+        for (int p = 0; p < plis && gagne == 0; ++p) {
+            const tcoups liste = coupsPossibles(jeu, joueur);
+            bool bon;
+            jeu = Jouer(liste.coups[1 + alea() % liste.nb_coups], 3 - joueur, joueur, jeu, true, gagne, bon);
+            joueur = 3 - joueur;
+        }
+        if (gagne == 0)
+            positions.push_back({jeu, joueur == 1});
+    }
+    return positions;
+}
+
+std::vector<ResultatBanc> lancerBanc(int32_t profondeur,
+                                     const std::function<void(size_t, const ResultatBanc&)>& parPosition)
+{
+    TableTransposition table;
+    std::vector<ResultatBanc> resultats;
+    const auto positions = positionsBanc();
+    for (size_t i = 0; i < positions.size(); ++i) {
+        table.vider();
+        ResultatBanc r{};
+        const auto debut = std::chrono::steady_clock::now();
+        const T_EvaluationCPU e = evaluerCoupsCPU(positions[i].jeu, positions[i].cpuEstJoueur1, profondeur,
+                                                  Precision::DeuxMeilleursScores, nullptr, &r.noeuds, &table);
+        r.millisecondes = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+        r.coupMeilleur = e.nb_meilleursCoups > 0 ? e.meilleursCoups[1] : 0;
+        resultats.push_back(r);
+        if (parPosition)
+            parPosition(i, r);
+    }
+    return resultats;
+}
+
+} // namespace pelumar

@@ -1,0 +1,35 @@
+// The engine's benchmark: a fixed set of positions, each scored as the
+// computer's choice would score it. Its node total is a signature of the
+// search: it changes only when the search changes.
+#pragma once
+
+#include "rules/tableau.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pelumar {
+
+struct PositionBanc {
+    T_TableauJeu jeu;
+    bool cpuEstJoueur1;
+};
+
+// The start position for both sides, then positions of random games from a
+// fixed seed, the computer to move on each.
+std::vector<PositionBanc> positionsBanc();
+
+struct ResultatBanc {
+    double millisecondes;
+    uint64_t noeuds;
+    uint8_t coupMeilleur; // first hole of the best list, 0 when none
+};
+
+// Scores every position at `profondeur` from a cleared table; `parPosition`
+// is told of each result as it comes.
+std::vector<ResultatBanc> lancerBanc(int32_t profondeur,
+                                     const std::function<void(size_t, const ResultatBanc&)>& parPosition = {});
+
+} // namespace pelumar

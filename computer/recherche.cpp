@@ -1,0 +1,142 @@
+#include "computer/recherche.h"
+
+#include "rules/jouer.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace pelumar {
+
+namespace {
+
+struct Enfant {
+    T_TableauJeu jeu;
+    int32_t ordre; // higher is searched first
+    uint8_t trou;
+};
+
+} // namespace
+
+bool Recherche::doitArreter()
+{
+    if (arret_ && (noeuds_ & 4095) == 0 && arret_->load(std::memory_order_relaxed))
+        interrompue_ = true;
+    return interrompue_;
+}
+
+int32_t Recherche::negamax(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur, int32_t alpha, int32_t beta)
+{
+    ++noeuds_;
+    if (profondeur <= 0 || doitArreter())
+        return difference(jeu, joueur);
+
+    // What the table knows: a value at this very depth, or a move to try first.
+    ClePosition cle;
+    uint64_t h = 0;
+    uint8_t coupTable = 0;
+    const bool memorisable = profondeur >= 2 && emballer(jeu, joueur, cle);
+    if (memorisable) {
+        h = TableTransposition::hacher(cle);
+        EntreeTT e;
+        if (table_.sonder(cle, h, profondeur, e, coupTable) && e.borne != Borne::Aucune) {
+            if (e.borne == Borne::Exacte || (e.borne == Borne::Inferieure && e.valeur >= beta)
+                || (e.borne == Borne::Superieure && e.valeur <= alpha))
+                return e.valeur;
+        }
+    }
+
+    const int32_t avant = difference(jeu, joueur);
+    const int32_t alphaDepart = alpha;
+    int32_t meilleur = -Infini;
+    uint8_t meilleurTrou = 0;
+    int32_t gagne;
+    bool bon;
+
+    if (profondeur == 1) {
+        // Every child is a leaf: the best store difference after one move.
+        bool aJoue = false;
+        for (int32_t trou = 1; trou <= NbTrous; ++trou) {
+            const T_TableauJeu suite = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
+            if (!bon)
+                continue;
+            aJoue = true;
+            meilleur = std::max(meilleur, difference(suite, joueur));
+            if (meilleur >= beta)
+                break;
+        }
+        return aJoue ? meilleur : avant;
+    }
+
+    // Searches one child; true on a cut-off.
+    int32_t recherches = 0;
+    auto essayer = [&](const T_TableauJeu& suite, uint8_t trou) {
+        int32_t v;
+        if (recherches++ == 0) {
+            v = -negamax(suite, 3 - joueur, profondeur - 1, -beta, -alpha);
+        } else {
+            // A null window proves the move no better; re-search if it is.
+            v = -negamax(suite, 3 - joueur, profondeur - 1, -alpha - 1, -alpha);
+            if (v > alpha && v < beta)
+                v = -negamax(suite, 3 - joueur, profondeur - 1, -beta, -alpha);
+        }
+        if (v > meilleur) {
+            meilleur = v;
+            meilleurTrou = trou;
+            alpha = std::max(alpha, v);
+        }
+        return alpha >= beta;
+    };
+
+    // The table's move first: a cut-off there spares playing the others.
+    bool coupure = false;
+    if (coupTable != 0) {
+        const T_TableauJeu suite = Jouer(coupTable, 3 - joueur, joueur, jeu, true, gagne, bon);
+        if (bon)
+            coupure = essayer(suite, coupTable);
+        else
+            coupTable = 0;
+    }
+
+    if (!coupure) {
+        // The other legal moves, those Jouer accepts, best-looking first.
+        Enfant enfants[NbTrous];
+        int32_t n = 0;
+        for (int32_t trou = 1; trou <= NbTrous; ++trou) {
+            if (trou == coupTable)
+                continue;
+            Enfant& e = enfants[n];
+            e.jeu = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
+            if (!bon)
+                continue;
+            e.trou = static_cast<uint8_t>(trou);
+            e.ordre = (difference(e.jeu, joueur) - avant) * 64 + static_cast<int32_t>(historique_[joueur][trou] >> 6);
+            ++n;
+        }
+        if (n == 0 && coupTable == 0)
+            return avant;
+        for (int32_t k = 1; k < n; ++k)
+            for (int32_t j = k; j > 0 && enfants[j].ordre > enfants[j - 1].ordre; --j)
+                std::swap(enfants[j], enfants[j - 1]);
+        for (int32_t k = 0; k < n && !coupure; ++k)
+            coupure = essayer(enfants[k].jeu, enfants[k].trou);
+    }
+    if (coupure)
+        historique_[joueur][meilleurTrou] += static_cast<uint32_t>(profondeur * profondeur);
+
+    if (memorisable && !interrompue_) {
+        const Borne borne = meilleur <= alphaDepart ? Borne::Superieure
+                            : meilleur >= beta      ? Borne::Inferieure
+                                                    : Borne::Exacte;
+        table_.ranger(cle, h, profondeur, meilleur, borne, meilleurTrou);
+    }
+    return meilleur;
+}
+
+int32_t Recherche::valeurExacte(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur)
+{
+    for (int32_t p = 2 - profondeur % 2; p < profondeur; p += 2)
+        negamax(jeu, joueur, p, -Infini, Infini);
+    return negamax(jeu, joueur, profondeur, -Infini, Infini);
+}
+
+} // namespace pelumar

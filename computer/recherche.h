@@ -1,0 +1,55 @@
+// The search behind ValeurMinMax: negamax with alpha-beta, principal
+// variation windows and the transposition table. It gives exactly the values
+// of the plain full-width minimax: a leaf is the difference of the stores
+// seen by the side to move, the table answers only for the same position,
+// side and depth, and pruning only skips lines that cannot change a value
+// inside the window asked for.
+#pragma once
+
+#include "computer/transposition.h"
+#include "rules/tableau.h"
+
+#include <atomic>
+#include <cstdint>
+
+namespace pelumar {
+
+inline constexpr int32_t Infini = 1000000000;
+
+// The leaf value for the side to move: its store minus the other's.
+constexpr int32_t difference(const T_TableauJeu& jeu, int32_t joueur) noexcept
+{
+    return joueur == 1 ? jeu.GrainsJ1 - jeu.GrainsJ2 : jeu.GrainsJ2 - jeu.GrainsJ1;
+}
+
+class Recherche {
+public:
+    explicit Recherche(TableTransposition& table, const std::atomic<bool>* arret = nullptr)
+        : table_(table), arret_(arret)
+    {
+    }
+
+    // The minimax value of `jeu` for `joueur` to move, `profondeur` plies
+    // deep. Exact when it lies strictly between alpha and beta; otherwise a
+    // bound on the same side of the window (fail-soft).
+    int32_t negamax(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur, int32_t alpha, int32_t beta);
+
+    // The exact value, deepening one ply at a time so that each iteration
+    // orders the moves of the next.
+    int32_t valeurExacte(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur);
+
+    uint64_t noeuds() const { return noeuds_; }
+    bool interrompue() const { return interrompue_; }
+
+private:
+    bool doitArreter();
+
+    TableTransposition& table_;
+    const std::atomic<bool>* arret_;
+    uint64_t noeuds_ = 0;
+    bool interrompue_ = false;
+    // How often a hole caused a cut-off, per player: orders quiet moves.
+    uint32_t historique_[3][10] = {};
+};
+
+} // namespace pelumar

@@ -1,0 +1,84 @@
+// The transposition table: what the search already knows about a position,
+// the side to move and a depth. Keys are the whole board packed into 24
+// bytes, compared in full, so an entry never answers for another position:
+// the values stay exact. Entries are facts about a position, whoever the
+// computer is, so the table is never cleared between games.
+#pragma once
+
+#include "rules/tableau.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <atomic>
+
+namespace pelumar {
+
+// The packed board and side to move. Boards with a count above 255 are not
+// packed and go unremembered (they never arise in play: 162 seeds in all).
+struct ClePosition {
+    std::array<uint8_t, 24> octets;
+    bool operator==(const ClePosition&) const = default;
+};
+
+bool emballer(const T_TableauJeu& jeu, int32_t joueur, ClePosition& cle) noexcept;
+
+enum class Borne : uint8_t { Aucune = 0, Exacte, Inferieure, Superieure };
+
+struct EntreeTT {
+    ClePosition cle;
+    int16_t valeur = 0;
+    int8_t profondeur = -1;
+    Borne borne = Borne::Aucune;
+    uint8_t coup = 0; // best hole found, 0 for none
+    uint8_t generation = 0;
+    uint8_t libre[2] = {0, 0};
+};
+static_assert(sizeof(EntreeTT) == 32);
+
+class TableTransposition {
+public:
+    // 2^bits buckets of two entries (64 bytes each).
+    explicit TableTransposition(int bits = 18);
+
+    // The entry for this key at this depth, or the best hole known for the
+    // key at any depth. Returns false when the key is unknown.
+    bool sonder(const ClePosition& cle, uint64_t h, int32_t profondeur, EntreeTT& trouvee, uint8_t& coup) const;
+    void ranger(const ClePosition& cle, uint64_t h, int32_t profondeur, int32_t valeur, Borne borne, uint8_t coup);
+    void nouvelleRecherche() { ++generation_; }
+    void vider();
+
+    static uint64_t hacher(const ClePosition& cle) noexcept;
+    size_t octets() const { return (masque_ + 1) * sizeof(Seau); }
+
+private:
+    struct alignas(64) Seau {
+        EntreeTT profonde; // kept by depth
+        EntreeTT recente;  // always replaced
+    };
+    std::unique_ptr<Seau[]> seaux_;
+    uint64_t masque_;
+    uint8_t generation_ = 0;
+    // Two searches may share the table; a bucket is read and written whole
+    // under a small spin lock (held for a few dozen instructions).
+    class VerrouSeau {
+    public:
+        explicit VerrouSeau(std::atomic<bool>& v) : v_(v)
+        {
+            while (v_.exchange(true, std::memory_order_acquire))
+                while (v_.load(std::memory_order_relaxed)) { }
+        }
+        ~VerrouSeau() { v_.store(false, std::memory_order_release); }
+
+    private:
+        std::atomic<bool>& v_;
+    };
+    static constexpr int NbVerrous = 4096;
+    mutable std::unique_ptr<std::atomic<bool>[]> verrous_;
+};
+
+// The table every search of the program shares.
+TableTransposition& tableTransposition();
+
+} // namespace pelumar
