@@ -27,7 +27,7 @@ std::vector<PositionBanc> positionsBanc()
     return positions;
 }
 
-std::vector<ResultatBanc> lancerBanc(int32_t profondeur,
+std::vector<ResultatBanc> lancerBanc(int32_t profondeur, int fils,
                                      const std::function<void(size_t, const ResultatBanc&)>& parPosition)
 {
     TableTransposition table;
@@ -38,7 +38,7 @@ std::vector<ResultatBanc> lancerBanc(int32_t profondeur,
         ResultatBanc r{};
         const auto debut = std::chrono::steady_clock::now();
         const T_EvaluationCPU e = evaluerCoupsCPU(positions[i].jeu, positions[i].cpuEstJoueur1, profondeur,
-                                                  Precision::DeuxMeilleursScores, nullptr, &r.noeuds, &table);
+                                                  Precision::DeuxMeilleursScores, nullptr, &r.noeuds, &table, fils);
         r.millisecondes = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
         r.coupMeilleur = e.nb_meilleursCoups > 0 ? e.meilleursCoups[1] : 0;
         resultats.push_back(r);

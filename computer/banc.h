@@ -27,9 +27,10 @@ struct ResultatBanc {
     uint8_t coupMeilleur; // first hole of the best list, 0 when none
 };
 
-// Scores every position at `profondeur` from a cleared table; `parPosition`
-// is told of each result as it comes.
-std::vector<ResultatBanc> lancerBanc(int32_t profondeur,
+// Scores every position at `profondeur` from a cleared table with `fils`
+// threads; `parPosition` is told of each result as it comes. With one thread
+// the node counts are the same on every run.
+std::vector<ResultatBanc> lancerBanc(int32_t profondeur, int fils = 1,
                                      const std::function<void(size_t, const ResultatBanc&)>& parPosition = {});
 
 } // namespace pelumar

@@ -1,7 +1,7 @@
 #include "computer/choix.h"
 
 #include "computer/minmax.h"
-#include "computer/recherche.h"
+#include "computer/racine.h"
 
 #include <cmath>
 #include <utility>
@@ -37,58 +37,30 @@ void classerCoupsCPU(T_EvaluationCPU& e)
             e.meilleursCoups2[++e.nb_meilleursCoups2] = e.tableauCoups[k].coup;
 }
 
-// Each candidate's score is the opponent's negamax value, negated. Scores
-// below the second best never reach a list, so once two distinct scores are
-// known a candidate is only searched far enough to show it stays below them
-// (a window closed at the second best). Deepening one ply at a time, best
-// candidates first, raises that bar early.
 T_EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t prof, Precision precision,
-                                const std::atomic<bool>* arret, uint64_t* noeuds, TableTransposition* table)
+                                const std::atomic<bool>* arret, uint64_t* noeuds, TableTransposition* table, int fils)
 {
     T_EvaluationCPU e;
     const int32_t joueurCpu = cpuEstJoueur1 ? 1 : 2;
-    const int32_t adversaire = 3 - joueurCpu;
     e.coupsPossibles_ = coupsPossibles(jeu, joueurCpu);
     const int32_t n = e.coupsPossibles_.nb_coups;
 
-    std::array<T_TableauJeu, 10> jeuTemp;
-    std::array<int32_t, 10> ordre{}; // candidate indices, best first
+    std::array<CandidatRacine, 9> candidats;
     for (int32_t k = 1; k <= n; ++k) {
-        const uint8_t trou = e.coupsPossibles_.coups[k];
         int32_t gagne;
         bool coupAutorise;
-        jeuTemp[k] = Jouer(trou, 3 - joueurCpu, joueurCpu, jeu, true, gagne, coupAutorise);
-        e.tableauCoups[k] = {trou, -difference(jeuTemp[k], adversaire)};
-        ordre[k - 1] = k;
+        CandidatRacine& c = candidats[k - 1];
+        c.jeu = Jouer(e.coupsPossibles_.coups[k], 3 - joueurCpu, joueurCpu, jeu, true, gagne, coupAutorise);
+        c.valeur = valeurFeuille(c.jeu, cpuEstJoueur1);
     }
-
-    Recherche recherche(table ? *table : tableTransposition(), arret);
-    const int32_t profondeurFinale = prof < 0 ? 0 : prof;
-    // Earlier iterations only order the candidates; same parity as the final
-    // depth, whose values they resemble most.
-    for (int32_t p = profondeurFinale <= 2 ? profondeurFinale : 2 - profondeurFinale % 2; p <= profondeurFinale;
-         p += 2) {
-        int32_t v1 = -Infini, v2 = -Infini; // best and second-best exact scores so far
-        for (int32_t i = 0; i < n; ++i) {
-            const int32_t k = ordre[i];
-            const bool fenetre = precision == Precision::DeuxMeilleursScores && v2 > -Infini;
-            // With the window, a result at or above -v2 + 1 means a score below v2.
-            const int32_t valeur = -recherche.negamax(jeuTemp[k], adversaire, p, -Infini, fenetre ? -v2 + 1 : Infini);
-            e.tableauCoups[k].valeur = valeur;
-            if (valeur > v1) {
-                v2 = v1;
-                v1 = valeur;
-            } else if (valeur < v1 && valeur > v2) {
-                v2 = valeur;
-            }
-        }
-        // Stable: equal scores keep the list order.
-        for (int32_t i = 1; i < n; ++i)
-            for (int32_t j = i; j > 0 && e.tableauCoups[ordre[j]].valeur > e.tableauCoups[ordre[j - 1]].valeur; --j)
-                std::swap(ordre[j], ordre[j - 1]);
-    }
+    const uint64_t n_noeuds =
+        scorerCandidats(candidats.data(), n, 3 - joueurCpu, prof < 0 ? 0 : prof,
+                        precision == Precision::DeuxMeilleursScores, table ? *table : tableTransposition(), arret,
+                        fils > 0 ? fils : filsParDefaut());
+    for (int32_t k = 1; k <= n; ++k)
+        e.tableauCoups[k] = {e.coupsPossibles_.coups[k], candidats[k - 1].valeur};
     if (noeuds)
-        *noeuds = recherche.noeuds();
+        *noeuds = n_noeuds;
     classerCoupsCPU(e);
     return e;
 }

@@ -45,11 +45,12 @@ enum class Precision { ToutesLesValeurs, DeuxMeilleursScores };
 // random draw, safe off the GUI thread. With `arret` set the search stops
 // early and the result must be thrown away.
 // `noeuds`, when given, receives the number of positions searched; `table`
-// replaces the program's shared transposition table.
+// replaces the program's shared transposition table; `fils` is the number of
+// threads (0: both cores). The scores never depend on `table` or `fils`.
 T_EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t profondeur,
                                 Precision precision = Precision::DeuxMeilleursScores,
                                 const std::atomic<bool>* arret = nullptr, uint64_t* noeuds = nullptr,
-                                TableTransposition* table = nullptr);
+                                TableTransposition* table = nullptr, int fils = 0);
 
 // Steps 5 to 8: max, max2 and the two lists from the scores in tableauCoups.
 void classerCoupsCPU(T_EvaluationCPU& evaluation);

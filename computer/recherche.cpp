@@ -114,11 +114,16 @@ int32_t Recherche::negamax(const T_TableauJeu& jeu, int32_t joueur, int32_t prof
         }
         if (n == 0 && coupTable == 0)
             return avant;
-        for (int32_t k = 1; k < n; ++k)
-            for (int32_t j = k; j > 0 && enfants[j].ordre > enfants[j - 1].ordre; --j)
-                std::swap(enfants[j], enfants[j - 1]);
+        // Best first: an insertion sort of indices, the boards stay put.
+        uint8_t rang[NbTrous];
+        for (int32_t k = 0; k < n; ++k) {
+            int32_t j = k;
+            for (; j > 0 && enfants[rang[j - 1]].ordre < enfants[k].ordre; --j)
+                rang[j] = rang[j - 1];
+            rang[j] = static_cast<uint8_t>(k);
+        }
         for (int32_t k = 0; k < n && !coupure; ++k)
-            coupure = essayer(enfants[k].jeu, enfants[k].trou);
+            coupure = essayer(enfants[rang[k]].jeu, enfants[rang[k]].trou);
     }
     if (coupure)
         historique_[joueur][meilleurTrou] += static_cast<uint32_t>(profondeur * profondeur);
@@ -130,6 +135,22 @@ int32_t Recherche::negamax(const T_TableauJeu& jeu, int32_t joueur, int32_t prof
         table_.ranger(cle, h, profondeur, meilleur, borne, meilleurTrou);
     }
     return meilleur;
+}
+
+int32_t Recherche::mtdf(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur, int32_t estimation,
+                        int32_t plafond)
+{
+    int32_t g = std::min(estimation, plafond - 1);
+    int32_t inferieure = -Infini, superieure = Infini;
+    while (inferieure < superieure && inferieure < plafond && !interrompue_) {
+        const int32_t beta = g == inferieure ? g + 1 : g;
+        g = negamax(jeu, joueur, profondeur, beta - 1, beta);
+        if (g < beta)
+            superieure = g;
+        else
+            inferieure = g;
+    }
+    return g;
 }
 
 int32_t Recherche::valeurExacte(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur)

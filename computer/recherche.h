@@ -22,7 +22,8 @@ constexpr int32_t difference(const T_TableauJeu& jeu, int32_t joueur) noexcept
     return joueur == 1 ? jeu.GrainsJ1 - jeu.GrainsJ2 : jeu.GrainsJ2 - jeu.GrainsJ1;
 }
 
-class Recherche {
+// Aligned to its own cache lines: two searches run side by side.
+class alignas(128) Recherche {
 public:
     explicit Recherche(TableTransposition& table, const std::atomic<bool>* arret = nullptr)
         : table_(table), arret_(arret)
@@ -37,6 +38,10 @@ public:
     // The exact value, deepening one ply at a time so that each iteration
     // orders the moves of the next.
     int32_t valeurExacte(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur);
+
+    // The value by a series of null-window searches around `estimation`
+    // (MTD(f)): exact when below `plafond`, else a lower bound at or above it.
+    int32_t mtdf(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur, int32_t estimation, int32_t plafond);
 
     uint64_t noeuds() const { return noeuds_; }
     bool interrompue() const { return interrompue_; }

@@ -20,16 +20,14 @@ bool emballer(const T_TableauJeu& jeu, int32_t joueur, ClePosition& cle) noexcep
     // -1 and 0 both name no hole but differ for a claim (only -1 may claim).
     cle.octets[20] = static_cast<uint8_t>(t1 | t2 << 4);
     cle.octets[21] = static_cast<uint8_t>(joueur);
-    cle.octets[22] = 0;
-    cle.octets[23] = 0;
     return ou <= 255 && (jeu.tuzPlayer1 >= -1 && jeu.tuzPlayer1 <= NbTrous)
            && (jeu.tuzPlayer2 >= -1 && jeu.tuzPlayer2 <= NbTrous);
 }
 
 uint64_t TableTransposition::hacher(const ClePosition& cle) noexcept
 {
-    uint64_t mots[3];
-    std::memcpy(mots, cle.octets.data(), sizeof mots);
+    uint64_t mots[3] = {0, 0, 0};
+    std::memcpy(mots, cle.octets.data(), cle.octets.size());
     uint64_t h = mots[0] * 0x9E3779B97F4A7C15ull;
     h ^= (h >> 29) ^ mots[1];
     h *= 0xBF58476D1CE4E5B9ull;
@@ -39,7 +37,7 @@ uint64_t TableTransposition::hacher(const ClePosition& cle) noexcept
 }
 
 TableTransposition::TableTransposition(int bits)
-    : seaux_(new Seau[size_t{1} << bits]), masque_((uint64_t{1} << bits) - 1), verrous_(new std::atomic<bool>[NbVerrous]())
+    : seaux_(new Seau[size_t{1} << bits]), masque_((uint64_t{1} << bits) - 1)
 {
 }
 
@@ -47,8 +45,8 @@ bool TableTransposition::sonder(const ClePosition& cle, uint64_t h, int32_t prof
                                 uint8_t& coup) const
 {
     const uint64_t i = h & masque_;
-    VerrouSeau verrou(verrous_[i % NbVerrous]);
-    const Seau& s = seaux_[i];
+    Seau& s = seaux_[i];
+    VerrouSeau verrou(s.verrou);
     bool connue = false;
     for (const EntreeTT* e : {&s.profonde, &s.recente}) {
         if (e->borne == Borne::Aucune || !(e->cle == cle))
@@ -69,8 +67,8 @@ void TableTransposition::ranger(const ClePosition& cle, uint64_t h, int32_t prof
                                 uint8_t coup)
 {
     const uint64_t i = h & masque_;
-    VerrouSeau verrou(verrous_[i % NbVerrous]);
     Seau& s = seaux_[i];
+    VerrouSeau verrou(s.verrou);
     EntreeTT e;
     e.cle = cle;
     e.valeur = static_cast<int16_t>(valeur);
@@ -88,8 +86,10 @@ void TableTransposition::ranger(const ClePosition& cle, uint64_t h, int32_t prof
 
 void TableTransposition::vider()
 {
-    for (uint64_t i = 0; i <= masque_; ++i)
-        seaux_[i] = Seau{};
+    for (uint64_t i = 0; i <= masque_; ++i) {
+        seaux_[i].profonde = EntreeTT{};
+        seaux_[i].recente = EntreeTT{};
+    }
 }
 
 TableTransposition& tableTransposition()

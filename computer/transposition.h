@@ -15,10 +15,11 @@
 
 namespace pelumar {
 
-// The packed board and side to move. Boards with a count above 255 are not
-// packed and go unremembered (they never arise in play: 162 seeds in all).
+// The packed board and side to move: 18 holes, 2 stores, the two tuz
+// fields, the side. Boards with a count above 255 are not packed and go
+// unremembered (they never arise in play: 162 seeds in all).
 struct ClePosition {
-    std::array<uint8_t, 24> octets;
+    std::array<uint8_t, 22> octets;
     bool operator==(const ClePosition&) const = default;
 };
 
@@ -33,9 +34,8 @@ struct EntreeTT {
     Borne borne = Borne::Aucune;
     uint8_t coup = 0; // best hole found, 0 for none
     uint8_t generation = 0;
-    uint8_t libre[2] = {0, 0};
 };
-static_assert(sizeof(EntreeTT) == 32);
+static_assert(sizeof(EntreeTT) == 28);
 
 class TableTransposition {
 public:
@@ -53,15 +53,15 @@ public:
     size_t octets() const { return (masque_ + 1) * sizeof(Seau); }
 
 private:
+    // Two entries and the lock that guards them share one cache line: two
+    // searches may share the table, and a bucket is read and written whole.
     struct alignas(64) Seau {
         EntreeTT profonde; // kept by depth
         EntreeTT recente;  // always replaced
+        std::atomic<bool> verrou{false};
     };
-    std::unique_ptr<Seau[]> seaux_;
-    uint64_t masque_;
-    uint8_t generation_ = 0;
-    // Two searches may share the table; a bucket is read and written whole
-    // under a small spin lock (held for a few dozen instructions).
+    static_assert(sizeof(Seau) == 64);
+
     class VerrouSeau {
     public:
         explicit VerrouSeau(std::atomic<bool>& v) : v_(v)
@@ -74,8 +74,10 @@ private:
     private:
         std::atomic<bool>& v_;
     };
-    static constexpr int NbVerrous = 4096;
-    mutable std::unique_ptr<std::atomic<bool>[]> verrous_;
+
+    std::unique_ptr<Seau[]> seaux_;
+    uint64_t masque_;
+    uint8_t generation_ = 0;
 };
 
 // The table every search of the program shares.
