@@ -67,4 +67,4 @@ BENCHMARK(BM_Perft5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+

@@ -58,7 +58,19 @@ INSTANTIATE_TEST_SUITE_P(
         Echange{"moves x 9", "error player is not a whole number"},
         Echange{"moves 1 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1 5", "error extra input"},
         Echange{"moves 99999999999999999999999 9", "error player out of range"},
-        Echange{"perft 1 11 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1", "error depth out of range"}));
+        Echange{"perft 1 11 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1", "error depth out of range"},
+        // The computer: values, scores and the chance table.
+        Echange{"minmax 1 0 1 1 2 3 4 5 6 7 8 9 9 8 7 6 5 4 3 2 1 30 40 -1 -1", "-10"},
+        Echange{"minmax 0 0 0 1 2 3 4 5 6 7 8 9 9 8 7 6 5 4 3 2 1 30 40 -1 -1", "10"},
+        Echange{"minmax 1 3 1 0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0 1 80 80 -1 -1", "2"},
+        Echange{"score 0 0 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1",
+                "1:10 2:10 3:10 4:10 5:10 6:10 7:10 8:10 9:0 | best 1 2 3 4 5 6 7 8 | second 9"},
+        Echange{"score 1 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 81 81 -1 -1", "none"},
+        Echange{"score 1 4 0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0 1 80 80 -1 -1", "9:2 | best 9 | second"},
+        Echange{"chance 25", "50"}, Echange{"chance 10", "32"}, Echange{"chance 101", "error difficulte out of range"},
+        Echange{"minmax 2 1 1 " "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1", "error cpuIsPlayer1 out of range"},
+        Echange{"score 1 15 " "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1", "error depth out of range"},
+        Echange{"bench 3 3", "error threads out of range"}));
 
 TEST(Protocole, BlankLinesAndCommentsGetNoAnswer)
 {
@@ -67,6 +79,24 @@ TEST(Protocole, BlankLinesAndCommentsGetNoAnswer)
     EXPECT_FALSE(protocole.repondre("   \t ").has_value());
     EXPECT_FALSE(protocole.repondre("# a comment").has_value());
     EXPECT_FALSE(protocole.repondre("#start").has_value());
+}
+
+TEST(Protocole, BenchEndsWithOneTotalsLine)
+{
+    ProtocoleMoteur protocole;
+    const std::string reponse = *protocole.repondre("bench 2");
+    const auto derniere = reponse.substr(reponse.rfind('\n') + 1);
+    EXPECT_EQ(derniere.rfind("bench depth 2 threads 1 positions 24 nodes ", 0), 0u) << derniere;
+    // Every other line is a comment, so a script reading one line per command stays in step.
+    size_t debut = 0;
+    for (size_t fin; (fin = reponse.find('\n', debut)) != std::string::npos; debut = fin + 1)
+        EXPECT_EQ(reponse[debut], '#');
+    // The node total is a signature: the same on every run.
+    auto noeuds = [](const std::string& r) {
+        const auto debut = r.rfind("nodes ");
+        return r.substr(debut, r.find(" total", debut) - debut);
+    };
+    EXPECT_EQ(noeuds(*protocole.repondre("bench 2")), noeuds(reponse));
 }
 
 TEST(Protocole, LimitsAreConfigurable)

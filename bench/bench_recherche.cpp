@@ -1,0 +1,54 @@
+// The computer's choice against the plain full-width evaluation it must
+// equal, on the same positions in the same run: the ratio is what counts on
+// a shared machine.
+#include "computer/banc.h"
+#include "computer/choix.h"
+#include "tests/reference_minmax.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace pelumar;
+
+namespace {
+
+const std::vector<PositionBanc>& positions()
+{
+    static const std::vector<PositionBanc> p = [] {
+        auto toutes = positionsBanc();
+        toutes.resize(4);
+        return toutes;
+    }();
+    return p;
+}
+
+void BM_ChoixReference(benchmark::State& state)
+{
+    const int32_t profondeur = static_cast<int32_t>(state.range(0));
+    for (auto _ : state)
+        for (const auto& p : positions())
+            benchmark::DoNotOptimize(test::evaluationReference(p.jeu, p.cpuEstJoueur1, profondeur));
+}
+BENCHMARK(BM_ChoixReference)->DenseRange(4, 6)->Unit(benchmark::kMillisecond);
+
+// From a cleared table each time, so that no iteration inherits the last.
+void choix(benchmark::State& state, int fils)
+{
+    const int32_t profondeur = static_cast<int32_t>(state.range(0));
+    static TableTransposition table;
+    for (auto _ : state) {
+        for (const auto& p : positions()) {
+            state.PauseTiming();
+            table.vider();
+            state.ResumeTiming();
+            benchmark::DoNotOptimize(evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur,
+                                                     Precision::DeuxMeilleursScores, nullptr, nullptr, &table, fils));
+        }
+    }
+}
+
+void BM_Choix1Fil(benchmark::State& state) { choix(state, 1); }
+void BM_Choix2Fils(benchmark::State& state) { choix(state, 2); }
+BENCHMARK(BM_Choix1Fil)->DenseRange(4, 6)->Arg(8)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Choix2Fils)->DenseRange(4, 6)->Arg(8)->Arg(10)->Unit(benchmark::kMillisecond);
+
+} // namespace
