@@ -124,10 +124,10 @@ std::string decrireScores(const T_EvaluationCPU& e)
 
 // Per-position lines go out as comments so that every command still ends
 // with exactly one answer line: the totals.
-std::string banc(int32_t profondeur)
+std::string banc(int32_t profondeur, int fils)
 {
     std::string lignes;
-    const auto resultats = lancerBanc(profondeur);
+    const auto resultats = lancerBanc(profondeur, fils);
     const auto positions = positionsBanc();
     uint64_t noeuds = 0;
     double total = 0;
@@ -146,8 +146,8 @@ std::string banc(int32_t profondeur)
     std::sort(temps.begin(), temps.end());
     const double mediane = (temps[(temps.size() - 1) / 2] + temps[temps.size() / 2]) / 2;
     std::snprintf(tampon, sizeof tampon,
-                  "bench depth %d positions %zu nodes %llu total %.1f ms median %.2f ms worst %.2f ms", profondeur,
-                  resultats.size(), static_cast<unsigned long long>(noeuds), total, mediane, temps.back());
+                  "bench depth %d threads %d positions %zu nodes %llu total %.1f ms median %.2f ms worst %.2f ms",
+                  profondeur, fils, resultats.size(), static_cast<unsigned long long>(noeuds), total, mediane, temps.back());
     return lignes + tampon;
 }
 
@@ -189,11 +189,13 @@ Commands:
       when the computer has no legal hole.
   chance <difficulte 0..100>
       -> the chances in 100 that the computer picks from the best list.
-  bench [depth]
-      scores a fixed set of positions at the depth (default 10) from a
-      cleared table: one "# position" comment line each (time, nodes), then
-      the totals line "bench depth D positions N nodes X total T ms median M
-      ms worst W ms". The node total changes only when the search changes.
+  bench [depth] [threads 1..2]
+      scores a fixed set of positions at the depth (default 10) as the
+      computer's choice does, from a cleared table: one "# position" comment
+      line each (time, nodes), then the totals line "bench depth D threads T
+      positions N nodes X total T ms median M ms worst W ms". With one thread
+      (the default) the node total is a signature: it changes only when the
+      search changes. The game searches with two threads on two cores.
 )";
 }
 
@@ -263,8 +265,9 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
         }
         if (commande == "bench") {
             const int32_t prof = lecteur.estFini() ? 10 : lecteur.entier("depth", 0, limites_.rechercheMax);
+            const int32_t fils = lecteur.estFini() ? 1 : lecteur.entier("threads", 1, 2);
             lecteur.fin();
-            return banc(prof);
+            return banc(prof, fils);
         }
         return "error unknown command '" + std::string(commande.substr(0, 40)) + "'";
     } catch (const ErreurLigne& e) {
