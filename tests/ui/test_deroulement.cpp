@@ -1,0 +1,430 @@
+// Whole games in the board window, headless: presses become moves, turns
+// pass, the computer replies, results end the game, closing abandons.
+#include "computer/choix.h"
+#include "computer/minmax.h"
+#include "rules/jouer.h"
+#include "tests/plateau.h"
+#include "tests/ui/outils.h"
+#include "ui/Unit2.h"
+#include "ui/application.h"
+#include "ui/deroulement.h"
+#include "ui/partie.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+#include <thread>
+
+using namespace pelumar;
+using namespace pelumar::test;
+
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+const std::string HorsTrous = "Vous avez cliqué hors des trous ! ";
+
+T_TableauJeu jouerMuet(int32_t trou, int32_t rangee, int32_t joueurQuiJoue, const T_TableauJeu& jeu)
+{
+    int32_t gagne;
+    bool bon;
+    return Jouer(trou, rangee, joueurQuiJoue, jeu, true, gagne, bon);
+}
+
+// The hole JouerCPU picks on `jeu` with the test's generator.
+int32_t choixAttendu(const T_TableauJeu& jeu)
+{
+    const T_TableauJeu sauve = TableauJeu;
+    TableauJeu = jeu;
+    const int32_t trou = JouerCPU();
+    TableauJeu = sauve;
+    return trou;
+}
+
+// Counts the searches and passes them to the window's own.
+class RechercheComptee : public T_RechercheCPU {
+public:
+    int appels = 0;
+    T_RechercheEnFond vraie;
+    std::optional<T_EvaluationCPU> evaluer(const T_TableauJeu& jeu, bool cpu1, int32_t prof,
+                                           std::atomic<bool>& arret) override
+    {
+        ++appels;
+        return vraie.evaluer(jeu, cpu1, prof, arret);
+    }
+};
+
+} // namespace
+
+class TestDeroulement : public QObject {
+    Q_OBJECT
+
+    TForm2* fenetre = nullptr;
+    AffichageTest* affichage = nullptr;
+    RechercheComptee* recherche = nullptr;
+    HasardZero hasard;
+
+    // What "Jouer" does, then the show and the activation it brings.
+    void commencer(int32_t nbJ, bool cpuJ1 = false)
+    {
+        joueur = true;
+        nbjoueurs = nbJ;
+        joueurCPU = cpuJ1;
+        difficulte = 100;
+        profondeur = 2;
+        fenetre->show();
+        QCoreApplication::processEvents(); // the queued activation, the computer's opening included
+    }
+
+    // A position put on the board of the game in play.
+    void poser(const char* rangee1, const char* rangee2, int32_t j1, int32_t j2, int32_t tuz1 = -1, int32_t tuz2 = -1)
+    {
+        TableauJeu = plateau(rangee1, rangee2, j1, j2, tuz1, tuz2);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        installerPolicesDeRemplacement();
+        fenetre = new TForm2;
+        installerHasardJeu(&hasard);
+    }
+    void cleanupTestCase()
+    {
+        delete fenetre;
+        installerHasardJeu(nullptr);
+    }
+    void init()
+    {
+        affichage = new AffichageTest;
+        recherche = new RechercheComptee;
+        fenetre->utiliserAffichage(affichage);
+        fenetre->utiliserRecherche(recherche);
+        colonneCPU = 0;
+    }
+    void cleanup()
+    {
+        fenetre->close();
+        fenetre->utiliserAffichage(nullptr);
+        fenetre->utiliserRecherche(nullptr);
+        delete affichage;
+        delete recherche;
+    }
+
+    // Presses on a hole, its edge included, play it, whatever the button.
+    void appuiSurUnTrou_data()
+    {
+        QTest::addColumn<QPoint>("appui");
+        QTest::addColumn<int>("bouton");
+        QTest::addColumn<bool>("joueur1");
+        QTest::addColumn<QPoint>("trou"); // (hole, row)
+        QTest::newRow("55 px below hole 1 of row 1") << QPoint(148, 220) << int(Qt::LeftButton) << false << QPoint(1, 1);
+        QTest::newRow("33 across, 44 down") << QPoint(181, 209) << int(Qt::LeftButton) << false << QPoint(1, 1);
+        QTest::newRow("right button") << QPoint(148, 285) << int(Qt::RightButton) << true << QPoint(1, 2);
+        QTest::newRow("middle button, hole 9") << QPoint(1132, 285) << int(Qt::MiddleButton) << true << QPoint(9, 2);
+    }
+    void appuiSurUnTrou()
+    {
+        QFETCH(QPoint, appui);
+        QFETCH(int, bouton);
+        QFETCH(bool, joueur1);
+        QFETCH(QPoint, trou);
+        commencer(2);
+        joueur = joueur1;
+        appuyer(*fenetre, appui.x(), appui.y(), Qt::MouseButton(bouton));
+        QCOMPARE(TableauJeu, jouerMuet(trou.x(), trou.y(), joueur1 ? 1 : 2, positionDepart()));
+        QCOMPARE(joueur, !joueur1);
+        QCOMPARE(affichage->messages, std::vector<std::string>{});
+        QCOMPARE(affichage->pauses, 8); // nine seeds: one back in the hole, eight sown on
+    }
+
+    // A refused press: the reason, then "Coup non autorisé"; the board and
+    // the turn stay.
+    void appuiRefuse_data()
+    {
+        QTest::addColumn<QPoint>("appui");
+        QTest::addColumn<bool>("joueur1");
+        QTest::addColumn<int>("tuz2");
+        QTest::addColumn<int>("trouVide"); // a hole of row 2 emptied first, 0: none
+        QTest::addColumn<std::string>("raison");
+        QTest::newRow("1 px below hole 1 of row 1") << QPoint(148, 221) << true << -1 << 0 << HorsTrous;
+        QTest::newRow("between holes 1 and 2 of row 2") << QPoint(209, 285) << true << -1 << 0 << HorsTrous;
+        QTest::newRow("outside the board") << QPoint(640, 450) << false << -1 << 0 << HorsTrous;
+        QTest::newRow("player 1 on row 1") << QPoint(148, 165) << true << -1 << 0 << std::string(" Ce n'est pas votre trou ");
+        QTest::newRow("player 2 on row 2") << QPoint(148, 285) << false << -1 << 0 << std::string("ce n'est pas votre trou  ");
+        QTest::newRow("the opponent's tuz") << QPoint(517, 285) << true << 4 << 4 << std::string("On ne clique pas sur un Tuz  ");
+        QTest::newRow("an empty hole") << QPoint(394, 285) << true << -1 << 3 << std::string(" votre trou est vide  ");
+    }
+    void appuiRefuse()
+    {
+        QFETCH(QPoint, appui);
+        QFETCH(bool, joueur1);
+        QFETCH(int, tuz2);
+        QFETCH(int, trouVide);
+        QFETCH(std::string, raison);
+        commencer(2);
+        joueur = joueur1;
+        TableauJeu.tuzPlayer2 = tuz2;
+        if (trouVide)
+            TableauJeu.tableau(2, trouVide) = 0;
+        const T_TableauJeu avant = TableauJeu;
+        appuyer(*fenetre, appui.x(), appui.y());
+        QCOMPARE(affichage->messages, (std::vector<std::string>{raison, MessageCoupRefuse}));
+        QCOMPARE(TableauJeu, avant);
+        QCOMPARE(joueur, joueur1);
+        QVERIFY(fenetre->isVisible());
+    }
+
+    void deuxJoueursAlternent()
+    {
+        commencer(2);
+        appuyer(*fenetre, 148, 285); // player 1, hole 1
+        QCOMPARE(joueur, false);
+        appuyer(*fenetre, 1132, 165); // player 2, hole 9
+        QCOMPARE(joueur, true);
+        QCOMPARE(TableauJeu, jouerMuet(9, 1, 2, jouerMuet(1, 2, 1, positionDepart())));
+        QCOMPARE(recherche->appels, 0);
+        QCOMPARE(affichage->messages, std::vector<std::string>{});
+    }
+
+    // The person's move, then at once the reply JouerCPU would choose; the
+    // person is to move again and the marker names the computer's hole.
+    void ordinateurRepond()
+    {
+        commencer(1);
+        appuyer(*fenetre, 148, 285);
+        const T_TableauJeu apresPersonne = jouerMuet(1, 2, 1, positionDepart());
+        const int32_t reponse = choixAttendu(apresPersonne);
+        QCOMPARE(colonneCPU, reponse);
+        QCOMPARE(TableauJeu, jouerMuet(reponse, 1, 2, apresPersonne));
+        QCOMPARE(joueur, true);
+        QCOMPARE(recherche->appels, 1);
+        // While it is the computer's turn, presses do nothing.
+        joueur = false;
+        const T_TableauJeu avant = TableauJeu;
+        appuyer(*fenetre, 148, 165);
+        QCOMPARE(TableauJeu, avant);
+        QCOMPARE(recherche->appels, 1);
+    }
+
+    // "Commencer" not ticked: the computer opens before any press.
+    void ordinateurOuvre()
+    {
+        commencer(1, true);
+        const int32_t ouverture = choixAttendu(positionDepart());
+        QCOMPARE(colonneCPU, ouverture);
+        QCOMPARE(TableauJeu, jouerMuet(ouverture, 2, 1, positionDepart()));
+        QCOMPARE(joueur, false); // the person, player 2, to move
+        QVERIFY(fenetre->isVisible());
+    }
+
+    void messageResultat_data()
+    {
+        QTest::addColumn<int>("gagne");
+        QTest::addColumn<int>("j1");
+        QTest::addColumn<int>("j2");
+        QTest::addColumn<std::string>("texte");
+        const std::string nulle = "Partie nulle. Les deux joueurs ont le même nombre de billes.";
+        QTest::newRow("1") << 1 << 95 << 67 << std::string(" Victoire du joueur 1 avec 95  billes contre 67  billes du joueur 2");
+        QTest::newRow("2") << 2 << 67 << 95 << std::string("Victoire du joueur 2 avec 95 billes contre  67  billes du joueur 1");
+        QTest::newRow("3") << 3 << 90 << 90 << nulle;
+        QTest::newRow("4, player 1 ahead")
+            << 4 << 100 << 62
+            << std::string("Un joueur n'a plus de coups à jouer. Fin de la partie avec une victoire pour Joueur 1 avec  100  billes contre 62  billes du joueur 2");
+        QTest::newRow("4, player 2 ahead")
+            << 4 << 62 << 100
+            << std::string("Un joueur n'a plus de coups à jouer. Fin de la partie avec une victoire pour Joueur 2 avec 100  billes contre 62  billes du joueur 1");
+        QTest::newRow("4, equal stores") << 4 << 81 << 81 << nulle;
+    }
+    void messageResultat()
+    {
+        QFETCH(int, gagne);
+        QFETCH(int, j1);
+        QFETCH(int, j2);
+        QFETCH(std::string, texte);
+        T_TableauJeu jeu;
+        jeu.GrainsJ1 = j1;
+        jeu.GrainsJ2 = j2;
+        QCOMPARE(pelumar::messageResultat(gagne, jeu), texte);
+    }
+
+    // A move that ends the game: its result, then the window closes; after a
+    // person's winning move the computer does not reply.
+    void finDePartie_data()
+    {
+        QTest::addColumn<QString>("rangee1");
+        QTest::addColumn<QString>("rangee2");
+        QTest::addColumn<int>("j1");
+        QTest::addColumn<int>("j2");
+        QTest::addColumn<int>("nbJ");
+        QTest::addColumn<bool>("joueur1");
+        QTest::addColumn<QPoint>("appui");
+        QTest::addColumn<int>("recherches");
+        QTest::addColumn<std::string>("texte");
+        const QString uns = "1 1 1 1 1 1 1 1 1";
+        QTest::newRow("player 1 reaches 81")
+            << uns << uns << 79 << 65 << 2 << true << QPoint(1132, 285) << 0
+            << std::string(" Victoire du joueur 1 avec 89  billes contre 73  billes du joueur 2");
+        QTest::newRow("player 2 reaches 81")
+            << uns << uns << 65 << 79 << 2 << false << QPoint(148, 165) << 0
+            << std::string("Victoire du joueur 2 avec 89 billes contre  73  billes du joueur 1");
+        QTest::newRow("both rows emptied, equal stores")
+            << "0 0 0 0 0 0 0 0 1" << "0 0 0 0 0 0 0 0 1" << 79 << 81 << 2 << true << QPoint(1132, 285) << 0
+            << std::string("Partie nulle. Les deux joueurs ont le même nombre de billes.");
+        QTest::newRow("the person ends it, no reply")
+            << "0 0 0 0 0 0 0 0 1" << "0 0 0 0 0 0 0 0 1" << 80 << 80 << 1 << true << QPoint(1132, 285) << 0
+            << std::string("Un joueur n'a plus de coups à jouer. Fin de la partie avec une victoire pour Joueur 1 avec  82  billes contre 80  billes du joueur 2");
+        QTest::newRow("the computer's reply ends it")
+            << "1 0 0 0 0 0 0 0 0" << "1 1 0 0 0 0 0 0 0" << 79 << 80 << 1 << true << QPoint(271, 285) << 1
+            << std::string("Un joueur n'a plus de coups à jouer. Fin de la partie avec une victoire pour Joueur 2 avec 82  billes contre 80  billes du joueur 1");
+    }
+    void finDePartie()
+    {
+        QFETCH(QString, rangee1);
+        QFETCH(QString, rangee2);
+        QFETCH(int, j1);
+        QFETCH(int, j2);
+        QFETCH(int, nbJ);
+        QFETCH(bool, joueur1);
+        QFETCH(QPoint, appui);
+        QFETCH(int, recherches);
+        QFETCH(std::string, texte);
+        commencer(nbJ);
+        joueur = joueur1;
+        poser(qPrintable(rangee1), qPrintable(rangee2), j1, j2);
+        QSignalSpy fermee(fenetre, &TForm2::fermee);
+        appuyer(*fenetre, appui.x(), appui.y());
+        QCOMPARE(affichage->messages.size(), size_t{1});
+        QCOMPARE(affichage->messages[0], texte);
+        QCOMPARE(fermee.count(), 1);
+        QVERIFY(!fenetre->isVisible());
+        QCOMPARE(recherche->appels, recherches);
+        QCOMPARE(totalGrains(TableauJeu), int64_t{GrainsTotal});
+    }
+
+    // Presses that arrive while a move is shown start nothing.
+    void appuisPendantUnCoup_data()
+    {
+        QTest::addColumn<int>("nbJ");
+        QTest::newRow("two players") << 2;
+        QTest::newRow("against the computer") << 1;
+    }
+    void appuisPendantUnCoup()
+    {
+        QFETCH(int, nbJ);
+        commencer(nbJ);
+        affichage->entreSemis = [this](int) {
+            appuyer(*fenetre, 148, 285);
+            appuyer(*fenetre, 1132, 165);
+        };
+        appuyer(*fenetre, 271, 285);
+        T_TableauJeu attendu = jouerMuet(2, 2, 1, positionDepart());
+        if (nbJ == 1)
+            attendu = jouerMuet(colonneCPU, 1, 2, attendu);
+        QCOMPARE(TableauJeu, attendu);
+        QCOMPARE(joueur, nbJ == 1);
+        QCOMPARE(affichage->messages, std::vector<std::string>{});
+    }
+
+    // Closing in the middle of a move undoes it at once and lets nothing of
+    // it through; the next game starts afresh with player 1 to move.
+    void fermetureEnPleinCoup_data()
+    {
+        QTest::addColumn<int>("nbJ");
+        QTest::addColumn<int>("pompe"); // the pump during which the window closes
+        QTest::newRow("two players, during the sowing") << 2 << 3;
+        QTest::newRow("during the person's move") << 1 << 3;
+        QTest::newRow("during the computer's reply") << 1 << 12;
+    }
+    void fermetureEnPleinCoup()
+    {
+        QFETCH(int, nbJ);
+        QFETCH(int, pompe);
+        commencer(nbJ);
+        colonneCPU = 6;
+        affichage->entreSemis = [&](int n) {
+            if (n == pompe)
+                fenetre->close();
+        };
+        appuyer(*fenetre, 148, 285);
+        QVERIFY(!fenetre->isVisible());
+        QCOMPARE(affichage->pompes, pompe); // no step after the close
+        QCOMPARE(TableauJeu, positionDepart());
+        QCOMPARE(joueur, true);
+        QCOMPARE(colonneCPU, 6);
+        QVERIFY(!fenetre->deroulement().coupEnCours());
+
+        affichage->entreSemis = nullptr;
+        commencer(2);
+        QCOMPARE(TableauJeu, positionDepart());
+        appuyer(*fenetre, 148, 285);
+        QCOMPARE(TableauJeu, jouerMuet(1, 2, 1, positionDepart()));
+        QCOMPARE(colonneCPU, 6);
+    }
+
+    // A slow search runs off the GUI thread: the window keeps its events
+    // flowing (timers every few ms, the blink), and a close stops the
+    // search, which is thrown away.
+    void rechercheLongue_data()
+    {
+        QTest::addColumn<int>("fermerApresMs"); // 0: let it finish
+        QTest::newRow("finishes") << 0;
+        QTest::newRow("closed during the search") << 150;
+    }
+    void rechercheLongue()
+    {
+        QFETCH(int, fermerApresMs);
+        std::atomic<bool> arrete{false};
+        T_RechercheEnFond lente([&](const T_TableauJeu& jeu, bool cpu1, int32_t prof, const std::atomic<bool>* arret) {
+            for (int i = 0; i < 120 && !*arret; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            arrete = arret->load();
+            return T_RechercheEnFond::evaluationCPU(jeu, cpu1, prof, arret);
+        });
+        fenetre->utiliserRecherche(&lente);
+        commencer(1);
+        fenetre->Timer1->setInterval(50);
+        const QColor avant = fenetre->Label2->palette().color(QPalette::WindowText);
+
+        QElapsedTimer horloge;
+        qint64 dernier = 0, pireEcart = 0;
+        QTimer sonde;
+        sonde.setInterval(10);
+        connect(&sonde, &QTimer::timeout, [&] {
+            pireEcart = std::max(pireEcart, horloge.elapsed() - dernier);
+            dernier = horloge.elapsed();
+        });
+        affichage->entreSemis = [&](int n) {
+            if (n == 9) { // the person's move is shown: the search comes next
+                horloge.start();
+                sonde.start();
+                if (fermerApresMs)
+                    QTimer::singleShot(fermerApresMs, fenetre, &QWidget::close);
+            }
+        };
+        appuyer(*fenetre, 148, 285);
+        sonde.stop();
+        fenetre->Timer1->setInterval(500);
+
+        QVERIFY2(pireEcart < 100, qPrintable(QString::number(pireEcart)));
+        QVERIFY(fenetre->Label2->palette().color(QPalette::WindowText) != avant || joueur);
+        if (fermerApresMs) {
+            QVERIFY(arrete);
+            QVERIFY(horloge.elapsed() < 550);
+            QCOMPARE(TableauJeu, positionDepart());
+            QCOMPARE(joueur, true);
+            QCOMPARE(colonneCPU, 0);
+            QCOMPARE(affichage->pompes, 9);
+        } else {
+            QVERIFY(!arrete);
+            QVERIFY(horloge.elapsed() >= 550);
+            QVERIFY(colonneCPU != 0);
+            QCOMPARE(joueur, true);
+        }
+    }
+};
+
+QTEST_MAIN(TestDeroulement)
+#include "test_deroulement.moc"

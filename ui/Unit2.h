@@ -1,0 +1,78 @@
+// The board window: one game per modal display. Wiring only: the drawing is
+// in peintre, the play flow in deroulement.
+#pragma once
+
+#include "ui/affichagefenetre.h"
+#include "ui/deroulement.h"
+#include "ui/recherchefond.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace pelumar {
+
+// A paint surface that hands its paints and presses to the window.
+class T_PaintBox : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    std::function<void()> OnPaint;
+    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* evenement) override;
+};
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+
+    T_PaintBox* PaintBox1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QPushButton* Button2;
+    QTimer* Timer1;
+
+    void PaintBox1Paint();
+    void FormActivate();
+    void FormShow();
+    void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Button2Click();
+    void Timer1Timer();
+
+    // Shows the window for one game, centred, modal, and returns once it
+    // has closed.
+    void afficherModal();
+
+    // Replace the display steps or the computer's search (tests run
+    // headless, without boxes or pauses); nullptr restores the window's own.
+    void utiliserAffichage(T_Affichage* affichage);
+    void utiliserRecherche(T_RechercheCPU* recherche);
+    // Replace what "Aide ?" does with the rules' address.
+    std::function<void(const QUrl&)> ouvrirDocument;
+
+    const T_Deroulement& deroulement() const { return deroulement_; }
+
+signals:
+    void fermee();
+
+protected:
+    void showEvent(QShowEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    T_AffichageFenetre affichageFenetre_; // after PaintBox1, which it repaints
+    T_RechercheEnFond rechercheEnFond_;
+    T_Deroulement deroulement_;
+    bool activationAttendue_ = false;
+};
+
+} // namespace pelumar

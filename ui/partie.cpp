@@ -1,0 +1,17 @@
+#include "ui/partie.h"
+
+#include "computer/minmax.h"
+
+namespace pelumar {
+
+bool joueur = false;
+int32_t nbjoueurs = 0;
+int32_t colonneCPU = 0;
+
+bool tourDeLOrdinateur() { return nbjoueurs == 1 && joueur == joueurCPU; }
+
+int32_t joueurDeLOrdinateur() { return joueurCPU ? 1 : 2; }
+
+int32_t rangeeDeLOrdinateur() { return joueurCPU ? 2 : 1; }
+
+} // namespace pelumar

@@ -1,0 +1,21 @@
+// The program-wide state of the game in play that the windows own. The board
+// (TableauJeu) lives with the rules, the computer's settings (joueurCPU,
+// difficulte, profondeur) with the computer. Everything on the GUI thread.
+#pragma once
+
+#include <cstdint>
+
+namespace pelumar {
+
+extern bool joueur;        // true: player 1 to move
+extern int32_t nbjoueurs;  // 1 against the computer, 2 for two people
+extern int32_t colonneCPU; // the computer's last hole, 0 before its first; kept between games
+
+// The computer moves exactly when it plays and holds the turn.
+bool tourDeLOrdinateur();
+
+// Player number (1 or 2) and row (2 or 1) of the computer.
+int32_t joueurDeLOrdinateur();
+int32_t rangeeDeLOrdinateur();
+
+} // namespace pelumar

@@ -1,0 +1,101 @@
+#include "ui/peintre.h"
+
+#include "ui/geometrie.h"
+
+#include <QFont>
+#include <QPainter>
+
+namespace pelumar {
+
+namespace {
+
+using namespace geometrie;
+
+// Writes `valeur` with its top-left corner at (x, y), black on an opaque box
+// of the current brush colour, which is the fill of the shape it stands in.
+// The pen is left as it was: the stores' outline still needs it.
+void ecrireCompte(QPainter& p, const QString& valeur, int32_t x, int32_t y)
+{
+    const QFontMetrics fm = p.fontMetrics();
+    p.fillRect(QRect(x, y, fm.horizontalAdvance(valeur), fm.height()), p.brush().color());
+    const QPen pen = p.pen();
+    p.setPen(couleurs::noir);
+    p.drawText(x, y + fm.ascent(), valeur);
+    p.setPen(pen);
+}
+
+void ecrireCompteCentre(QPainter& p, int32_t compte, Point centre)
+{
+    const QString valeur = QString::number(compte);
+    const QFontMetrics fm = p.fontMetrics();
+    ecrireCompte(p, valeur, centre.x - fm.horizontalAdvance(valeur) / 2, centre.y - fm.height() / 2);
+}
+
+// The store's count stands by the window font's height, not the board
+// font's: its top edge sits a little above the centre line.
+void ecrireKazan(QPainter& p, int32_t compte, int32_t centreX, const QFontMetrics& metriquesFenetre)
+{
+    const QString valeur = QString::number(compte);
+    ecrireCompte(p, valeur, centreX - p.fontMetrics().horizontalAdvance(valeur) / 2,
+                 205 - metriquesFenetre.height() / 2);
+}
+
+void choisir(QPainter& p, const QColor& fond, const QColor& contour)
+{
+    p.setBrush(fond);
+    QPen pen = p.pen();
+    pen.setColor(contour);
+    p.setPen(pen);
+}
+
+// The first matching rule wins: computer marker, then tuz, then plain.
+void couleursTrou(QPainter& p, int32_t rangee, int32_t i, const T_TableauJeu& jeu, const T_MarqueCPU& m)
+{
+    const bool rangeeCPU = rangee == (m.joueurCPU ? 2 : 1);
+    const int32_t tuz = rangee == 1 ? jeu.tuzPlayer1 : jeu.tuzPlayer2;
+    if (m.colonneCPU == i && rangeeCPU && m.nbjoueurs == 1)
+        choisir(p, couleurs::aqua, couleurs::aqua);
+    else if (tuz == i)
+        choisir(p, couleurs::rouge, couleurs::maroon);
+    else
+        choisir(p, couleurs::jaune, couleurs::maroon);
+}
+
+} // namespace
+
+void peindrePlateau(QPainter& p, int32_t W, const QFontMetrics& metriquesFenetre, const T_TableauJeu& jeu,
+                    const T_MarqueCPU& marque)
+{
+    p.setBrush(couleurs::maroon);
+    p.setPen(QPen(couleurs::maroon));
+    p.drawRect(QRect(150, 70, 980, 300));
+    p.drawEllipse(QRect(0, 70, 300, 300));
+    p.drawEllipse(QRect(980, 70, 300, 300));
+
+    QPen pen = p.pen();
+    pen.setWidth(2);
+    p.setPen(pen);
+
+    QFont police(QStringLiteral("Comic Sans MS"));
+    police.setPointSize(25);
+    police.setBold(true);
+    p.setFont(police);
+
+    for (int32_t i = 1; i <= NbTrous; ++i) {
+        const int32_t x = gaucheTrou(i, W);
+        for (int32_t rangee = 1; rangee <= 2; ++rangee) {
+            couleursTrou(p, rangee, i, jeu, marque);
+            p.drawEllipse(QRect(x, hautTrou(rangee), cupWidth, cupHeight));
+            const Point c = centreTrou(rangee, i, W);
+            ecrireCompteCentre(p, jeu.tableau(rangee, i), c);
+        }
+    }
+
+    choisir(p, couleurs::or_, couleurs::maroon);
+    p.drawEllipse(QRect(10, 180, leftKazanWidth, 80));
+    ecrireKazan(p, jeu.GrainsJ2, centreKazanGauche(), metriquesFenetre);
+    p.drawEllipse(QRect(rightKazanWidth(W) - 10, 180, W - rightKazanWidth(W), 80));
+    ecrireKazan(p, jeu.GrainsJ1, centreKazanDroit(W), metriquesFenetre);
+}
+
+} // namespace pelumar

@@ -1,0 +1,36 @@
+// Draws the whole board from a board record and the computer's marker: the
+// background band, eighteen holes with their counts, the two stores with
+// theirs. It reads no program-wide state, so any position can be drawn.
+#pragma once
+
+#include "rules/tableau.h"
+
+#include <QColor>
+#include <QFontMetrics>
+
+class QPainter;
+
+namespace pelumar {
+
+namespace couleurs {
+inline const QColor maroon{128, 0, 0};
+inline const QColor jaune{255, 255, 0};
+inline const QColor rouge{255, 0, 0};
+inline const QColor aqua{0, 255, 255};
+inline const QColor or_{255, 215, 0};
+inline const QColor noir{0, 0, 0};
+} // namespace couleurs
+
+// What the painter reads besides the board.
+struct T_MarqueCPU {
+    int32_t colonneCPU = 0; // 0: none yet
+    bool joueurCPU = false; // true: the computer's row is row 2 (bottom)
+    int32_t nbjoueurs = 2;  // the marker only in games against the computer
+};
+
+// Paints on a surface `largeur` (W) pixels wide. `metriquesFenetre` are the
+// window's own font metrics: the stores' counts are placed by their height.
+void peindrePlateau(QPainter& p, int32_t largeur, const QFontMetrics& metriquesFenetre, const T_TableauJeu& jeu,
+                    const T_MarqueCPU& marque);
+
+} // namespace pelumar
