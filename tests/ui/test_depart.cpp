@@ -1,0 +1,241 @@
+// The start window: its controls, the settings "Jouer" writes, and the
+// application that survives an exception in an event handler.
+#include "computer/choix.h"
+#include "computer/minmax.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/application.h"
+#include "ui/partie.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <stdexcept>
+
+using namespace pelumar;
+
+namespace {
+
+// An object whose every custom event throws, as a handler of the rules may.
+class Fautif : public QObject {
+public:
+    int evenements = 0;
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        if (++evenements == 1)
+            throw std::out_of_range("case (rangée 3, trou 1) hors du plateau");
+        return true;
+    }
+};
+
+// Every control's state, to compare before and after a game.
+QVariantList etat(const TForm1& f)
+{
+    return {f.unJoueur->isChecked(), f.deuxJoueurs->isChecked(), f.CheckBox1->isChecked(), f.TrackBar1->value(),
+            f.SpinEdit1->value(), f.Label2->text()};
+}
+
+} // namespace
+
+class TestDepart : public QObject {
+    Q_OBJECT
+
+    TForm2* plateau = nullptr;
+    TForm1* depart = nullptr;
+    int parties = 0;
+    // The settings as the board window would find them.
+    struct Vu {
+        bool joueur;
+        int32_t nbjoueurs;
+        bool joueurCPU;
+        int32_t difficulte, profondeur;
+    } vu{};
+
+private slots:
+    void init()
+    {
+        plateau = new TForm2;
+        depart = new TForm1(plateau);
+        parties = 0;
+        depart->afficherPlateau = [this] {
+            ++parties;
+            vu = {joueur, nbjoueurs, joueurCPU, difficulte, profondeur};
+        };
+        joueur = false;
+        joueurCPU = false;
+        difficulte = 0;
+        profondeur = 0;
+    }
+    void cleanup()
+    {
+        delete depart;
+        delete plateau;
+    }
+
+    void disposition()
+    {
+        QCOMPARE(depart->windowTitle(), QStringLiteral("Pelumar"));
+        QCOMPARE(depart->size(), QSize(711, 441));
+        QCOMPARE(depart->Label1->text(), QStringLiteral("Pelumar"));
+        QCOMPARE(depart->Label1->pos(), QPoint(240, 16));
+        QVERIFY(depart->Label1->font().bold());
+        QCOMPARE(depart->Label2->text(), QStringLiteral("Difficulté : 100%"));
+        QCOMPARE(depart->Label3->text(), QStringLiteral("Profondeur"));
+        QCOMPARE(depart->nbjoueur->title(), QStringLiteral("Nbjoueurs"));
+        QCOMPARE(depart->nbjoueur->geometry(), QRect(192, 128, 241, 161));
+        QVERIFY(depart->nbjoueur->font().bold());
+        QCOMPARE(depart->unJoueur->text(), QStringLiteral("1 Joueur"));
+        QCOMPARE(depart->deuxJoueurs->text(), QStringLiteral("2 Joueurs"));
+        QVERIFY(depart->deuxJoueurs->isChecked());
+        QCOMPARE(depart->Button1->text(), QStringLiteral("Jouer"));
+        QCOMPARE(depart->Button1->geometry(), QRect(592, 368, 75, 37));
+        QCOMPARE(depart->CheckBox1->text(), QStringLiteral("Commencer"));
+        QVERIFY(depart->CheckBox1->isChecked());
+        QCOMPARE(depart->TrackBar1->geometry(), QRect(192, 360, 321, 45));
+        QCOMPARE(depart->TrackBar1->minimum(), 0);
+        QCOMPARE(depart->TrackBar1->maximum(), 100);
+        QCOMPARE(depart->TrackBar1->value(), 100);
+        QCOMPARE(depart->SpinEdit1->geometry(), QRect(240, 77, 121, 24));
+        QCOMPARE(depart->SpinEdit1->minimum(), 1);
+        QCOMPARE(depart->SpinEdit1->maximum(), 10);
+        QCOMPARE(depart->SpinEdit1->value(), 4);
+        // Tab order: the radio group, "Jouer", "Commencer", the slider, the depth.
+        QWidget* attendus[] = {depart->Button1, depart->CheckBox1, depart->TrackBar1, depart->SpinEdit1};
+        QWidget* w = depart->deuxJoueurs;
+        for (QWidget* attendu : attendus) {
+            do
+                w = w->nextInFocusChain();
+            while (w->focusPolicy() == Qt::NoFocus || w->parentWidget() == attendu);
+            QCOMPARE(w, attendu);
+        }
+    }
+
+    void reglages_data()
+    {
+        QTest::addColumn<bool>("unSeul");
+        QTest::addColumn<bool>("commencer");
+        QTest::addColumn<int>("curseur");
+        QTest::addColumn<QString>("profondeurSaisie");
+        QTest::addColumn<int>("nbJ");
+        QTest::addColumn<bool>("cpuJ1");
+        QTest::addColumn<int>("diff");
+        QTest::addColumn<int>("prof");
+        QTest::newRow("untouched: two players") << false << true << 100 << "4" << 2 << false << 0 << 0;
+        QTest::newRow("one player, defaults") << true << true << 100 << "4" << 1 << false << 100 << 4;
+        QTest::newRow("computer starts") << true << false << 37 << "7" << 1 << true << 37 << 7;
+        QTest::newRow("difficulty 0, depth 1") << true << true << 0 << "1" << 1 << false << 0 << 1;
+        QTest::newRow("no number in the box") << true << true << 100 << "" << 1 << false << 100 << 1;
+        QTest::newRow("too deep a number") << true << true << 100 << "12" << 1 << false << 100 << 10;
+    }
+    void reglages()
+    {
+        QFETCH(bool, unSeul);
+        QFETCH(bool, commencer);
+        QFETCH(int, curseur);
+        QFETCH(QString, profondeurSaisie);
+        QFETCH(int, nbJ);
+        QFETCH(bool, cpuJ1);
+        QFETCH(int, diff);
+        QFETCH(int, prof);
+        (unSeul ? depart->unJoueur : depart->deuxJoueurs)->setChecked(true);
+        depart->CheckBox1->setChecked(commencer);
+        depart->TrackBar1->setValue(curseur);
+        depart->SpinEdit1->findChild<QLineEdit*>()->setText(profondeurSaisie);
+        QTest::mouseClick(depart->Button1, Qt::LeftButton);
+        QCOMPARE(parties, 1);
+        QCOMPARE(vu.joueur, true);
+        QCOMPARE(vu.nbjoueurs, nbJ);
+        QCOMPARE(vu.joueurCPU, cpuJ1);
+        QCOMPARE(vu.difficulte, diff);
+        QCOMPARE(vu.profondeur, prof);
+    }
+
+    // A two-player game leaves the computer's settings as the last
+    // one-player game set them.
+    void deuxJoueursApresUnJoueur()
+    {
+        depart->unJoueur->setChecked(true);
+        depart->CheckBox1->setChecked(false);
+        depart->TrackBar1->setValue(64);
+        depart->SpinEdit1->setValue(3);
+        depart->Button1Click();
+        depart->deuxJoueurs->setChecked(true);
+        depart->CheckBox1->setChecked(true);
+        depart->TrackBar1->setValue(10);
+        depart->SpinEdit1->setValue(9);
+        joueur = false;
+        depart->Button1Click();
+        QCOMPARE(vu.nbjoueurs, 2);
+        QCOMPARE(vu.joueur, true);
+        QCOMPARE(vu.joueurCPU, true);
+        QCOMPARE(vu.difficulte, 64);
+        QCOMPARE(vu.profondeur, 3);
+    }
+
+    void libelleDifficulte()
+    {
+        depart->TrackBar1->setValue(0);
+        QCOMPARE(depart->Label2->text(), QStringLiteral("Difficulté : 0 %"));
+        depart->TrackBar1->setValue(100);
+        QCOMPARE(depart->Label2->text(), QStringLiteral("Difficulté : 100 %"));
+        QVERIFY(depart->Label2->width() >= depart->Label2->sizeHint().width());
+    }
+
+    // The real modal display: the game runs in the board window until it is
+    // closed; then "Jouer" returns and every control is as it was.
+    void partieModale()
+    {
+        depart->afficherPlateau = [this] { plateau->afficherModal(); };
+        depart->unJoueur->setChecked(true);
+        depart->TrackBar1->setValue(55);
+        depart->show();
+        const QVariantList avant = etat(*depart);
+        bool vuModale = false;
+        QTimer::singleShot(50, plateau, [&] {
+            vuModale = plateau->isVisible() && QApplication::activeModalWidget() == plateau;
+            plateau->close();
+        });
+        depart->Button1Click();
+        QVERIFY(vuModale);
+        QVERIFY(!plateau->isVisible());
+        QCOMPARE(TableauJeu, positionDepart());
+        QCOMPARE(etat(*depart), avant);
+    }
+
+    // An exception out of an event handler is reported and the program
+    // goes on handling events.
+    void exceptionDansUnGestionnaire()
+    {
+        auto* application = static_cast<T_Application*>(QCoreApplication::instance());
+        QStringList erreurs;
+        const auto ancien = std::exchange(application->signalerErreur, [&](const QString& e) { erreurs << e; });
+        Fautif fautif;
+        QCoreApplication::postEvent(&fautif, new QEvent(QEvent::User));
+        QCoreApplication::postEvent(&fautif, new QEvent(QEvent::User));
+        QCoreApplication::processEvents();
+        application->signalerErreur = ancien;
+        QCOMPARE(erreurs, QStringList{QStringLiteral("case (rangée 3, trou 1) hors du plateau")});
+        QCOMPARE(fautif.evenements, 2);
+    }
+};
+
+// The program's own application object, so that its notify is under test.
+int main(int argc, char** argv)
+{
+    installerPolicesDeRemplacement();
+    T_Application application(argc, argv);
+    TestDepart tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "test_depart.moc"

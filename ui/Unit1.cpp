@@ -1,0 +1,128 @@
+#include "ui/Unit1.h"
+
+#include "computer/choix.h"
+#include "computer/minmax.h"
+#include "ui/Unit2.h"
+#include "ui/partie.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace pelumar {
+
+namespace {
+
+QFont policeFenetre(int pixels, bool gras)
+{
+    QFont f(QStringLiteral("Segoe UI"));
+    f.setPixelSize(pixels);
+    f.setBold(gras);
+    return f;
+}
+
+QLabel* etiquette(QWidget* parent, const QString& texte, int x, int y)
+{
+    auto* l = new QLabel(texte, parent);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+} // namespace
+
+TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Pelumar"));
+    resize(711, 441);
+    setFont(policeFenetre(12, false));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+
+    Label1 = etiquette(this, QStringLiteral("Pelumar"), 240, 16);
+    Label1->setFont(policeFenetre(19, true));
+    Label1->adjustSize();
+    Label2 = etiquette(this, QStringLiteral("Difficulté : 100%"), 88, 360);
+    Label3 = etiquette(this, QStringLiteral("Profondeur"), 152, 80);
+
+    nbjoueur = new QGroupBox(QStringLiteral("Nbjoueurs"), this);
+    nbjoueur->setGeometry(192, 128, 241, 161);
+    QFont gras = font();
+    gras.setBold(true);
+    nbjoueur->setFont(gras);
+    unJoueur = new QRadioButton(QStringLiteral("1 Joueur"), nbjoueur);
+    deuxJoueurs = new QRadioButton(QStringLiteral("2 Joueurs"), nbjoueur);
+    auto* items = new QVBoxLayout(nbjoueur);
+    items->addWidget(unJoueur);
+    items->addWidget(deuxJoueurs);
+    deuxJoueurs->setChecked(true);
+
+    Button1 = new QPushButton(QStringLiteral("Jouer"), this);
+    Button1->setGeometry(592, 368, 75, 37);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    CheckBox1 = new QCheckBox(QStringLiteral("Commencer"), this);
+    CheckBox1->setGeometry(240, 312, 97, 17);
+    CheckBox1->setChecked(true);
+
+    TrackBar1 = new QSlider(Qt::Horizontal, this);
+    TrackBar1->setGeometry(192, 360, 321, 45);
+    TrackBar1->setRange(0, 100);
+    TrackBar1->setValue(100);
+    TrackBar1->setTickPosition(QSlider::TicksBelow);
+    TrackBar1->setTickInterval(10);
+    connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
+
+    // The box holds its value within 1..10 whatever is typed; "Jouer" reads
+    // it through profondeurChoisie all the same.
+    SpinEdit1 = new QSpinBox(this);
+    SpinEdit1->setGeometry(240, 77, 121, 24);
+    SpinEdit1->setRange(1, 10);
+    SpinEdit1->setValue(4);
+
+    setTabOrder(unJoueur, deuxJoueurs);
+    setTabOrder(deuxJoueurs, Button1);
+    setTabOrder(Button1, CheckBox1);
+    setTabOrder(CheckBox1, TrackBar1);
+    setTabOrder(TrackBar1, SpinEdit1);
+
+    afficherPlateau = [plateau] { plateau->afficherModal(); };
+}
+
+void TForm1::TrackBar1Change()
+{
+    Label2->setText(QStringLiteral("Difficulté : ") + QString::number(TrackBar1->value()) + QStringLiteral(" %"));
+    Label2->adjustSize();
+}
+
+int TForm1::itemIndex() const { return unJoueur->isChecked() ? 0 : 1; }
+
+// A text that is not a whole number gives 1, anything else is held to 1..10.
+int32_t TForm1::profondeurChoisie() const
+{
+    bool nombre = false;
+    const int valeur = SpinEdit1->cleanText().toInt(&nombre);
+    return nombre ? std::clamp(valeur, 1, 10) : 1;
+}
+
+void TForm1::Button1Click()
+{
+    joueur = true;
+    nbjoueurs = itemIndex() + 1;
+    if (nbjoueurs == 1) {
+        joueurCPU = !CheckBox1->isChecked();
+        difficulte = TrackBar1->value();
+        profondeur = profondeurChoisie();
+    }
+    afficherPlateau();
+}
+
+} // namespace pelumar

@@ -1,0 +1,34 @@
+#include "ui/application.h"
+
+#include <QFont>
+#include <QMessageBox>
+
+#include <exception>
+
+namespace pelumar {
+
+void installerPolicesDeRemplacement()
+{
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    QFont::insertSubstitution(QStringLiteral("Segoe UI"), QStringLiteral("Open Sans"));
+}
+
+T_Application::T_Application(int& argc, char** argv)
+    : QApplication(argc, argv), signalerErreur([](const QString& texte) {
+          QMessageBox boite(QMessageBox::Critical, QStringLiteral("Pelumar"), texte, QMessageBox::Ok);
+          boite.exec();
+      })
+{
+}
+
+bool T_Application::notify(QObject* destinataire, QEvent* evenement)
+{
+    try {
+        return QApplication::notify(destinataire, evenement);
+    } catch (const std::exception& erreur) {
+        signalerErreur(QString::fromUtf8(erreur.what()));
+    }
+    return false;
+}
+
+} // namespace pelumar

@@ -1,0 +1,27 @@
+// The application object of Pelumar and what must happen before any font
+// or window is made.
+#pragma once
+
+#include <QApplication>
+
+#include <functional>
+
+namespace pelumar {
+
+// Stand-ins for the designed fonts where they are missing: Comic Neue for
+// "Comic Sans MS", Open Sans for "Segoe UI". Call before any font is made.
+void installerPolicesDeRemplacement();
+
+// An exception that escapes an event handler (an index out of range in the
+// rules, say) aborts that handler only: it is shown in an error box and the
+// program goes on, instead of unwinding through Qt's event loop.
+class T_Application : public QApplication {
+public:
+    T_Application(int& argc, char** argv);
+    bool notify(QObject* destinataire, QEvent* evenement) override;
+
+    // How the error is shown; tests record it instead.
+    std::function<void(const QString&)> signalerErreur;
+};
+
+} // namespace pelumar

@@ -1,0 +1,20 @@
+// Pelumar: the start window, then one modal board window per game, until the
+// start window is closed.
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/application.h"
+
+#include <QScreen>
+
+int main(int argc, char** argv)
+{
+    pelumar::installerPolicesDeRemplacement();
+    pelumar::T_Application application(argc, argv);
+
+    pelumar::TForm2 Form2; // hidden; the same window serves every game
+    pelumar::TForm1 Form1(&Form2);
+    if (const QScreen* ecran = Form1.screen())
+        Form1.move(ecran->availableGeometry().center() - Form1.rect().center());
+    Form1.show();
+    return application.exec();
+}
