@@ -8,4 +8,4 @@ scripts/installer-dependances.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
 cd build/release
-exec ./tools/pelumar-engine --help
+exec ./ui/pelumar
