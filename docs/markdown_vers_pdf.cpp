@@ -446,6 +446,8 @@ int main(int argc, char* argv[])
     texte.setPointSizeF(TailleTexte);
     // Measured on a 96 dpi screen, printed at 600 dpi: use the fonts' own metrics.
     texte.setHintingPreference(QFont::PreferNoHinting);
+    // Without ligatures: text copied or searched in the PDF reads "fin", not "ﬁn".
+    texte.setStyleStrategy(QFont::PreferNoShaping);
     doc.setDefaultFont(texte);
     doc.setMarkdown(*markdown, QTextDocument::MarkdownDialectGitHub);
     if (doc.isEmpty()) {
