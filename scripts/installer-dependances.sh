@@ -10,6 +10,7 @@ paquets=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comic-neue fonts-open-sans
   xdg-utils
+  poppler-utils desktop-file-utils
   "$@"
 )
 
