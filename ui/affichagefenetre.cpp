@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,6 +15,7 @@ void afficherMessage(QWidget* parent, const QString& texte)
     QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("Pelumar"), texte, QMessageBox::Ok, parent);
     // The texts carry meaningful leading and doubled spaces.
     boite.setTextFormat(Qt::PlainText);
+    boite.button(QMessageBox::Ok)->setIcon(QIcon()); // some styles put one on it
     boite.exec();
 }
 
