@@ -57,7 +57,10 @@ void mettreCouleurTexte(QLabel* l, const QColor& couleur)
 
 // Black turns red; anything else, the starting window-text colour
 // included, turns black.
-void basculer(QLabel* l) { mettreCouleurTexte(l, couleurTexte(l) == couleurs::noir ? couleurs::rouge : couleurs::noir); }
+void basculer(QLabel* l)
+{
+    mettreCouleurTexte(l, couleurTexte(l) == couleurs::noir ? couleurs::rouge : couleurs::noir);
+}
 
 } // namespace
 

@@ -25,6 +25,7 @@ Q_DECLARE_METATYPE(std::string)
 namespace {
 
 const std::string HorsTrous = "Vous avez cliqué hors des trous ! ";
+const std::string PlusDeCoups = "Un joueur n'a plus de coups à jouer. Fin de la partie avec une victoire pour ";
 
 T_TableauJeu jouerMuet(int32_t trou, int32_t rangee, int32_t joueurQuiJoue, const T_TableauJeu& jeu)
 {
@@ -120,7 +121,8 @@ private slots:
         QTest::addColumn<int>("bouton");
         QTest::addColumn<bool>("joueur1");
         QTest::addColumn<QPoint>("trou"); // (hole, row)
-        QTest::newRow("55 px below hole 1 of row 1") << QPoint(148, 220) << int(Qt::LeftButton) << false << QPoint(1, 1);
+        QTest::newRow("55 px below hole 1 of row 1")
+            << QPoint(148, 220) << int(Qt::LeftButton) << false << QPoint(1, 1);
         QTest::newRow("33 across, 44 down") << QPoint(181, 209) << int(Qt::LeftButton) << false << QPoint(1, 1);
         QTest::newRow("right button") << QPoint(148, 285) << int(Qt::RightButton) << true << QPoint(1, 2);
         QTest::newRow("middle button, hole 9") << QPoint(1132, 285) << int(Qt::MiddleButton) << true << QPoint(9, 2);
@@ -152,9 +154,12 @@ private slots:
         QTest::newRow("1 px below hole 1 of row 1") << QPoint(148, 221) << true << -1 << 0 << HorsTrous;
         QTest::newRow("between holes 1 and 2 of row 2") << QPoint(209, 285) << true << -1 << 0 << HorsTrous;
         QTest::newRow("outside the board") << QPoint(640, 450) << false << -1 << 0 << HorsTrous;
-        QTest::newRow("player 1 on row 1") << QPoint(148, 165) << true << -1 << 0 << std::string(" Ce n'est pas votre trou ");
-        QTest::newRow("player 2 on row 2") << QPoint(148, 285) << false << -1 << 0 << std::string("ce n'est pas votre trou  ");
-        QTest::newRow("the opponent's tuz") << QPoint(517, 285) << true << 4 << 4 << std::string("On ne clique pas sur un Tuz  ");
+        QTest::newRow("player 1 on row 1") << QPoint(148, 165) << true << -1 << 0 <<
+            std::string(" Ce n'est pas votre trou ");
+        QTest::newRow("player 2 on row 2") << QPoint(148, 285) << false << -1 << 0 <<
+            std::string("ce n'est pas votre trou  ");
+        QTest::newRow("the opponent's tuz") << QPoint(517, 285) << true << 4 << 4 <<
+            std::string("On ne clique pas sur un Tuz  ");
         QTest::newRow("an empty hole") << QPoint(394, 285) << true << -1 << 3 << std::string(" votre trou est vide  ");
     }
     void appuiRefuse()
@@ -227,15 +232,17 @@ private slots:
         QTest::addColumn<int>("j2");
         QTest::addColumn<std::string>("texte");
         const std::string nulle = "Partie nulle. Les deux joueurs ont le même nombre de billes.";
-        QTest::newRow("1") << 1 << 95 << 67 << std::string(" Victoire du joueur 1 avec 95  billes contre 67  billes du joueur 2");
-        QTest::newRow("2") << 2 << 67 << 95 << std::string("Victoire du joueur 2 avec 95 billes contre  67  billes du joueur 1");
+        QTest::newRow("1") << 1 << 95 << 67
+                           << std::string(" Victoire du joueur 1 avec 95  billes contre 67  billes du joueur 2");
+        QTest::newRow("2") << 2 << 67 << 95
+                           << std::string("Victoire du joueur 2 avec 95 billes contre  67  billes du joueur 1");
         QTest::newRow("3") << 3 << 90 << 90 << nulle;
         QTest::newRow("4, player 1 ahead")
             << 4 << 100 << 62
-            << std::string("Un joueur n'a plus de coups à jouer. Fin de la partie avec une victoire pour Joueur 1 avec  100  billes contre 62  billes du joueur 2");
+            << std::string(PlusDeCoups + "Joueur 1 avec  100  billes contre 62  billes du joueur 2");
         QTest::newRow("4, player 2 ahead")
             << 4 << 62 << 100
-            << std::string("Un joueur n'a plus de coups à jouer. Fin de la partie avec une victoire pour Joueur 2 avec 100  billes contre 62  billes du joueur 1");
+            << std::string(PlusDeCoups + "Joueur 2 avec 100  billes contre 62  billes du joueur 1");
         QTest::newRow("4, equal stores") << 4 << 81 << 81 << nulle;
     }
     void messageResultat()
@@ -275,10 +282,10 @@ private slots:
             << std::string("Partie nulle. Les deux joueurs ont le même nombre de billes.");
         QTest::newRow("the person ends it, no reply")
             << "0 0 0 0 0 0 0 0 1" << "0 0 0 0 0 0 0 0 1" << 80 << 80 << 1 << true << QPoint(1132, 285) << 0
-            << std::string("Un joueur n'a plus de coups à jouer. Fin de la partie avec une victoire pour Joueur 1 avec  82  billes contre 80  billes du joueur 2");
+            << std::string(PlusDeCoups + "Joueur 1 avec  82  billes contre 80  billes du joueur 2");
         QTest::newRow("the computer's reply ends it")
             << "1 0 0 0 0 0 0 0 0" << "1 1 0 0 0 0 0 0 0" << 79 << 80 << 1 << true << QPoint(271, 285) << 1
-            << std::string("Un joueur n'a plus de coups à jouer. Fin de la partie avec une victoire pour Joueur 2 avec 82  billes contre 80  billes du joueur 1");
+            << std::string(PlusDeCoups + "Joueur 2 avec 82  billes contre 80  billes du joueur 1");
     }
     void finDePartie()
     {

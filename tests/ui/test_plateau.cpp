@@ -153,7 +153,8 @@ private slots:
                 const QPoint trou(i, rangee);
                 const QColor fond = trou == aqua ? couleurs::aqua : trou == rouge ? couleurs::rouge : couleurs::jaune;
                 const QColor contour = trou == aqua ? couleurs::aqua : couleurs::maroon;
-                QVERIFY2(fondTrou(im, rangee, i) == fond, qPrintable(QStringLiteral("row %1 hole %2").arg(rangee).arg(i)));
+                QVERIFY2(fondTrou(im, rangee, i) == fond,
+                         qPrintable(QStringLiteral("row %1 hole %2").arg(rangee).arg(i)));
                 QVERIFY2(contourTrou(im, rangee, i) == contour,
                          qPrintable(QStringLiteral("outline, row %1 hole %2").arg(rangee).arg(i)));
             }
@@ -189,7 +190,8 @@ private slots:
             QVERIFY(!boite.isEmpty());
             QVERIFY2(qAbs(boite.center().x() - centreX) <= 3, qPrintable(QString::number(boite.center().x())));
             // The ink starts below the text box's top by the font's leading.
-            QVERIFY2(boite.top() >= hautAttendu && boite.top() <= hautAttendu + 12, qPrintable(QString::number(boite.top())));
+            QVERIFY2(boite.top() >= hautAttendu && boite.top() <= hautAttendu + 12,
+                     qPrintable(QString::number(boite.top())));
         }
     }
 
