@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Pelumar and runs every test headless.
+#   ./test.sh                 every test (release build)
+#   ./test.sh --fuzz [secs]   then each fuzz target for that long (default 60 s)
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/installer-dependances.sh
+fuzz_secondes=""
+if [ "${1:-}" = "--fuzz" ]; then
+  fuzz_secondes="${2:-60}"
+  scripts/installer-dependances.sh clang libclang-rt-14-dev
+else
+  scripts/installer-dependances.sh
+fi
 
 export QT_QPA_PLATFORM=offscreen
 export QTEST_DISABLE_STACK_DUMP=1
 cmake --workflow --preset release
+
+if [ -n "$fuzz_secondes" ]; then
+  scripts/fuzz.sh "$fuzz_secondes"
+fi

@@ -27,10 +27,9 @@ std::vector<PositionBanc> positionsBanc()
     return positions;
 }
 
-std::vector<ResultatBanc> lancerBanc(int32_t profondeur, int fils,
+std::vector<ResultatBanc> lancerBanc(int32_t profondeur, int fils, TableTransposition& table,
                                      const std::function<void(size_t, const ResultatBanc&)>& parPosition)
 {
-    TableTransposition table;
     std::vector<ResultatBanc> resultats;
     const auto positions = positionsBanc();
     for (size_t i = 0; i < positions.size(); ++i) {

@@ -3,6 +3,7 @@
 // search: it changes only when the search changes.
 #pragma once
 
+#include "computer/transposition.h"
 #include "rules/tableau.h"
 
 #include <cstdint>
@@ -27,10 +28,10 @@ struct ResultatBanc {
     uint8_t coupMeilleur; // first hole of the best list, 0 when none
 };
 
-// Scores every position at `profondeur` from a cleared table with `fils`
-// threads; `parPosition` is told of each result as it comes. With one thread
-// the node counts are the same on every run.
-std::vector<ResultatBanc> lancerBanc(int32_t profondeur, int fils = 1,
+// Scores every position at `profondeur` with `fils` threads, clearing
+// `table` before each; `parPosition` is told of each result as it comes.
+// With one thread the node counts are the same on every run.
+std::vector<ResultatBanc> lancerBanc(int32_t profondeur, int fils, TableTransposition& table,
                                      const std::function<void(size_t, const ResultatBanc&)>& parPosition = {});
 
 } // namespace pelumar

@@ -39,6 +39,9 @@ uint64_t TableTransposition::hacher(const ClePosition& cle) noexcept
 TableTransposition::TableTransposition(int bits)
     : seaux_(new Seau[size_t{1} << bits]), masque_((uint64_t{1} << bits) - 1)
 {
+    // Every page written now: the table's memory is all there from the start
+    // and stays the same however long the program runs.
+    vider();
 }
 
 bool TableTransposition::sonder(const ClePosition& cle, uint64_t h, int32_t profondeur, EntreeTT& trouvee,

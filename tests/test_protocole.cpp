@@ -101,8 +101,11 @@ TEST(Protocole, BenchEndsWithOneTotalsLine)
 
 TEST(Protocole, LimitsAreConfigurable)
 {
-    ProtocoleMoteur protocole(LimitesProtocole{.perftMax = 2});
+    ProtocoleMoteur protocole(LimitesProtocole{.perftMax = 2, .rechercheMax = 1, .bitsTableBanc = 8});
     EXPECT_EQ(protocole.repondre("perft 1 3 " + Depart)->rfind("error depth out of range 0..2", 0), 0u);
+    // A bare "bench" stays within the limit too (found by fuzzing: it ran at depth 10).
+    const std::string banc = *protocole.repondre("bench");
+    EXPECT_NE(banc.find("\nbench depth 1 "), std::string::npos) << banc;
 }
 
 } // namespace

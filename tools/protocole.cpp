@@ -17,8 +17,6 @@ namespace pelumar {
 
 namespace {
 
-constexpr int NbNombresPosition = 22;
-
 struct ErreurLigne {
     std::string raison;
 };
@@ -122,12 +120,20 @@ std::string decrireScores(const T_EvaluationCPU& e)
     return s;
 }
 
+} // namespace
+
+ProtocoleMoteur::ProtocoleMoteur(LimitesProtocole limites) : limites_(limites) {}
+
+ProtocoleMoteur::~ProtocoleMoteur() = default;
+
 // Per-position lines go out as comments so that every command still ends
 // with exactly one answer line: the totals.
-std::string banc(int32_t profondeur, int fils)
+std::string ProtocoleMoteur::banc(int32_t profondeur, int fils)
 {
+    if (!tableBanc_)
+        tableBanc_ = std::make_unique<TableTransposition>(limites_.bitsTableBanc);
     std::string lignes;
-    const auto resultats = lancerBanc(profondeur, fils);
+    const auto resultats = lancerBanc(profondeur, fils, *tableBanc_);
     const auto positions = positionsBanc();
     uint64_t noeuds = 0;
     double total = 0;
@@ -150,8 +156,6 @@ std::string banc(int32_t profondeur, int fils)
                   profondeur, fils, resultats.size(), static_cast<unsigned long long>(noeuds), total, mediane, temps.back());
     return lignes + tampon;
 }
-
-} // namespace
 
 const char* ProtocoleMoteur::aide()
 {
@@ -264,7 +268,8 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             return std::to_string(chancesMeilleurCoup(diff));
         }
         if (commande == "bench") {
-            const int32_t prof = lecteur.estFini() ? 10 : lecteur.entier("depth", 0, limites_.rechercheMax);
+            const int32_t prof = lecteur.estFini() ? std::min(10, limites_.rechercheMax)
+                                                   : lecteur.entier("depth", 0, limites_.rechercheMax);
             const int32_t fils = lecteur.estFini() ? 1 : lecteur.entier("threads", 1, 2);
             lecteur.fin();
             return banc(prof, fils);

@@ -3,20 +3,25 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace pelumar {
 
+class TableTransposition;
+
 struct LimitesProtocole {
     int32_t perftMax = 10;     // deepest perft accepted
-    int32_t rechercheMax = 14; // deepest minmax / score accepted
+    int32_t rechercheMax = 14; // deepest minmax / score / bench accepted
+    int bitsTableBanc = 18;    // the bench's table holds 2^bits buckets
 };
 
 class ProtocoleMoteur {
 public:
-    explicit ProtocoleMoteur(LimitesProtocole limites = {}) : limites_(limites) {}
+    explicit ProtocoleMoteur(LimitesProtocole limites = {});
+    ~ProtocoleMoteur();
 
     // The answer to one line, without its newline; nothing for a blank line
     // or a comment. Never throws: a bad line answers "error <reason>".
@@ -25,7 +30,12 @@ public:
     static const char* aide();
 
 private:
+    std::string banc(int32_t profondeur, int fils);
+
     LimitesProtocole limites_;
+    // The bench's own table, made on first use: bench runs from a cleared
+    // table and must not disturb the one the other commands share.
+    std::unique_ptr<TableTransposition> tableBanc_;
 };
 
 } // namespace pelumar

@@ -1,0 +1,124 @@
+// Jouer on arbitrary boards with arbitrary arguments: the seeds are kept, no
+// count goes negative, boards that respect the tuz rules still do after the
+// move, both modes agree, and arguments out of range throw std::out_of_range
+// and nothing else.
+#include "rules/jouer.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+using namespace pelumar;
+
+struct Lecteur {
+    const uint8_t* data;
+    size_t size;
+    int32_t suivant()
+    {
+        int32_t v = 0;
+        const size_t n = size < 4 ? size : 4;
+        std::memcpy(&v, data, n);
+        data += n;
+        size -= n;
+        return v;
+    }
+};
+
+// Counts the steps: a legal move shows no message, a refused one only one.
+struct AffichageCompteur : T_Affichage {
+    int messages = 0;
+    void message(std::string_view) override { ++messages; }
+    void pause(int ms) override
+    {
+        if (ms != PauseSemisMs)
+            std::abort();
+    }
+    void publier(const T_TableauJeu&) override {}
+    void repeindre() override {}
+    void pomper() override {}
+};
+
+bool respecteLesTuz(const T_TableauJeu& j)
+{
+    const bool t1 = j.tuzPlayer1 == PasDeTuz || (j.tuzPlayer1 >= 2 && j.tuzPlayer1 <= 9);
+    const bool t2 = j.tuzPlayer2 == PasDeTuz || (j.tuzPlayer2 >= 1 && j.tuzPlayer2 <= 8);
+    if (!t1 || !t2)
+        return false;
+    if (j.tuzPlayer1 != PasDeTuz && j.tuzPlayer1 == j.tuzPlayer2)
+        return false;
+    if (j.tuzPlayer1 != PasDeTuz && j.tableau(1, j.tuzPlayer1) != 0)
+        return false;
+    return j.tuzPlayer2 == PasDeTuz || j.tableau(2, j.tuzPlayer2) == 0;
+}
+
+void verifier(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Lecteur l{data, size};
+    T_TableauJeu jeu;
+    // Counts within the admissible range, mostly small like in play.
+    auto compte = [&] {
+        const uint32_t v = static_cast<uint32_t>(l.suivant());
+        return static_cast<int32_t>(v & 0x8000 ? v % (GrainsMaxParCompte + 1) : v % 40);
+    };
+    for (auto& c : jeu.tableau.anneau)
+        c = compte();
+    jeu.GrainsJ1 = compte();
+    jeu.GrainsJ2 = compte();
+    jeu.tuzPlayer1 = l.suivant() % 12 - 1;
+    jeu.tuzPlayer2 = l.suivant() % 12 - 1;
+    const int32_t brut = l.suivant();
+    const bool horsLimites = brut & 1;
+    int32_t trou = horsLimites ? l.suivant() : 1 + static_cast<int32_t>(static_cast<uint32_t>(l.suivant()) % 9);
+    int32_t rangee = horsLimites ? l.suivant() : 1 + static_cast<int32_t>(static_cast<uint32_t>(brut >> 1) % 3);
+    int32_t joueur = horsLimites ? l.suivant() : 1 + static_cast<int32_t>(static_cast<uint32_t>(brut >> 3) % 2);
+
+    const bool argumentsValides = rangee >= 1 && rangee <= 3 && (rangee == 3 || (trou >= 1 && trou <= 9))
+                                  && (joueur == 1 || joueur == 2);
+    int32_t gagne = -1;
+    bool bon = false;
+    T_TableauJeu apres;
+    try {
+        apres = Jouer(trou, rangee, joueur, jeu, true, gagne, bon);
+    } catch (const std::out_of_range&) {
+        verifier(!argumentsValides);
+        AffichageCompteur rien;
+        try {
+            Jouer(trou, rangee, joueur, jeu, rien, gagne, bon);
+            std::abort();
+        } catch (const std::out_of_range&) {
+            verifier(rien.messages == 0);
+        }
+        return 0;
+    }
+    verifier(argumentsValides);
+    verifier(totalGrains(apres) == totalGrains(jeu));
+    verifier(tableauAdmissible(apres) || totalGrains(jeu) > GrainsMaxParCompte);
+    for (int32_t n : apres.tableau.anneau)
+        verifier(n >= 0);
+    verifier(apres.GrainsJ1 >= jeu.GrainsJ1 || !bon);
+    verifier(gagne >= 0 && gagne <= 4);
+    if (!bon)
+        verifier(apres == jeu && gagne == 0);
+    if (bon && respecteLesTuz(jeu))
+        verifier(respecteLesTuz(apres) && (jeu.tuzPlayer1 == PasDeTuz || apres.tuzPlayer1 == jeu.tuzPlayer1)
+                 && (jeu.tuzPlayer2 == PasDeTuz || apres.tuzPlayer2 == jeu.tuzPlayer2));
+
+    AffichageCompteur affichage;
+    int32_t gagneVisible = -1;
+    bool bonVisible = !bon;
+    verifier(Jouer(trou, rangee, joueur, jeu, affichage, gagneVisible, bonVisible) == apres);
+    verifier(gagneVisible == gagne && bonVisible == bon);
+    verifier(affichage.messages == (bon ? 0 : 1));
+    return 0;
+}
