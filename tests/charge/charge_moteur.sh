@@ -6,6 +6,7 @@ set -euo pipefail
 generateur="$1"
 moteur="$2"
 lignes="${3:-1000000}"
+verifier_memoire="${4:-oui}"
 
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
@@ -31,4 +32,6 @@ erreurs=$(grep -c '^error' "$dossier/sortie" || true)
 echo "lines: $lignes, answer lines: $reponses (errors: $erreurs), RSS: ${rss_debut} kB -> ${rss_fin} kB"
 test "$reponses" -gt $((lignes / 2))
 test "$erreurs" -gt 0
-test "$rss_fin" -le $((rss_debut + 2048))
+if [ "$verifier_memoire" = oui ]; then
+  test "$rss_fin" -le $((rss_debut + 2048))
+fi
