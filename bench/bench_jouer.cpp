@@ -19,17 +19,9 @@ std::vector<T_TableauJeu> positionsMilieuDePartie(int nombre)
     std::vector<T_TableauJeu> positions;
     std::mt19937 alea(12345);
     while (static_cast<int>(positions.size()) < nombre) {
-        T_TableauJeu jeu = positionDepart();
-        const int plis = 10 + static_cast<int>(alea() % 31);
-        int32_t joueur = 1, gagne = 0;
-        for (int p = 0; p < plis && gagne == 0; ++p) {
-            const tcoups liste = coupsPossibles(jeu, joueur);
-            bool bon;
-            jeu = Jouer(liste.coups[1 + alea() % liste.nb_coups], 3 - joueur, joueur, jeu, true, gagne, bon);
-            joueur = 3 - joueur;
-        }
-        if (gagne == 0)
-            positions.push_back(jeu);
+        const PartieAleatoire p = jouerAuHasard(alea, 10 + static_cast<int>(alea() % 31));
+        if (p.gagne == 0)
+            positions.push_back(p.jeu);
     }
     return positions;
 }

@@ -12,17 +12,9 @@ std::vector<PositionBanc> positionsBanc()
     std::vector<PositionBanc> positions{{positionDepart(), true}, {positionDepart(), false}};
     std::mt19937 alea(2026);
     while (positions.size() < 24) {
-        T_TableauJeu jeu = positionDepart();
-        const int plis = 2 + static_cast<int>(alea() % 40);
-        int32_t joueur = 1, gagne = 0;
-        for (int p = 0; p < plis && gagne == 0; ++p) {
-            const tcoups liste = coupsPossibles(jeu, joueur);
-            bool bon;
-            jeu = Jouer(liste.coups[1 + alea() % liste.nb_coups], 3 - joueur, joueur, jeu, true, gagne, bon);
-            joueur = 3 - joueur;
-        }
-        if (gagne == 0)
-            positions.push_back({jeu, joueur == 1});
+        const PartieAleatoire p = jouerAuHasard(alea, 2 + static_cast<int>(alea() % 40));
+        if (p.gagne == 0)
+            positions.push_back({p.jeu, p.joueur == 1});
     }
     return positions;
 }

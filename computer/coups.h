@@ -34,6 +34,29 @@ struct ResultatPerft {
     uint64_t fins = 0;     // game-ending moves at any ply
 };
 
+struct PartieAleatoire {
+    T_TableauJeu jeu;
+    int32_t joueur = 1; // to move
+    int32_t gagne = 0;  // outcome of the last move
+};
+
+// Up to `plis` random legal moves from the start position, drawn with `alea`
+// (a random bit generator); stops at the end of the game. For tests and
+// benchmarks that need positions of real play.
+template <class Generateur>
+PartieAleatoire jouerAuHasard(Generateur& alea, int plis)
+{
+    PartieAleatoire p{positionDepart()};
+    for (int n = 0; n < plis && p.gagne == 0; ++n) {
+        const tcoups liste = coupsPossibles(p.jeu, p.joueur);
+        bool bon;
+        const auto trou = liste.coups[1 + alea() % liste.nb_coups];
+        p.jeu = Jouer(trou, 3 - p.joueur, p.joueur, p.jeu, true, p.gagne, bon);
+        p.joueur = 3 - p.joueur;
+    }
+    return p;
+}
+
 // Walks every line of `profondeur` plies, sides alternating, from `jeu` with
 // `joueur` to move.
 ResultatPerft perft(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur);

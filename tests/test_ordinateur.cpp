@@ -23,18 +23,8 @@ const std::vector<T_TableauJeu>& positionsAleatoires()
     static const std::vector<T_TableauJeu> positions = [] {
         std::vector<T_TableauJeu> v;
         std::mt19937 alea(4242);
-        while (v.size() < 160) {
-            T_TableauJeu jeu = positionDepart();
-            const int plis = static_cast<int>(alea() % 90);
-            int32_t joueur = 1, gagne = 0;
-            for (int p = 0; p < plis && gagne == 0; ++p) {
-                const tcoups liste = coupsPossibles(jeu, joueur);
-                bool bon;
-                jeu = Jouer(liste.coups[1 + alea() % liste.nb_coups], 3 - joueur, joueur, jeu, true, gagne, bon);
-                joueur = 3 - joueur;
-            }
-            v.push_back(jeu); // ended games included
-        }
+        while (v.size() < 160)
+            v.push_back(jouerAuHasard(alea, static_cast<int>(alea() % 90)).jeu); // ended games included
         return v;
     }();
     return positions;
