@@ -56,31 +56,45 @@ inline void balayer(T_TableauJeu& jeu, int32_t totalJ1, int32_t totalJ2) noexcep
     jeu.tableau.anneau.fill(0);
 }
 
+// Number of ring indices y in [0, x) that lie in row 2, counting laps.
+constexpr int32_t indicesRangee2Avant(int32_t x) noexcept
+{
+    return x / NbCases * NbTrous + (x % NbCases < NbTrous ? x % NbCases : NbTrous);
+}
+
+struct Semis {
+    int32_t dernier;   // ring index of the last seed
+    int32_t ajoutJ1;   // seeds that stayed in row 2
+    int32_t ajoutJ2;   // seeds that stayed in row 1
+};
+
 // Sows `n` seeds one after the other from ring index `depart` (excluded);
-// a seed that reaches a tuz hole goes to the owner's store. Returns where
-// the last one fell. Silent play sows whole laps at once, with the same
-// result: every hole gets the laps, the next `n mod 18` holes one more, and
-// what reached a tuz hole is moved on to its owner's store.
+// a seed that reaches a tuz hole goes to the owner's store. Silent play sows
+// whole laps at once, with the same result: every hole gets the laps, the
+// next `n mod 18` holes one more, and what reached a tuz hole is moved on to
+// its owner's store.
 template <class Affichage>
-int32_t semer(Affichage& aff, T_TableauJeu& jeu, int32_t depart, int32_t n, int32_t tuz1, int32_t tuz2)
+Semis semer(Affichage& aff, T_TableauJeu& jeu, int32_t depart, int32_t n, int32_t tuz1, int32_t tuz2)
 {
     auto& cases = jeu.tableau.anneau;
     if constexpr (Affichage::visible) {
-        int32_t pos = depart;
-        for (int32_t s = 0; s < n; ++s) {
-            pos = pos + 1 == NbCases ? 0 : pos + 1;
-            if (pos == tuz1)
+        Semis s{depart, 0, 0};
+        for (int32_t k = 0; k < n; ++k) {
+            s.dernier = s.dernier + 1 == NbCases ? 0 : s.dernier + 1;
+            if (s.dernier == tuz1) {
                 ++jeu.GrainsJ1;
-            else if (pos == tuz2)
+            } else if (s.dernier == tuz2) {
                 ++jeu.GrainsJ2;
-            else
-                ++cases[pos];
+            } else {
+                ++cases[s.dernier];
+                ++(s.dernier < NbTrous ? s.ajoutJ1 : s.ajoutJ2);
+            }
             aff.pause(PauseSemisMs);
             aff.publier(jeu);
             aff.repeindre();
             aff.pomper();
         }
-        return pos;
+        return s;
     } else {
         const int32_t avantTuz1 = tuz1 >= 0 ? cases[tuz1] : 0;
         const int32_t avantTuz2 = tuz2 >= 0 ? cases[tuz2] : 0;
@@ -95,15 +109,23 @@ int32_t semer(Affichage& aff, T_TableauJeu& jeu, int32_t depart, int32_t n, int3
             ++cases[i];
         for (int32_t i = 0; i <= fin - NbCases; ++i)
             ++cases[i];
+        Semis s;
+        s.dernier = fin >= NbCases ? fin - NbCases : fin;
+        s.ajoutJ1 = tours * NbTrous + indicesRangee2Avant(fin + 1) - indicesRangee2Avant(depart + 1);
+        s.ajoutJ2 = n - s.ajoutJ1;
         if (tuz1 >= 0) {
-            jeu.GrainsJ1 += cases[tuz1] - avantTuz1;
+            const int32_t detournees = cases[tuz1] - avantTuz1;
+            jeu.GrainsJ1 += detournees;
+            s.ajoutJ2 -= detournees;
             cases[tuz1] = avantTuz1;
         }
         if (tuz2 >= 0) {
-            jeu.GrainsJ2 += cases[tuz2] - avantTuz2;
+            const int32_t detournees = cases[tuz2] - avantTuz2;
+            jeu.GrainsJ2 += detournees;
+            s.ajoutJ1 -= detournees;
             cases[tuz2] = avantTuz2;
         }
-        return fin >= NbCases ? fin - NbCases : fin;
+        return s;
     }
 }
 
@@ -137,6 +159,23 @@ T_TableauJeu jouerCoup(Affichage& aff, int32_t alveoleX, int32_t row, int32_t jo
         return jeu;
     }
 
+    // Seeds per row, kept up to date along the move rather than summed at
+    // the end, which would read back the holes just written. Read from the
+    // caller's board.
+    int32_t totalBillesJ1 = 0; // row 2
+    int32_t totalBillesJ2 = 0; // row 1
+    for (int32_t i = 0; i < NbTrous; ++i) {
+        totalBillesJ1 += tableau_.tableau.anneau[i];
+        totalBillesJ2 += tableau_.tableau.anneau[NbTrous + i];
+    }
+    // Branches rather than a reference, so that both totals stay in registers.
+    auto ajouter = [&](int32_t indice, int32_t n) {
+        if (indice < NbTrous)
+            totalBillesJ1 += n;
+        else
+            totalBillesJ2 += n;
+    };
+
     // 3. Sowing.
     auto& cases = jeu.tableau.anneau;
     const int32_t tuz1 = indiceTuz(jeu.tuzPlayer1, 1);
@@ -148,16 +187,23 @@ T_TableauJeu jouerCoup(Affichage& aff, int32_t alveoleX, int32_t row, int32_t jo
         // A single seed moves on; only the opponent's tuz diverts it. One
         // landing on the mover's own tuz is taken by the own-tuz rule below.
         cases[depart] = 0;
+        ajouter(depart, -1);
         dernier = depart + 1 == NbCases ? 0 : depart + 1;
-        if (joueur_ == 2 && dernier == tuz1)
+        if (joueur_ == 2 && dernier == tuz1) {
             ++jeu.GrainsJ1;
-        else if (joueur_ == 1 && dernier == tuz2)
+        } else if (joueur_ == 1 && dernier == tuz2) {
             ++jeu.GrainsJ2;
-        else
+        } else {
             ++cases[dernier];
+            ajouter(dernier, 1);
+        }
     } else {
         cases[depart] = 1;
-        dernier = semer(aff, jeu, depart, billesADistribuer - 1, tuz1, tuz2);
+        ajouter(depart, 1 - billesADistribuer);
+        const Semis s = semer(aff, jeu, depart, billesADistribuer - 1, tuz1, tuz2);
+        dernier = s.dernier;
+        totalBillesJ1 += s.ajoutJ1;
+        totalBillesJ2 += s.ajoutJ2;
     }
 
     // 4. Tuz and captures: only the first rule whose condition holds.
@@ -174,10 +220,12 @@ T_TableauJeu jouerCoup(Affichage& aff, int32_t alveoleX, int32_t row, int32_t jo
                 monKazan += 3;
                 monTuz = lastPosition;
                 cases[dernier] = 0;
+                ajouter(dernier, -3);
             }
         } else if (c % 2 == 0 || lastPosition == monTuz) {
             monKazan += c;
             cases[dernier] = 0;
+            ajouter(dernier, -c);
         }
     }
     aff.publier(jeu);
@@ -185,12 +233,6 @@ T_TableauJeu jouerCoup(Affichage& aff, int32_t alveoleX, int32_t row, int32_t jo
     aff.pomper();
 
     // 5. End of game.
-    int32_t totalBillesJ1 = 0; // row 2
-    int32_t totalBillesJ2 = 0; // row 1
-    for (int32_t i = 0; i < NbTrous; ++i) {
-        totalBillesJ1 += cases[i];
-        totalBillesJ2 += cases[NbTrous + i];
-    }
     if (totalBillesJ1 == 0 || totalBillesJ2 == 0) {
         gagne = PlusDeGraines;
         balayer(jeu, totalBillesJ1, totalBillesJ2);
