@@ -46,6 +46,11 @@ void peindreFond(QWidget* w, const QColor& couleur)
     w->setAutoFillBackground(true);
 }
 
+// A name starts in the system's window-text colour, which is not the black
+// the blink sets even where the desktop draws it black: its first tick
+// turns it black, and the red comes on the second.
+constexpr const char* CouleurSysteme = "couleurSysteme";
+
 QColor couleurTexte(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
 
 void mettreCouleurTexte(QLabel* l, const QColor& couleur)
@@ -53,13 +58,15 @@ void mettreCouleurTexte(QLabel* l, const QColor& couleur)
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, couleur);
     l->setPalette(pal);
+    l->setProperty(CouleurSysteme, false);
 }
 
 // Black turns red; anything else, the starting window-text colour
 // included, turns black.
 void basculer(QLabel* l)
 {
-    mettreCouleurTexte(l, couleurTexte(l) == couleurs::noir ? couleurs::rouge : couleurs::noir);
+    const bool noir = !l->property(CouleurSysteme).toBool() && couleurTexte(l) == couleurs::noir;
+    mettreCouleurTexte(l, noir ? couleurs::rouge : couleurs::noir);
 }
 
 } // namespace
@@ -103,6 +110,8 @@ TForm2::TForm2(QWidget* parent)
     peindreFond(Label1, couleurs::jaune);
     Label2 = etiquette(this, "Player 2", nom, 40, 136);
     peindreFond(Label2, couleurs::rouge);
+    Label1->setProperty(CouleurSysteme, true);
+    Label2->setProperty(CouleurSysteme, true);
     Label3 = etiquette(this, "Pelumar", police("Comic Sans MS", 19, true), 584, 32);
     Label3->resize(Label3->width(), 27);
 

@@ -219,11 +219,10 @@ private slots:
     {
         auto couleur = [](QLabel* l) { return l->palette().color(QPalette::WindowText); };
         auto rouge = QColor(couleurs::rouge), noir = QColor(couleurs::noir);
-        QPalette pal = fenetre->Label1->palette();
-        pal.setColor(QPalette::WindowText, QColor(20, 20, 20)); // a window-text colour other than black
-        fenetre->Label1->setPalette(pal);
-        fenetre->Label2->setPalette(pal);
 
+        // Both names start in the system's window-text colour: the first tick
+        // makes the name of the side to move black, even where that colour
+        // is drawn black too.
         joueur = true;
         const QList<QColor> attenduJ1 = {noir, rouge, noir, rouge};
         for (const QColor& attendu : attenduJ1) {
