@@ -1,0 +1,302 @@
+// The driver: the events of a seed, in the order they are drawn.
+#include "tests/ui/aleatoire_pilote.h"
+
+#include "computer/choix.h"
+#include "computer/minmax.h"
+#include "ui/geometrie.h"
+#include "ui/partie.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace pelumar::test::aleatoire {
+
+namespace geo = pelumar::geometrie;
+
+void Pilote::reposer(uint64_t numero)
+{
+    QMetaObject::invokeMethod(
+        banc.plateau, [this, numero] { pas(numero); }, Qt::QueuedConnection);
+}
+
+// A close queued from inside a move: it lands in the next pump or in the
+// search's event loop. `relancer`: "Jouer" right after it, as a user may
+// while the abandoned click still unwinds.
+void Pilote::posterFermeture(uint64_t numero, bool relancer)
+{
+    QMetaObject::invokeMethod(
+        banc.plateau,
+        [this, numero, relancer] {
+            if (!banc.enJeu(numero))
+                return;
+            banc.noter(QStringLiteral("queued close%1").arg(relancer ? " then \"Jouer\"" : ""));
+            banc.fermer();
+            if (relancer && banc.chiffres.evenements < banc.budget && banc.erreur.isEmpty()) {
+                ++banc.pile.back().relances;
+                ++banc.chiffres.partiesRelancees;
+                jouer();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void Pilote::reglerAuHasard()
+{
+    (chance(0.6) ? banc.depart->unJoueur : banc.depart->deuxJoueurs)->setChecked(true);
+    banc.depart->CheckBox1->setChecked(chance(0.5));
+    banc.depart->TrackBar1->setValue(entier(0, 100));
+    banc.depart->SpinEdit1->setValue(entier(1, 4));
+}
+
+void Pilote::jouer()
+{
+    reglerAuHasard();
+    QTest::mouseClick(banc.depart->Button1, Qt::LeftButton);
+}
+
+// --- events ---
+QPoint Pilote::pointAuHasard()
+{
+    const int W = banc.plateau->PaintBox1->width();
+    const double r = u01();
+    if (r < 0.1)
+        return { entier(0, W - 1), entier(0, banc.plateau->PaintBox1->height() - 1) };
+    int rangee = joueur ? 2 : 1;
+    int trou = entier(1, NbTrous);
+    double rayonMin = 0, rayonMax = geo::radius;
+    if (r < 0.15) {
+        rangee = 3 - rangee;
+    } else if (r < 0.25) {
+        rayonMin = geo::radius - 2; // on the rim
+        rayonMax = geo::radius + 3;
+    } else if (chance(0.85)) {
+        std::vector<int> pleins;
+        for (int t = 1; t <= NbTrous; ++t)
+            if (TableauJeu.tableau(rangee, t) > 0)
+                pleins.push_back(t);
+        if (!pleins.empty())
+            trou = pleins[size_t(entier(0, int(pleins.size()) - 1))];
+    }
+    const geo::Point c = geo::centreTrou(rangee, trou, W);
+    const double d = rayonMin + (rayonMax - rayonMin) * std::sqrt(u01());
+    const double a = 2 * std::numbers::pi * u01();
+    return { c.x + int(std::lround(d * std::cos(a))), c.y + int(std::lround(d * std::sin(a))) };
+}
+
+// Neither the button nor the modifiers matter: every press is a click.
+Qt::KeyboardModifiers Pilote::modificateursAuHasard()
+{
+    static const Qt::KeyboardModifiers choix[]
+        = { Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier };
+    return choix[entier(0, 4)];
+}
+
+Qt::MouseButton Pilote::boutonAuHasard()
+{
+    const double r = u01();
+    return r < 0.7 ? Qt::LeftButton : r < 0.85 ? Qt::RightButton : r < 0.95 ? Qt::MiddleButton : Qt::BackButton;
+}
+
+void Pilote::evenementAuHasard(Partie& p)
+{
+    ++banc.chiffres.evenements;
+    const double r = u01();
+    if (r < p.pFermer) {
+        banc.noter(QStringLiteral("close box"));
+        oracle.commencerEvenement(p, Genre::Fermeture);
+        banc.fermer();
+    } else if (r < p.pFermer + 0.02) {
+        banc.noter(QStringLiteral("\"Aide ?\""));
+        oracle.commencerEvenement(p, Genre::Aide);
+        ++banc.chiffres.aides;
+        QTest::mouseClick(banc.plateau->Button2, Qt::LeftButton);
+    } else if (r < p.pFermer + 0.04) {
+        banc.noter(QStringLiteral("events let through"));
+        oracle.commencerEvenement(p, Genre::Attente);
+        QCoreApplication::processEvents();
+    } else {
+        oracle.commencerEvenement(p, Genre::Appui);
+        const QPoint point = pointAuHasard();
+        const Qt::MouseButton bouton = boutonAuHasard();
+        p.evenement.point = point;
+        p.compteARebours = chance(p.pCoupe) ? entier(1, 40) : 0;
+        banc.noter(QStringLiteral("press (%1, %2), %3 button%4 on %5")
+                       .arg(point.x())
+                       .arg(point.y())
+                       .arg(bouton == Qt::LeftButton        ? "left"
+                               : bouton == Qt::RightButton  ? "right"
+                               : bouton == Qt::MiddleButton ? "middle"
+                                                            : "back")
+                       .arg(p.compteARebours ? QStringLiteral(", close after %1 steps").arg(p.compteARebours) : "")
+                       .arg(decrire(p.evenement.avant)));
+        ++banc.chiffres.appuis;
+        if (geo::trouSous(point.x(), point.y(), banc.plateau->PaintBox1->width()).j != RangeeHorsTrous)
+            ++banc.chiffres.appuisDansUnTrou;
+        // A double click's second press reaches the surface as a press too.
+        if (chance(0.05))
+            QTest::mouseDClick(banc.plateau->PaintBox1, bouton, modificateursAuHasard(), point);
+        else
+            QTest::mousePress(banc.plateau->PaintBox1, bouton, modificateursAuHasard(), point);
+        p.compteARebours = 0;
+    }
+    oracle.verifierEvenement(p);
+}
+
+// A press while a move is shown or the computer thinks starts nothing: the
+// driver checks that at once, as nothing else is left to judge.
+void Pilote::appuiImbrique()
+{
+    const Etat avant = etatCourant();
+    const size_t messages = banc.messages.size(), recherches = banc.recherches.size();
+    const bool pendantLaRecherche = banc.rechercheActive(banc.pile.back().numero);
+    ++(pendantLaRecherche ? banc.chiffres.appuisPendantLaRecherche : banc.chiffres.appuisPendantUnCoup);
+    ++banc.chiffres.evenements;
+    QTest::mousePress(banc.plateau->PaintBox1, boutonAuHasard(), modificateursAuHasard(), pointAuHasard());
+    EXIGER(etatCourant() == avant && banc.messages.size() == messages && banc.recherches.size() == recherches,
+        "a press during a move or the search starts nothing");
+}
+
+void Pilote::aideImbriquee()
+{
+    const Etat avant = etatCourant();
+    const int64_t aides = banc.aidesOuvertes;
+    ++banc.chiffres.aides;
+    ++banc.chiffres.evenements;
+    QTest::mouseClick(banc.plateau->Button2, Qt::LeftButton);
+    EXIGER(banc.aidesOuvertes == aides + 1 && etatCourant() == avant, "\"Aide ?\" during a move changes nothing");
+}
+
+void Pilote::etape()
+{
+    if (banc.pile.empty() || !banc.enJeu(banc.pile.back().numero))
+        return;
+    Partie& p = banc.pile.back();
+    if (p.compteARebours > 0 && --p.compteARebours == 0) {
+        banc.noter(QStringLiteral("close from a display step"));
+        ++banc.chiffres.evenements;
+        banc.fermer();
+        return;
+    }
+    const double r = u01();
+    if (r < 0.015)
+        appuiImbrique();
+    else if (r < 0.018)
+        aideImbriquee();
+    else if (r < 0.018 + p.pDiffere)
+        posterFermeture(p.numero, chance(0.3));
+}
+
+void Pilote::rechercheCommencee()
+{
+    const uint64_t numero = banc.pile.back().numero;
+    // Queued before the worker starts: all of them run inside its event loop.
+    if (chance(0.15))
+        QMetaObject::invokeMethod(
+            banc.plateau,
+            [this, numero] {
+                if (banc.enJeu(numero))
+                    appuiImbrique();
+            },
+            Qt::QueuedConnection);
+    if (chance(0.03))
+        QMetaObject::invokeMethod(
+            banc.plateau,
+            [this, numero] {
+                if (banc.enJeu(numero))
+                    aideImbriquee();
+            },
+            Qt::QueuedConnection);
+    if (chance(banc.pile.back().pRecherche))
+        posterFermeture(numero, chance(0.3));
+}
+
+// --- the course of a game ---
+// Runs right after the show, before the queued activation.
+void Pilote::premierPas(uint64_t numero)
+{
+    if (!banc.enJeu(numero)) {
+        if (!banc.erreur.isEmpty())
+            banc.fermer();
+        return;
+    }
+    Partie& p = banc.pile.back();
+    oracle.debutDePartie(p);
+    if (chance(0.03)) {
+        banc.noter(QStringLiteral("close before the activation"));
+        ++banc.chiffres.evenements;
+        p.avantActivation = true;
+        banc.fermer();
+        return;
+    }
+    reposer(numero);
+}
+
+void Pilote::pas(uint64_t numero)
+{
+    if (!banc.erreur.isEmpty()) {
+        banc.fermer();
+        return;
+    }
+    if (!banc.enJeu(numero))
+        return;
+    Partie& p = banc.pile.back();
+    if (banc.plateau->deroulement().coupEnCours()) { // run from a pump of the opening: come back after it
+        reposer(numero);
+        return;
+    }
+    if (p.evenement.aVerifier)
+        oracle.verifierEvenement(p);
+    if (banc.plateau->isVisible() && banc.erreur.isEmpty()) {
+        if (banc.chiffres.evenements >= banc.budget)
+            banc.fermer();
+        else
+            evenementAuHasard(p);
+    }
+    if (!banc.erreur.isEmpty())
+        banc.fermer();
+    else if (banc.plateau->isVisible())
+        reposer(numero);
+}
+
+void Pilote::partie()
+{
+    Partie& p = banc.pile.emplace_back();
+    p.numero = ++numeros_;
+    p.nbJ = nbjoueurs;
+    p.cpuJ1 = joueurCPU;
+    const bool calme = chance(0.35); // played to its end unless the budget runs out
+    if (!calme) {
+        p.pFermer = 0.004 + 0.03 * u01();
+        p.pCoupe = 0.01 + 0.07 * u01();
+        p.pRecherche = 0.05 + 0.2 * u01();
+        p.pDiffere = 0.003;
+    }
+    ++banc.chiffres.parties;
+    if (p.nbJ == 1)
+        ++banc.chiffres.partiesUnJoueur;
+    banc.noter(QStringLiteral("\"Jouer\": %1 player(s), computer player %2, difficulty %3, depth %4%5")
+                   .arg(p.nbJ)
+                   .arg(p.cpuJ1 ? 1 : 2)
+                   .arg(difficulte)
+                   .arg(profondeur)
+                   .arg(calme ? ", calm" : ""));
+    EXIGER(joueur && nbjoueurs == banc.depart->itemIndex() + 1, "\"Jouer\" writes the settings");
+
+    const uint64_t numero = p.numero;
+    QMetaObject::invokeMethod(
+        banc.plateau, [this, numero] { premierPas(numero); }, Qt::QueuedConnection);
+    banc.plateau->afficherModal();
+
+    oracle.finDePartie(p);
+    banc.pile.pop_back();
+}
+
+} // namespace pelumar::test::aleatoire
