@@ -51,7 +51,7 @@ T_EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int
         bool coupAutorise;
         CandidatRacine& c = candidats[k - 1];
         c.jeu = Jouer(e.coupsPossibles_.coups[k], 3 - joueurCpu, joueurCpu, jeu, true, gagne, coupAutorise);
-        c.valeur = valeurFeuille(c.jeu, cpuEstJoueur1);
+        c.valeur = difference(c.jeu, joueurCpu);
     }
     const uint64_t n_noeuds =
         scorerCandidats(candidats.data(), n, 3 - joueurCpu, prof < 0 ? 0 : prof,

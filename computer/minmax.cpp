@@ -13,7 +13,9 @@ int32_t valeurMinMax(const T_TableauJeu& jeu, int32_t profondeur, bool estMax, b
 {
     const int32_t joueurCpu = cpuEstJoueur1 ? 1 : 2;
     const int32_t aJouer = estMax ? joueurCpu : 3 - joueurCpu;
-    Recherche recherche(tableTransposition(), arret);
+    TableTransposition& table = tableTransposition();
+    table.nouvelleRecherche();
+    Recherche recherche(table, arret);
     const int32_t v = recherche.valeurExacte(jeu, aJouer, profondeur < 0 ? 0 : profondeur);
     return estMax ? v : -v;
 }

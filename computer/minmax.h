@@ -24,10 +24,12 @@ int32_t ValeurMinMax(const T_TableauJeu& jeu, int32_t profondeur, bool estMax, i
 int32_t valeurMinMax(const T_TableauJeu& jeu, int32_t profondeur, bool estMax, bool cpuEstJoueur1,
                      const std::atomic<bool>* arret = nullptr);
 
-// The leaf value: the computer's store minus the opponent's.
-constexpr int32_t valeurFeuille(const T_TableauJeu& jeu, bool cpuEstJoueur1) noexcept
+// The leaf value seen by `joueur`: his store minus the other's. For the
+// computer it is the value of a position; for the search, the value for
+// the side to move.
+constexpr int32_t difference(const T_TableauJeu& jeu, int32_t joueur) noexcept
 {
-    return cpuEstJoueur1 ? jeu.GrainsJ1 - jeu.GrainsJ2 : jeu.GrainsJ2 - jeu.GrainsJ1;
+    return joueur == 1 ? jeu.GrainsJ1 - jeu.GrainsJ2 : jeu.GrainsJ2 - jeu.GrainsJ1;
 }
 
 } // namespace pelumar

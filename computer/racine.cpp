@@ -73,6 +73,7 @@ uint64_t scorerCandidats(CandidatRacine* candidats, int32_t n, int32_t adversair
     std::array<int32_t, 9> ordre{}; // best first
     for (int32_t i = 0; i < n; ++i)
         ordre[i] = i;
+    table.nouvelleRecherche();
     Recherche principale(table, arret), aide(table, arret);
 
     // Earlier iterations only order the candidates; same parity as the final

@@ -6,6 +6,7 @@
 // inside the window asked for.
 #pragma once
 
+#include "computer/minmax.h"
 #include "computer/transposition.h"
 #include "rules/tableau.h"
 
@@ -15,12 +16,6 @@
 namespace pelumar {
 
 inline constexpr int32_t Infini = 1000000000;
-
-// The leaf value for the side to move: its store minus the other's.
-constexpr int32_t difference(const T_TableauJeu& jeu, int32_t joueur) noexcept
-{
-    return joueur == 1 ? jeu.GrainsJ1 - jeu.GrainsJ2 : jeu.GrainsJ2 - jeu.GrainsJ1;
-}
 
 // Aligned to its own cache lines: two searches run side by side.
 class alignas(128) Recherche {

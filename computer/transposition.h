@@ -46,6 +46,8 @@ public:
     // key at any depth. Returns false when the key is unknown.
     bool sonder(const ClePosition& cle, uint64_t h, int32_t profondeur, EntreeTT& trouvee, uint8_t& coup) const;
     void ranger(const ClePosition& cle, uint64_t h, int32_t profondeur, int32_t valeur, Borne borne, uint8_t coup);
+    // A new search begins: entries of earlier ones give way to its own in
+    // the slot kept by depth. Call it before any thread of the search runs.
     void nouvelleRecherche() { ++generation_; }
     void vider();
 
