@@ -84,14 +84,20 @@ uint8_t choisirCoupCPU(const T_EvaluationCPU& e, int32_t diff, T_Hasard& hasard)
     return e.meilleursCoups2[hasard.tirer(e.nb_meilleursCoups2) + 1];
 }
 
+T_DecisionCPU deciderCoupCPU(const T_EvaluationCPU& e, int32_t diff, T_Hasard& hasard)
+{
+    if (e.coupsPossibles_.nb_coups == 0)
+        return {0, MessageCPUBloque};
+    return {choisirCoupCPU(e, diff, hasard), nullptr};
+}
+
 uint8_t JouerCPU()
 {
-    const T_EvaluationCPU e = evaluerCoupsCPU(TableauJeu, joueurCPU, profondeur);
-    if (e.coupsPossibles_.nb_coups == 0) {
-        affichageJeu().message(MessageCPUBloque);
-        return 0;
-    }
-    return choisirCoupCPU(e, difficulte, hasardJeu());
+    const T_DecisionCPU decision =
+        deciderCoupCPU(evaluerCoupsCPU(TableauJeu, joueurCPU, profondeur), difficulte, hasardJeu());
+    if (decision.message)
+        affichageJeu().message(decision.message);
+    return decision.trou;
 }
 
 } // namespace pelumar

@@ -64,6 +64,16 @@ int32_t chancesMeilleurCoup(int32_t difficulte);
 
 inline constexpr const char* MessageCPUBloque = "L'ordinateur ne peut pas jouer ! A vous !";
 
+// What the computer plays once its holes are scored: with no hole, nothing
+// (trou 0), no draw, and the message to show; otherwise the hole drawn by
+// choisirCoupCPU. The one rule of the computer's move, for JouerCPU and for
+// the board window, which searches off the GUI thread and decides here.
+struct T_DecisionCPU {
+    uint8_t trou = 0;              // 0: nothing to play
+    const char* message = nullptr; // to show when trou is 0
+};
+T_DecisionCPU deciderCoupCPU(const T_EvaluationCPU& evaluation, int32_t difficulte, T_Hasard& hasard);
+
 // The computer's hole on TableauJeu (1..9), or 0 with the message
 // "L'ordinateur ne peut pas jouer ! A vous !" through affichageJeu() when it
 // has none. Reads joueurCPU, profondeur, difficulte; draws from hasardJeu().

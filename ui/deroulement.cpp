@@ -180,11 +180,11 @@ int32_t T_Deroulement::coupDeLOrdinateur(EtapesSurveillees& etapes)
         throw PartieAbandonnee{};
 
     int32_t gagne = 0;
-    if (evaluation->coupsPossibles_.nb_coups == 0) {
-        etapes.message(MessageCPUBloque);
-        colonneCPU = 0;
+    const T_DecisionCPU decision = deciderCoupCPU(*evaluation, difficulte, hasardJeu());
+    colonneCPU = decision.trou;
+    if (decision.message) {
+        etapes.message(decision.message);
     } else {
-        colonneCPU = choisirCoupCPU(*evaluation, difficulte, hasardJeu());
         bool coupAutorise = false;
         const T_TableauJeu apres = Jouer(colonneCPU, rangeeDeLOrdinateur(), joueurDeLOrdinateur(), TableauJeu, etapes,
                                          gagne, coupAutorise);
