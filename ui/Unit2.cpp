@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
-#include <QEventLoop>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -89,8 +88,8 @@ TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
       PaintBox1(new T_PaintBox(this)),
-      affichageFenetre_(this, PaintBox1),
-      deroulement_([this] { close(); })
+      scene_(this, PaintBox1, deroulement_),
+      deroulement_(scene_)
 {
     setWindowTitle(QStringLiteral("Pelumar"));
     setFixedSize(1288, 487);
@@ -127,8 +126,6 @@ TForm2::TForm2(QWidget* parent)
     Timer1->start();
 
     ouvrirDocument = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    deroulement_.utiliser(affichageFenetre_);
-    deroulement_.utiliser(rechercheEnFond_);
 }
 
 void TForm2::PaintBox1Paint()
@@ -171,47 +168,29 @@ void TForm2::afficherModal()
     setWindowModality(Qt::ApplicationModal);
     if (const QScreen* ecran = screen())
         move(ecran->availableGeometry().center() - rect().center());
-    QEventLoop boucle;
-    connect(this, &TForm2::fermee, &boucle, &QEventLoop::quit);
     show();
-    if (isVisible())
-        boucle.exec();
 }
 
-void TForm2::utiliserAffichage(T_Affichage* affichage)
+void TForm2::utiliserScene(T_Scene* scene)
 {
-    deroulement_.utiliser(affichage ? *affichage : affichageFenetre_);
-}
-
-void TForm2::utiliserRecherche(T_RechercheCPU* recherche)
-{
-    deroulement_.utiliser(recherche ? *recherche : rechercheEnFond_);
+    scene_.interrompre();
+    deroulement_.utiliser(scene ? *scene : scene_);
 }
 
 // Activation comes once per display, after the show, once the window is up:
 // queued from the show event rather than taken from focus changes, which
-// come again after every message box.
+// come again after every message box. The flow takes only the first.
 void TForm2::showEvent(QShowEvent* evenement)
 {
     QWidget::showEvent(evenement);
     if (evenement->spontaneous())
         return;
     FormShow();
-    activationAttendue_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (activationAttendue_ && isVisible()) {
-                activationAttendue_ = false;
-                FormActivate();
-            }
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &TForm2::FormActivate, Qt::QueuedConnection);
 }
 
 void TForm2::closeEvent(QCloseEvent* evenement)
 {
-    activationAttendue_ = false;
     deroulement_.abandon();
     QWidget::closeEvent(evenement);
     emit fermee();

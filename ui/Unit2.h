@@ -1,10 +1,10 @@
 // The board window: one game per modal display. Wiring only: the drawing is
-// in peintre, the play flow in deroulement.
+// in peintre, the play flow in deroulement, its timer, boxes and search in
+// scenefenetre.
 #pragma once
 
-#include "ui/affichagefenetre.h"
 #include "ui/deroulement.h"
-#include "ui/recherchefond.h"
+#include "ui/scenefenetre.h"
 
 #include <QWidget>
 
@@ -48,18 +48,19 @@ public:
     void Button2Click();
     void Timer1Timer();
 
-    // Shows the window for one game, centred, modal, and returns once it
-    // has closed.
+    // Shows the window for one game, centred and application-modal, and
+    // returns at once: the game runs from the event loop, and `fermee`
+    // tells when it is over.
     void afficherModal();
 
-    // Replace the display steps or the computer's search (tests run
-    // headless, without boxes or pauses); nullptr restores the window's own.
-    void utiliserAffichage(T_Affichage* affichage);
-    void utiliserRecherche(T_RechercheCPU* recherche);
+    // Replace the timer, boxes and search (tests run headless and drive
+    // them by hand); nullptr restores the window's own.
+    void utiliserScene(T_Scene* scene);
+    T_SceneFenetre& sceneFenetre() { return scene_; }
     // Replace what "Aide ?" does with the rules' address.
     std::function<void(const QUrl&)> ouvrirDocument;
 
-    const T_Deroulement& deroulement() const { return deroulement_; }
+    T_Deroulement& deroulement() { return deroulement_; }
 
 signals:
     void fermee();
@@ -69,10 +70,8 @@ protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
-    T_AffichageFenetre affichageFenetre_; // after PaintBox1, which it repaints
-    T_RechercheEnFond rechercheEnFond_;
+    T_SceneFenetre scene_; // after PaintBox1, which it repaints
     T_Deroulement deroulement_;
-    bool activationAttendue_ = false;
 };
 
 } // namespace pelumar

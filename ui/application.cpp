@@ -15,8 +15,10 @@ void installerPolicesDeRemplacement()
 
 T_Application::T_Application(int& argc, char** argv)
     : QApplication(argc, argv), signalerErreur([](const QString& texte) {
-          QMessageBox boite(QMessageBox::Critical, QStringLiteral("Pelumar"), texte, QMessageBox::Ok);
-          boite.exec();
+          auto* boite = new QMessageBox(QMessageBox::Critical, QStringLiteral("Pelumar"), texte, QMessageBox::Ok);
+          boite->setAttribute(Qt::WA_DeleteOnClose);
+          boite->setWindowModality(Qt::ApplicationModal);
+          boite->show();
       })
 {
 }

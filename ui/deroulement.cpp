@@ -12,11 +12,28 @@ namespace pelumar {
 
 namespace {
 
-// Thrown by a display step once the game it belongs to is over; caught by
-// the handler that played the move, which then returns without writing.
-struct PartieAbandonnee {};
-
 const std::string MessageNulle = "Partie nulle. Les deux joueurs ont le même nombre de billes.";
+
+// Jouer's display steps, written down instead of shown. The pump has no
+// step of its own: the event loop runs between any two steps of the replay.
+class Enregistreur final : public T_Affichage {
+public:
+    explicit Enregistreur(std::deque<T_Etape>& file) : file_(file) {}
+    void message(std::string_view texte) override
+    {
+        file_.push_back({.genre = T_Etape::Genre::Message, .texte = std::string(texte)});
+    }
+    void pause(int millisecondes) override
+    {
+        file_.push_back({.genre = T_Etape::Genre::Pause, .valeur = millisecondes});
+    }
+    void publier(const T_TableauJeu& jeu) override { file_.push_back({.genre = T_Etape::Genre::Publier, .jeu = jeu}); }
+    void repeindre() override { file_.push_back({.genre = T_Etape::Genre::Repeindre}); }
+    void pomper() override {}
+
+private:
+    std::deque<T_Etape>& file_;
+};
 
 } // namespace
 
@@ -44,161 +61,146 @@ std::string messageResultat(int32_t gagne, const T_TableauJeu& jeu)
     }
 }
 
-// Forwards every step to the window's display, and after each one that may
-// have let events run, checks that the game it was started in still goes on.
-class T_Deroulement::EtapesSurveillees final : public T_Affichage {
-public:
-    EtapesSurveillees(T_Affichage& cible, const uint64_t& partie) : cible_(cible), partie_(partie), maPartie_(partie) {}
-
-    void message(std::string_view texte) override
-    {
-        cible_.message(texte);
-        verifier();
-    }
-    void pause(int ms) override
-    {
-        cible_.pause(ms);
-        verifier();
-    }
-    void publier(const T_TableauJeu& jeu) override
-    {
-        verifier();
-        cible_.publier(jeu);
-    }
-    void repeindre() override
-    {
-        cible_.repeindre();
-        verifier();
-    }
-    void pomper() override
-    {
-        cible_.pomper();
-        verifier();
-    }
-    void verifier() const
-    {
-        if (partie_ != maPartie_)
-            throw PartieAbandonnee{};
-    }
-
-private:
-    T_Affichage& cible_;
-    const uint64_t& partie_;
-    const uint64_t maPartie_;
-};
-
 void T_Deroulement::nouvellePartie()
 {
-    ++partie_;
-    coupEnCours_ = false;
+    scene_->interrompre();
+    file_.clear();
     ReinitialiserJeu();
+    etat_ = Etat::AvantActivation;
 }
 
 void T_Deroulement::activation()
 {
+    if (etat_ != Etat::AvantActivation)
+        return;
     Randomize();
     ReinitialiserJeu();
-    if (tourDeLOrdinateur() && !coupEnCours_)
-        mener([this](EtapesSurveillees& etapes) { coupDeLOrdinateur(etapes); });
+    etat_ = Etat::AttentePersonne;
+    if (tourDeLOrdinateur()) {
+        commencerTour();
+        ajouter(T_Etape::Genre::Recherche);
+        derouler();
+    }
 }
 
 void T_Deroulement::appui(int32_t x, int32_t y, int32_t largeur)
 {
-    if (coupEnCours_ || tourDeLOrdinateur())
+    if (etat_ != Etat::AttentePersonne || tourDeLOrdinateur())
         return;
-    mener([&](EtapesSurveillees& etapes) { coupDeLaPersonne(etapes, x, y, largeur); });
+    const geometrie::Trou trou = geometrie::trouSous(x, y, largeur);
+    commencerTour();
+    jouerCoup(trou.i, trou.j, joueur ? 1 : 2);
+    derouler();
+}
+
+void T_Deroulement::tic()
+{
+    if (etat_ == Etat::CoupMontre)
+        derouler();
+}
+
+void T_Deroulement::messageFerme()
+{
+    if (etat_ == Etat::MessageOuvert)
+        derouler();
+}
+
+// What the computer plays follows from its evaluation by the one rule that
+// JouerCPU uses too; its move is then worked out like a person's.
+void T_Deroulement::rechercheFinie(const T_EvaluationCPU& evaluation)
+{
+    if (etat_ != Etat::OrdinateurCherche)
+        return;
+    const T_DecisionCPU decision = deciderCoupCPU(evaluation, difficulte, hasardJeu());
+    colonneCPU = decision.trou;
+    if (decision.message) {
+        ajouter(T_Etape::Genre::Message, decision.message);
+        ajouter(T_Etape::Genre::Tour);
+    } else {
+        jouerCoup(colonneCPU, rangeeDeLOrdinateur(), joueurDeLOrdinateur());
+    }
+    derouler();
 }
 
 void T_Deroulement::abandon()
 {
-    ++partie_;
-    if (arretRecherche_)
-        *arretRecherche_ = true;
-    if (coupEnCours_) {
+    if (coupEnCours()) {
         TableauJeu = avant_.jeu;
         joueur = avant_.joueur;
         colonneCPU = avant_.colonneCPU;
-        coupEnCours_ = false;
     }
+    file_.clear();
+    etat_ = Etat::HorsJeu;
+    scene_->interrompre();
 }
 
-// One handler's move at a time. The snapshot lets abandon() undo the move
-// at once; the game number tells a handler that outlived its game to keep
-// its hands off the state.
-template <class Corps>
-void T_Deroulement::mener(Corps&& corps)
+void T_Deroulement::commencerTour() { avant_ = {TableauJeu, joueur, colonneCPU}; }
+
+// The move's display steps, then what follows it: the result and the end, a
+// refusal, or the turn passing and, against the computer, its search.
+// TableauJeu is not touched here: the replay publishes the boards.
+void T_Deroulement::jouerCoup(int32_t trou, int32_t rangee, int32_t joueurQuiJoue)
 {
-    avant_ = {TableauJeu, joueur, colonneCPU};
-    coupEnCours_ = true;
-    struct Fin {
-        T_Deroulement& d;
-        const uint64_t partie;
-        ~Fin()
-        {
-            if (d.partie_ == partie)
-                d.coupEnCours_ = false;
+    Enregistreur enregistreur(file_);
+    int32_t gagne = 0;
+    bool bon = false;
+    const T_TableauJeu apres = Jouer(trou, rangee, joueurQuiJoue, TableauJeu, enregistreur, gagne, bon);
+    const bool parLOrdinateur = nbjoueurs == 1 && joueurQuiJoue == joueurDeLOrdinateur();
+    if (parLOrdinateur)
+        ajouter(T_Etape::Genre::Tour); // the turn goes back to the person, whatever the outcome
+    if (gagne != PartieEnCours)
+        return finDePartie(gagne, apres);
+    if (!bon)
+        return ajouter(T_Etape::Genre::Message, MessageCoupRefuse);
+    if (parLOrdinateur)
+        return;
+    ajouter(T_Etape::Genre::Tour);
+    if (nbjoueurs == 1) // the person has moved: the computer replies at once
+        ajouter(T_Etape::Genre::Recherche);
+}
+
+void T_Deroulement::finDePartie(int32_t gagne, const T_TableauJeu& jeu)
+{
+    ajouter(T_Etape::Genre::Message, messageResultat(gagne, jeu));
+    ajouter(T_Etape::Genre::Fin);
+}
+
+void T_Deroulement::ajouter(T_Etape::Genre genre, std::string texte)
+{
+    file_.push_back({.genre = genre, .texte = std::move(texte)});
+}
+
+// Runs the queue up to the next wait, or to its end: a person is then to move.
+void T_Deroulement::derouler()
+{
+    while (!file_.empty()) {
+        T_Etape etape = std::move(file_.front());
+        file_.pop_front();
+        switch (etape.genre) {
+        case T_Etape::Genre::Pause:
+            etat_ = Etat::CoupMontre;
+            return scene_->attendre(etape.valeur);
+        case T_Etape::Genre::Publier:
+            TableauJeu = etape.jeu;
+            break;
+        case T_Etape::Genre::Repeindre:
+            scene_->repeindre();
+            break;
+        case T_Etape::Genre::Message:
+            etat_ = Etat::MessageOuvert;
+            return scene_->afficherMessage(etape.texte);
+        case T_Etape::Genre::Tour:
+            joueur = !joueur;
+            break;
+        case T_Etape::Genre::Recherche:
+            etat_ = Etat::OrdinateurCherche;
+            return scene_->chercher(TableauJeu, joueurCPU, profondeur);
+        case T_Etape::Genre::Fin:
+            etat_ = Etat::HorsJeu; // closing now abandons nothing
+            return scene_->fermer();
         }
-    } fin{*this, partie_};
-    EtapesSurveillees etapes(*affichage_, partie_);
-    try {
-        corps(etapes);
-    } catch (const PartieAbandonnee&) {
     }
-}
-
-void T_Deroulement::coupDeLaPersonne(EtapesSurveillees& etapes, int32_t x, int32_t y, int32_t largeur)
-{
-    const geometrie::Trou trou = geometrie::trouSous(x, y, largeur);
-    int32_t gagne = 0;
-    bool coupAutorise = false;
-    const T_TableauJeu apres = Jouer(trou.i, trou.j, joueur ? 1 : 2, TableauJeu, etapes, gagne, coupAutorise);
-    TableauJeu = apres;
-    if (gagne != 0)
-        return finDePartie(etapes, gagne);
-    if (!coupAutorise)
-        return etapes.message(MessageCoupRefuse);
-    joueur = !joueur;
-    if (tourDeLOrdinateur())
-        gagne = coupDeLOrdinateur(etapes);
-    if (gagne != 0)
-        finDePartie(etapes, gagne);
-}
-
-// What JouerCPU does, with the search off the GUI thread: same evaluation,
-// same message when there is no hole, same two draws.
-int32_t T_Deroulement::coupDeLOrdinateur(EtapesSurveillees& etapes)
-{
-    std::atomic<bool> arret{false};
-    struct Retablir {
-        std::atomic<bool>*& cible;
-        std::atomic<bool>* ancien;
-        ~Retablir() { cible = ancien; }
-    } retablir{arretRecherche_, std::exchange(arretRecherche_, &arret)};
-    const std::optional<T_EvaluationCPU> evaluation = recherche_->evaluer(TableauJeu, joueurCPU, profondeur, arret);
-    etapes.verifier();
-    if (!evaluation)
-        throw PartieAbandonnee{};
-
-    int32_t gagne = 0;
-    const T_DecisionCPU decision = deciderCoupCPU(*evaluation, difficulte, hasardJeu());
-    colonneCPU = decision.trou;
-    if (decision.message) {
-        etapes.message(decision.message);
-    } else {
-        bool coupAutorise = false;
-        const T_TableauJeu apres = Jouer(colonneCPU, rangeeDeLOrdinateur(), joueurDeLOrdinateur(), TableauJeu, etapes,
-                                         gagne, coupAutorise);
-        TableauJeu = apres;
-    }
-    joueur = !joueur;
-    return gagne;
-}
-
-void T_Deroulement::finDePartie(EtapesSurveillees& etapes, int32_t gagne)
-{
-    etapes.message(messageResultat(gagne, TableauJeu));
-    coupEnCours_ = false; // the game is over: closing now abandons nothing
-    fermerFenetre_();
+    etat_ = Etat::AttentePersonne;
 }
 
 } // namespace pelumar

@@ -1,28 +1,52 @@
-// The play flow of the board window: a press becomes a move, the turn
-// passes, the computer replies, the result ends the game. It knows the
-// window only through its display steps, its computer search and a way to
-// close it, so that tests drive whole games without a screen.
+// The play flow of the board window, as a state machine. A click or the
+// computer's turn is worked out at once into a queue of steps (the boards of
+// the sowing, the messages, the turn passing, the search), then the queue is
+// replayed: each pause waits for a tick, each message for its box to close,
+// the search for its result. It knows the window only through T_Scene, so
+// tests drive whole games without a screen, and it holds no Qt.
 #pragma once
 
 #include "computer/choix.h"
-#include "rules/affichage.h"
 #include "rules/tableau.h"
 
-#include <atomic>
 #include <cstdint>
-#include <functional>
-#include <optional>
+#include <deque>
 #include <string>
 
 namespace pelumar {
 
-// Runs evaluerCoupsCPU while the window stays alive. Returns nothing when
-// `arret` was set before the search ended: the result is then thrown away.
-class T_RechercheCPU {
+// One step of a turn, in the order the player sees it.
+struct T_Etape {
+    enum class Genre : uint8_t {
+        Pause,     // wait `valeur` ms for a tick
+        Publier,   // `jeu` becomes TableauJeu
+        Repeindre, // the board is repainted from TableauJeu
+        Message,   // `texte` in a box; the flow goes on once it is closed
+        Tour,      // the turn passes
+        Recherche, // the computer searches TableauJeu; its move follows the result
+        Fin,       // the game is over: the window closes
+    };
+    Genre genre;
+    int32_t valeur = 0;
+    std::string texte{};
+    T_TableauJeu jeu{};
+};
+
+// What the flow asks of the window. The three waits are answered later, by
+// T_Deroulement::tic, messageFerme and rechercheFinie, never from inside
+// the call that asked.
+class T_Scene {
 public:
-    virtual ~T_RechercheCPU() = default;
-    virtual std::optional<T_EvaluationCPU> evaluer(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t profondeur,
-                                                   std::atomic<bool>& arret) = 0;
+    virtual ~T_Scene() = default;
+    virtual void repeindre() = 0;
+    virtual void attendre(int millisecondes) = 0;
+    virtual void afficherMessage(const std::string& texte) = 0;
+    virtual void chercher(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t profondeur) = 0;
+    // The game is abandoned: no tick, no box and no search result may come
+    // back any more.
+    virtual void interrompre() = 0;
+    // The game is over: the window closes.
+    virtual void fermer() = 0;
 };
 
 // The result message for outcome `gagne` (1 to 4) on the final board.
@@ -32,11 +56,18 @@ inline constexpr const char* MessageCoupRefuse = "Coup non autorisé";
 
 class T_Deroulement {
 public:
-    explicit T_Deroulement(std::function<void()> fermerFenetre) : fermerFenetre_(std::move(fermerFenetre)) {}
+    enum class Etat : uint8_t {
+        HorsJeu,          // the window is hidden, or its game is over
+        AvantActivation,  // shown; the activation has not come yet
+        AttentePersonne,  // a person is to move: the only state that takes presses
+        CoupMontre,       // a move is being sown: waiting for the next tick
+        OrdinateurCherche, // waiting for the computer's search
+        MessageOuvert,    // waiting for a message box to close
+    };
 
-    // Both must outlive the flow; the window supplies its own.
-    void utiliser(T_Affichage& affichage) { affichage_ = &affichage; }
-    void utiliser(T_RechercheCPU& recherche) { recherche_ = &recherche; }
+    // `scene` must outlive the flow, or be replaced first.
+    explicit T_Deroulement(T_Scene& scene) : scene_(&scene) {}
+    void utiliser(T_Scene& scene) { scene_ = &scene; }
 
     // The window is shown for a game: a fresh board, nothing in progress.
     void nouvellePartie();
@@ -45,35 +76,39 @@ public:
     void activation();
     // A press of any button at (x, y) on a board surface `largeur` wide.
     void appui(int32_t x, int32_t y, int32_t largeur);
-    // The window is closing: the move in progress, if any, is undone at once
-    // and its handler unwinds at its next display step without writing.
+    // The answers to the scene's waits. Stale ones, from an abandoned game
+    // or a state that no longer waits for them, are ignored.
+    void tic();
+    void messageFerme();
+    void rechercheFinie(const T_EvaluationCPU& evaluation);
+    // The window is closing: whatever is in progress is dropped, and the
+    // board, the turn and colonneCPU go back to before the interrupted click.
     void abandon();
 
-    // A move (a person's, or the computer's) is being played or shown.
-    bool coupEnCours() const { return coupEnCours_; }
+    Etat etat() const { return etat_; }
+    // A click, or the computer's turn, is being shown.
+    bool coupEnCours() const
+    {
+        return etat_ == Etat::CoupMontre || etat_ == Etat::OrdinateurCherche || etat_ == Etat::MessageOuvert;
+    }
 
 private:
-    class EtapesSurveillees;
     struct Instantane {
         T_TableauJeu jeu;
         bool joueur = false;
         int32_t colonneCPU = 0;
     };
 
-    template <class Corps>
-    void mener(Corps&& corps);
-    void coupDeLaPersonne(EtapesSurveillees& etapes, int32_t x, int32_t y, int32_t largeur);
-    int32_t coupDeLOrdinateur(EtapesSurveillees& etapes);
-    void finDePartie(EtapesSurveillees& etapes, int32_t gagne);
+    void commencerTour();
+    void jouerCoup(int32_t trou, int32_t rangee, int32_t joueurQuiJoue);
+    void ajouter(T_Etape::Genre genre, std::string texte = {});
+    void finDePartie(int32_t gagne, const T_TableauJeu& jeu);
+    void derouler();
 
-    std::function<void()> fermerFenetre_;
-    T_Affichage* affichage_ = nullptr;
-    T_RechercheCPU* recherche_ = nullptr;
-
-    uint64_t partie_ = 0; // moves on at every show and every close
-    bool coupEnCours_ = false;
-    Instantane avant_;    // what an abandoned move gives back
-    std::atomic<bool>* arretRecherche_ = nullptr;
+    T_Scene* scene_;
+    Etat etat_ = Etat::HorsJeu;
+    std::deque<T_Etape> file_;
+    Instantane avant_; // what an abandoned click gives back
 };
 
 } // namespace pelumar

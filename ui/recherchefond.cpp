@@ -1,39 +1,50 @@
 #include "ui/recherchefond.h"
 
-#include <QEventLoop>
-#include <QMetaObject>
-
-#include <thread>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace pelumar {
 
-T_EvaluationCPU T_RechercheEnFond::evaluationCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t prof,
-                                                 const std::atomic<bool>* arret)
+T_RechercheFond::T_RechercheFond(Evaluation evaluation, QObject* parent)
+    : QObject(parent), evaluation_(std::move(evaluation))
+{
+    fil_.setMaxThreadCount(1);
+}
+
+// The pool waits for its worker, which the flag stops within a few thousand nodes.
+T_RechercheFond::~T_RechercheFond() { abandonner(); }
+
+T_EvaluationCPU T_RechercheFond::evaluationCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t prof,
+                                               const std::atomic<bool>* arret)
 {
     return evaluerCoupsCPU(jeu, cpuEstJoueur1, prof, Precision::DeuxMeilleursScores, arret);
 }
 
-std::optional<T_EvaluationCPU> T_RechercheEnFond::evaluer(const T_TableauJeu& jeu, bool cpuEstJoueur1,
-                                                          int32_t prof, std::atomic<bool>& arret)
+void T_RechercheFond::lancer(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t profondeur)
 {
-    const T_TableauJeu copie = jeu;
-    T_EvaluationCPU resultat;
-    std::atomic<bool> fini{false};
-    QEventLoop boucle;
-    std::thread recherche([&] {
-        resultat = evaluation_(copie, cpuEstJoueur1, prof, &arret);
-        fini = true;
-        // Queued: the loop lives on the GUI thread. If it quits first for
-        // another reason, the join below still comes before its end.
-        QMetaObject::invokeMethod(&boucle, &QEventLoop::quit, Qt::QueuedConnection);
+    abandonner();
+    auto arret = std::make_shared<std::atomic<bool>>(false);
+    arret_ = arret;
+    auto* veille = new QFutureWatcher<T_EvaluationCPU>(this);
+    veille_ = veille;
+    // A dropped search still finishes on its worker; only the current one reports.
+    connect(veille, &QFutureWatcherBase::finished, this, [this, veille] {
+        veille->deleteLater();
+        if (veille != veille_)
+            return;
+        veille_ = nullptr;
+        emit trouvee(veille->result());
     });
-    boucle.exec();
-    if (!fini)
-        arret = true; // the loop was ended from outside: the program is quitting
-    recherche.join();
-    if (arret)
-        return std::nullopt;
-    return resultat;
+    veille->setFuture(QtConcurrent::run(&fil_, [evaluation = evaluation_, jeu, cpuEstJoueur1, profondeur, arret] {
+        return evaluation(jeu, cpuEstJoueur1, profondeur, arret.get());
+    }));
+}
+
+void T_RechercheFond::abandonner()
+{
+    if (arret_)
+        *arret_ = true;
+    arret_.reset();
+    veille_ = nullptr;
 }
 
 } // namespace pelumar

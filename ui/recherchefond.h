@@ -1,32 +1,55 @@
-// The computer's search on a worker thread, while a local event loop keeps
-// the board window painting, blinking and closable.
+// Searches off the GUI thread, one at a time, and reports by signal: the
+// window stays alive while the computer thinks.
 #pragma once
 
-#include "ui/deroulement.h"
+#include "computer/choix.h"
 
+#include <QFutureWatcher>
+#include <QObject>
+#include <QThreadPool>
+
+#include <atomic>
 #include <functional>
+#include <memory>
 
 namespace pelumar {
 
-class T_RechercheEnFond : public T_RechercheCPU {
+class T_RechercheFond : public QObject {
+    Q_OBJECT
 public:
-    using Evaluation = std::function<T_EvaluationCPU(const T_TableauJeu&, bool, int32_t, const std::atomic<bool>*)>;
+    // The computer's scoring of its holes, stoppable through the flag.
+    using Evaluation =
+        std::function<T_EvaluationCPU(const T_TableauJeu&, bool cpuEstJoueur1, int32_t profondeur,
+                                      const std::atomic<bool>* arret)>;
 
-    // `evaluation` is the search run on the worker: the computer's own by
-    // default, a slow stand-in in tests.
-    explicit T_RechercheEnFond(Evaluation evaluation = evaluationCPU) : evaluation_(std::move(evaluation)) {}
+    // `evaluation` runs on the worker: the computer's own by default, a slow
+    // stand-in in tests.
+    explicit T_RechercheFond(Evaluation evaluation = evaluationCPU, QObject* parent = nullptr);
+    ~T_RechercheFond() override;
 
-    // Searches a copy of `jeu`. Returns nothing when `arret` was set (the
-    // window closed) or the event loop was told to quit (the program ends).
-    std::optional<T_EvaluationCPU> evaluer(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t profondeur,
-                                           std::atomic<bool>& arret) override;
+    // Scores the computer's holes on a copy of `jeu`; `trouvee` follows,
+    // unless `abandonner` comes first.
+    void lancer(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t profondeur);
+    // The search in progress, if any, is told to stop and its result is
+    // dropped. The next search starts once it has stopped: searches share
+    // the transposition table and never overlap.
+    void abandonner();
+    bool enCours() const { return veille_ != nullptr; }
+    // Replaces the evaluation for the searches to come.
+    void utiliser(Evaluation evaluation) { evaluation_ = std::move(evaluation); }
 
-    // evaluerCoupsCPU as JouerCPU calls it, made stoppable.
+    // What JouerCPU evaluates, made stoppable.
     static T_EvaluationCPU evaluationCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t profondeur,
                                          const std::atomic<bool>* arret);
 
+signals:
+    void trouvee(const pelumar::T_EvaluationCPU& evaluation);
+
 private:
     Evaluation evaluation_;
+    QThreadPool fil_; // one worker: searches run in turn
+    QFutureWatcher<T_EvaluationCPU>* veille_ = nullptr;
+    std::shared_ptr<std::atomic<bool>> arret_;
 };
 
 } // namespace pelumar

@@ -29,7 +29,6 @@ struct Evenement {
     Etat avant;
     size_t messages = 0, recherches = 0;
     int64_t aides = 0;
-    int relances = 0;
     QPoint point;
     bool aVerifier = false;
 };
@@ -41,10 +40,9 @@ struct Partie {
     bool cpuJ1 = false;
     double pFermer = 0, pCoupe = 0, pRecherche = 0, pDiffere = 0;
     int32_t tuz1 = PasDeTuz, tuz2 = PasDeTuz;
-    int compteARebours = 0; // display steps before a close armed by a press
+    int compteARebours = 0; // ticks and boxes before a close armed by a press
     bool avantActivation = false;
     bool coupEnCoursALaFermeture = false;
-    int relances = 0; // games started from inside this one's handlers
     Fin fin = Fin::Aucune;
     Evenement evenement;
 };
@@ -63,11 +61,10 @@ struct Recherche {
 struct Banc {
     TForm2* plateau = nullptr;
     TForm1* depart = nullptr;
-    AffichageAleatoire affichage;
-    RechercheSurveillee recherche;
+    SceneAleatoire scene;
     HasardNote hasard;
 
-    std::deque<Partie> pile; // nested when "Jouer" comes while an abandoned click unwinds
+    std::deque<Partie> pile; // the game under way, if any, at the back
     std::vector<Message> messages;
     std::vector<Recherche> recherches;
     std::vector<size_t> recherchesActives;

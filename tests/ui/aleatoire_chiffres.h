@@ -35,8 +35,8 @@ struct Chiffres {
         return QStringLiteral("%1 events; %2 presses on the board (%3 in a hole, %4 outside), %5 more during a move "
                               "and %6 while the computer thinks, %7 \"Aide ?\"; closes: %8 between moves, %9 in "
                               "the middle of a move, %10 in the middle of the search, %11 before the activation, "
-                              "%12 by a result; %13 games (%14 against the computer, %15 started while the abandoned "
-                              "click was unwinding); %16 moves played, %17 refused, %18 by the computer")
+                              "%12 by a result; %13 games (%14 against the computer, %15 started right after a close, "
+                              "its search maybe still running); %16 moves played, %17 refused, %18 by the computer")
             .arg(evenements)
             .arg(appuis)
             .arg(appuisDansUnTrou)

@@ -18,8 +18,7 @@ namespace geo = pelumar::geometrie;
 
 void Oracle::commencerEvenement(Partie& p, Genre genre)
 {
-    p.evenement = { genre, etatCourant(), banc.messages.size(), banc.recherches.size(), banc.aidesOuvertes, p.relances,
-        {}, true };
+    p.evenement = { genre, etatCourant(), banc.messages.size(), banc.recherches.size(), banc.aidesOuvertes, {}, true };
 }
 
 // --- what holds between events ---
@@ -94,10 +93,9 @@ void Oracle::verifierEvenement(Partie& p)
             rech.push_back(&banc.recherches[i]);
     verifierPlateau();
 
-    // An abandoned click, or one that a new game ran inside: whatever
-    // happened since, the click wrote nothing on its way out.
+    // An abandoned click: whatever happened since, it wrote nothing.
     const bool interrompu = !ouverte && (p.fin == Fin::PendantUnCoup || p.fin == Fin::PendantLaRecherche);
-    if (interrompu || p.relances != ev.relances) {
+    if (interrompu) {
         EXIGER(apres == banc.dernierEtatConnu, "an abandoned click writes nothing once it unwinds");
         return;
     }
@@ -251,8 +249,9 @@ void Oracle::rechercheFinie(const std::optional<T_EvaluationCPU>& resultat)
     Recherche& r = banc.recherches[banc.recherchesActives.back()];
     banc.recherchesActives.pop_back();
     r.resultat = resultat;
-    if (!banc.pile.empty() && banc.pile.back().numero == r.partie && banc.plateau->isVisible())
-        EXIGER(resultat, "the search is thrown away only when its game is over");
+    if (!resultat)
+        EXIGER(banc.plateau->deroulement().etat() == T_Deroulement::Etat::HorsJeu,
+            "the search is thrown away only when its game is over");
 }
 
 bool Oracle::eventFilter(QObject* objet, QEvent* evenement)
@@ -260,6 +259,11 @@ bool Oracle::eventFilter(QObject* objet, QEvent* evenement)
     if (objet == banc.plateau && evenement->type() == QEvent::Close && banc.plateau->isVisible()
         && !banc.pile.empty()) {
         Partie& p = banc.pile.back();
+        // A close that lands once the last event has come to rest, before the
+        // driver's next step: that event is judged first, as it ended.
+        if (p.evenement.aVerifier && p.evenement.genre != Genre::Fermeture
+            && banc.plateau->deroulement().etat() == T_Deroulement::Etat::AttentePersonne)
+            verifierEvenement(p);
         p.coupEnCoursALaFermeture = banc.plateau->deroulement().coupEnCours();
         if (!banc.fermetureVoulue)
             p.fin = Fin::Resultat;

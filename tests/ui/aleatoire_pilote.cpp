@@ -27,9 +27,9 @@ void Pilote::reposer(uint64_t numero)
         banc.plateau, [this, numero] { pas(numero); }, Qt::QueuedConnection);
 }
 
-// A close queued from inside a move: it lands in the next pump or in the
-// search's event loop. `relancer`: "Jouer" right after it, as a user may
-// while the abandoned click still unwinds.
+// A close queued from inside a move or the search: it lands at a later step.
+// `relancer`: "Jouer" right after it, as a user may while the abandoned
+// search still runs on its worker.
 void Pilote::posterFermeture(uint64_t numero, bool relancer)
 {
     QMetaObject::invokeMethod(
@@ -40,7 +40,7 @@ void Pilote::posterFermeture(uint64_t numero, bool relancer)
             banc.noter(QStringLiteral("queued close%1").arg(relancer ? " then \"Jouer\"" : ""));
             banc.fermer();
             if (relancer && banc.chiffres.evenements < banc.budget && banc.erreur.isEmpty()) {
-                ++banc.pile.back().relances;
+                terminerPartie();
                 ++banc.chiffres.partiesRelancees;
                 jouer();
             }
@@ -127,7 +127,7 @@ void Pilote::evenementAuHasard(Partie& p)
         const QPoint point = pointAuHasard();
         const Qt::MouseButton bouton = boutonAuHasard();
         p.evenement.point = point;
-        p.compteARebours = chance(p.pCoupe) ? entier(1, 40) : 0;
+        p.compteARebours = chance(p.pCoupe) ? entier(1, 12) : 0;
         banc.noter(QStringLiteral("press (%1, %2), %3 button%4 on %5")
                        .arg(point.x())
                        .arg(point.y())
@@ -135,7 +135,7 @@ void Pilote::evenementAuHasard(Partie& p)
                                : bouton == Qt::RightButton  ? "right"
                                : bouton == Qt::MiddleButton ? "middle"
                                                             : "back")
-                       .arg(p.compteARebours ? QStringLiteral(", close after %1 steps").arg(p.compteARebours) : "")
+                       .arg(p.compteARebours ? QStringLiteral(", close after %1 waits").arg(p.compteARebours) : "")
                        .arg(decrire(p.evenement.avant)));
         ++banc.chiffres.appuis;
         if (geo::trouSous(point.x(), point.y(), banc.plateau->PaintBox1->width()).j != RangeeHorsTrous)
@@ -145,9 +145,7 @@ void Pilote::evenementAuHasard(Partie& p)
             QTest::mouseDClick(banc.plateau->PaintBox1, bouton, modificateursAuHasard(), point);
         else
             QTest::mousePress(banc.plateau->PaintBox1, bouton, modificateursAuHasard(), point);
-        p.compteARebours = 0;
     }
-    oracle.verifierEvenement(p);
 }
 
 // A press while a move is shown or the computer thinks starts nothing: the
@@ -174,13 +172,12 @@ void Pilote::aideImbriquee()
     EXIGER(banc.aidesOuvertes == aides + 1 && etatCourant() == avant, "\"Aide ?\" during a move changes nothing");
 }
 
-void Pilote::etape()
+// A tick or a box is awaited: now and then a press, "Aide ?" or a close
+// comes first, as the event loop may let them in; then the wait is answered.
+void Pilote::pendantUnCoup(Partie& p)
 {
-    if (banc.pile.empty() || !banc.enJeu(banc.pile.back().numero))
-        return;
-    Partie& p = banc.pile.back();
     if (p.compteARebours > 0 && --p.compteARebours == 0) {
-        banc.noter(QStringLiteral("close from a display step"));
+        banc.noter(QStringLiteral("close in the middle of a move"));
         ++banc.chiffres.evenements;
         banc.fermer();
         return;
@@ -192,12 +189,14 @@ void Pilote::etape()
         aideImbriquee();
     else if (r < 0.018 + p.pDiffere)
         posterFermeture(p.numero, chance(0.3));
+    banc.scene.repondre();
 }
 
+// Queued before the search starts: they all land while it runs, before its
+// result, whose signal is posted after them.
 void Pilote::rechercheCommencee()
 {
     const uint64_t numero = banc.pile.back().numero;
-    // Queued before the worker starts: all of them run inside its event loop.
     if (chance(0.15))
         QMetaObject::invokeMethod(
             banc.plateau,
@@ -248,21 +247,30 @@ void Pilote::pas(uint64_t numero)
     if (!banc.enJeu(numero))
         return;
     Partie& p = banc.pile.back();
-    if (banc.plateau->deroulement().coupEnCours()) { // run from a pump of the opening: come back after it
-        reposer(numero);
-        return;
-    }
-    if (p.evenement.aVerifier)
-        oracle.verifierEvenement(p);
-    if (banc.plateau->isVisible() && banc.erreur.isEmpty()) {
+    switch (banc.plateau->deroulement().etat()) {
+    case T_Deroulement::Etat::AttentePersonne:
+        p.compteARebours = 0; // a close armed for the last move that did not come
+        if (p.evenement.aVerifier)
+            oracle.verifierEvenement(p);
+        if (!banc.erreur.isEmpty())
+            break;
         if (banc.chiffres.evenements >= banc.budget)
             banc.fermer();
         else
             evenementAuHasard(p);
+        break;
+    case T_Deroulement::Etat::CoupMontre:
+    case T_Deroulement::Etat::MessageOuvert:
+        pendantUnCoup(p);
+        break;
+    case T_Deroulement::Etat::AvantActivation:   // the queued activation comes first
+    case T_Deroulement::Etat::OrdinateurCherche: // its result comes by signal
+    case T_Deroulement::Etat::HorsJeu:
+        break;
     }
     if (!banc.erreur.isEmpty())
         banc.fermer();
-    else if (banc.plateau->isVisible())
+    else if (banc.enJeu(numero))
         reposer(numero);
 }
 
@@ -290,12 +298,18 @@ void Pilote::partie()
                    .arg(calme ? ", calm" : ""));
     EXIGER(joueur && nbjoueurs == banc.depart->itemIndex() + 1, "\"Jouer\" writes the settings");
 
+    // Queued before the show queues the activation: it runs first.
     const uint64_t numero = p.numero;
     QMetaObject::invokeMethod(
         banc.plateau, [this, numero] { premierPas(numero); }, Qt::QueuedConnection);
     banc.plateau->afficherModal();
+}
 
-    oracle.finDePartie(p);
+void Pilote::terminerPartie()
+{
+    if (banc.pile.empty())
+        return;
+    oracle.finDePartie(banc.pile.back());
     banc.pile.pop_back();
 }
 

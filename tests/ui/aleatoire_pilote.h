@@ -1,10 +1,11 @@
 // The random-event test's driver: from one seed it draws each game's settings
-// and temper, then the events themselves (presses anywhere on the board with
-// any button, "Aide ?", closes between moves, from a display step or queued
-// into the search's event loop, and new games started while an abandoned
-// click unwinds). It runs them from the real modal display's own event loop
-// and leaves the judging to the oracle; every draw of the run is made here,
-// in a fixed order, so that a seed always gives the same events.
+// and temper, then the events themselves: presses anywhere on the board with
+// any button, "Aide ?", closes between moves, closes armed to fall after a
+// number of ticks and boxes of a move, presses and closes that land while the
+// computer thinks, and new games started right after a close, while the
+// abandoned search may still run. It answers the flow's ticks and boxes from
+// the event loop and leaves the judging to the oracle; every draw of the run
+// is made here, in a fixed order, so that a seed always gives the same events.
 #pragma once
 
 #include "tests/ui/aleatoire_banc.h"
@@ -29,12 +30,13 @@ public:
 
     // "Jouer" on the start window, its settings drawn at random.
     void jouer();
-    // What "Jouer" shows: the real modal display, driven from its own loop.
+    // What "Jouer" shows: the real modal display, then the driver's steps,
+    // each queued on the event loop.
     void partie();
-    // After every display step of a move.
-    void etape();
-    // When the computer starts thinking: events queued into its event loop.
+    // When the computer starts thinking: events queued to land meanwhile.
     void rechercheCommencee();
+    // The board has closed: the game's last word to the oracle.
+    void terminerPartie();
 
 private:
     Banc& banc;
@@ -52,6 +54,7 @@ private:
     Qt::MouseButton boutonAuHasard();
 
     void evenementAuHasard(Partie& p);
+    void pendantUnCoup(Partie& p);
     void appuiImbrique();
     void aideImbriquee();
     void reposer(uint64_t numero);

@@ -1,19 +1,18 @@
 // What the random-event test plugs into the board window and compares: the
 // game state a check holds against, the texts the program may show, the
-// computer's draws kept for a replay, a display with no pause that hands
-// control back at every step, and the window's own search watched on the way
-// in and out. Its own file because the driver and the oracle both use them.
+// computer's draws kept for a replay, and a scene whose waits the driver
+// answers, with the window's own search watched on the way in and out. Its
+// own file because the driver and the oracle both use them.
 #pragma once
 
 #include "computer/hasard.h"
-#include "rules/affichage.h"
 #include "rules/jouer.h"
 #include "tests/plateau.h"
 #include "ui/deroulement.h"
 #include "ui/partie.h"
 #include "ui/recherchefond.h"
 
-#include <QCoreApplication>
+#include <QObject>
 #include <QString>
 #include <QWidget>
 
@@ -98,59 +97,79 @@ private:
     size_t i_;
 };
 
-// Messages recorded, the pause gone, pumps that let events through as the
-// window's own do, an occasional real repaint; `etape` runs after every step.
-class AffichageAleatoire : public T_Affichage {
+// The flow's scene for the random run. Messages and the boards shown mid-move
+// go to the oracle; the pending tick or box waits for the driver to answer
+// it when it chooses; the search runs for real, off the GUI thread, watched
+// on the way in and out; an occasional real repaint.
+class SceneAleatoire : public QObject, public T_Scene {
 public:
     std::function<void(const std::string&)> surMessage;
     std::function<void()> surPublication;
-    std::function<void()> etape;
-    QWidget* surface = nullptr;
+    std::function<void(const T_TableauJeu&, bool, int32_t)> avantRecherche;
+    std::function<void(const std::optional<T_EvaluationCPU>&)> apresRecherche;
 
-    void message(std::string_view texte) override
+    SceneAleatoire()
     {
-        surMessage(std::string(texte));
-        etape();
+        connect(&fond_, &T_RechercheFond::trouvee, this, [this](const T_EvaluationCPU& evaluation) {
+            cherche_ = false;
+            apresRecherche(evaluation);
+            deroulement_->rechercheFinie(evaluation);
+        });
     }
-    void pause(int) override { etape(); }
-    void publier(const T_TableauJeu& jeu) override
+    void brancher(QWidget* fenetre, QWidget* surface, T_Deroulement& deroulement)
     {
-        T_Affichage::publier(jeu);
-        surPublication();
-        etape();
+        fenetre_ = fenetre;
+        surface_ = surface;
+        deroulement_ = &deroulement;
     }
+
     void repeindre() override
     {
         if (++repeints_ % 16 == 0)
-            surface->repaint();
-        etape();
+            surface_->repaint();
+        surPublication();
     }
-    void pomper() override
+    void attendre(int) override { attente_ = true; }
+    void afficherMessage(const std::string& texte) override
     {
-        QCoreApplication::processEvents();
-        etape();
+        surMessage(texte);
+        attente_ = true;
+    }
+    void chercher(const T_TableauJeu& jeu, bool cpu1, int32_t prof) override
+    {
+        avantRecherche(jeu, cpu1, prof);
+        cherche_ = true;
+        fond_.lancer(jeu, cpu1, prof);
+    }
+    void interrompre() override
+    {
+        attente_ = false;
+        fond_.abandonner();
+        if (std::exchange(cherche_, false))
+            apresRecherche(std::nullopt);
+    }
+    void fermer() override { fenetre_->close(); }
+
+    // Answers the tick or the box the flow waits for, as its timer or its
+    // user would.
+    void repondre()
+    {
+        if (!std::exchange(attente_, false))
+            return;
+        if (deroulement_->etat() == T_Deroulement::Etat::MessageOuvert)
+            deroulement_->messageFerme();
+        else
+            deroulement_->tic();
     }
 
 private:
+    QWidget* fenetre_ = nullptr;
+    QWidget* surface_ = nullptr;
+    T_Deroulement* deroulement_ = nullptr;
+    T_RechercheFond fond_;
+    bool attente_ = false;
+    bool cherche_ = false;
     int repeints_ = 0;
-};
-
-// The window's own search on its worker thread, watched on the way in and out.
-class RechercheSurveillee : public T_RechercheCPU {
-public:
-    std::function<void(const T_TableauJeu&, bool, int32_t)> avant;
-    std::function<void(const std::optional<T_EvaluationCPU>&)> apres;
-    std::optional<T_EvaluationCPU> evaluer(
-        const T_TableauJeu& jeu, bool cpu1, int32_t prof, std::atomic<bool>& arret) override
-    {
-        avant(jeu, cpu1, prof);
-        std::optional<T_EvaluationCPU> resultat = vraie_.evaluer(jeu, cpu1, prof, arret);
-        apres(resultat);
-        return resultat;
-    }
-
-private:
-    T_RechercheEnFond vraie_;
 };
 
 } // namespace pelumar::test::aleatoire

@@ -1,41 +1,102 @@
-// What the window tests share: a display that records the messages and
-// calls a hook between seeds, a generator that always draws 0, and a press.
+// What the window tests share: a scene that answers the play flow's waits by
+// hand (no timer, no box, the search run on the spot), a generator that
+// always draws 0, and a press that is played to its end.
 #pragma once
 
 #include "computer/hasard.h"
-#include "rules/affichage.h"
 #include "ui/Unit2.h"
+#include "ui/deroulement.h"
+#include "ui/recherchefond.h"
 
 #include <QTest>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelumar::test {
 
-// No box and no pause: messages are recorded; boards are published as the
-// window's own display does. `entreSemis` runs at every pump, with its count.
-class AffichageTest : public T_Affichage {
+// Records what the flow shows and keeps its one pending wait; `derouler`
+// answers the waits in order, as the event loop would, until a person is to
+// move or the game is over. `entreSemis` runs while a tick is awaited after
+// a new board was painted, with the number of boards painted so far: the
+// moment the event loop lets a press or a close in between two seeds.
+class SceneTest : public T_Scene {
 public:
+    explicit SceneTest(TForm2& fenetre) : fenetre_(fenetre), deroulement_(fenetre.deroulement()) {}
+
     std::vector<std::string> messages;
     int pauses = 0;
-    int pompes = 0;
+    int repeints = 0;
+    int recherches = 0;
+    bool fermee = false;
     std::function<void(int)> entreSemis;
+    T_RechercheFond::Evaluation evaluation = T_RechercheFond::evaluationCPU;
 
-    void message(std::string_view texte) override { messages.emplace_back(texte); }
-    void pause(int ms) override
+    void repeindre() override { ++repeints; }
+    void attendre(int ms) override
     {
         QCOMPARE(ms, 200);
         ++pauses;
+        attente_ = Attente::Tic;
     }
-    void repeindre() override {}
-    void pomper() override
+    void afficherMessage(const std::string& texte) override
     {
-        ++pompes;
-        if (entreSemis)
-            entreSemis(pompes);
+        messages.push_back(texte);
+        attente_ = Attente::Boite;
     }
+    void chercher(const T_TableauJeu& jeu, bool cpu1, int32_t prof) override
+    {
+        ++recherches;
+        cherche_ = {jeu, cpu1, prof};
+        attente_ = Attente::Recherche;
+    }
+    void interrompre() override { attente_ = Attente::Rien; }
+    void fermer() override
+    {
+        fermee = true;
+        fenetre_.close();
+    }
+
+    bool attend() const { return attente_ != Attente::Rien; }
+
+    void derouler()
+    {
+        int signale = -1;
+        while (attente_ != Attente::Rien) {
+            if (attente_ == Attente::Tic && entreSemis && repeints != signale) {
+                signale = repeints;
+                entreSemis(repeints); // may close the window: the wait is then gone
+                continue;
+            }
+            switch (std::exchange(attente_, Attente::Rien)) {
+            case Attente::Tic:
+                deroulement_.tic();
+                break;
+            case Attente::Boite:
+                deroulement_.messageFerme();
+                break;
+            case Attente::Recherche:
+                deroulement_.rechercheFinie(evaluation(cherche_.jeu, cherche_.cpu1, cherche_.prof, nullptr));
+                break;
+            case Attente::Rien:
+                break;
+            }
+        }
+    }
+
+private:
+    enum class Attente { Rien, Tic, Boite, Recherche };
+    struct Demande {
+        T_TableauJeu jeu;
+        bool cpu1 = false;
+        int32_t prof = 0;
+    };
+    TForm2& fenetre_;
+    T_Deroulement& deroulement_;
+    Attente attente_ = Attente::Rien;
+    Demande cherche_;
 };
 
 // Always the first entry: the computer plays the first hole of its best list.
@@ -44,9 +105,16 @@ public:
     int32_t tirer(int32_t) override { return 0; }
 };
 
-inline void appuyer(TForm2& fenetre, int x, int y, Qt::MouseButton bouton = Qt::LeftButton)
+inline void presser(TForm2& fenetre, int x, int y, Qt::MouseButton bouton = Qt::LeftButton)
 {
     QTest::mousePress(fenetre.PaintBox1, bouton, {}, QPoint(x, y));
+}
+
+// A press, and everything it starts shown to the end.
+inline void appuyer(TForm2& fenetre, SceneTest& scene, int x, int y, Qt::MouseButton bouton = Qt::LeftButton)
+{
+    presser(fenetre, x, y, bouton);
+    scene.derouler();
 }
 
 } // namespace pelumar::test

@@ -1,8 +1,8 @@
 // Thousands of seeded random events on the real windows, headless and with no
 // pause: presses anywhere on the board with any button, "Aide ?", closes
-// between moves, inside a move's display steps and while the computer
-// thinks, and new games from the start window, some of them started before
-// the abandoned click has unwound. After each event the board, the turn and
+// between moves, in the middle of a move and while the computer thinks, and
+// new games from the start window, some of them started right after a close
+// while the abandoned search may still run. After each event the board, the turn and
 // the computer's last hole are held to the rules and to what that event had
 // to do. PELUMAR_EVENEMENTS sets the number of events per seed.
 //
@@ -42,15 +42,14 @@ private slots:
         application->signalerErreur = [this](const QString& texte) {
             EXIGER(false, qPrintable(QStringLiteral("exception out of a handler: ") + texte));
         };
-        banc.affichage.surMessage = [this](const std::string& texte) { oracle.message(texte); };
-        banc.affichage.surPublication = [this] { oracle.publication(); };
-        banc.affichage.etape = [this] { pilote.etape(); };
-        // The oracle records the search before the driver queues events into it.
-        banc.recherche.avant = [this](const T_TableauJeu& jeu, bool cpu1, int32_t prof) {
+        banc.scene.surMessage = [this](const std::string& texte) { oracle.message(texte); };
+        banc.scene.surPublication = [this] { oracle.publication(); };
+        // The oracle records the search before the driver queues events for it.
+        banc.scene.avantRecherche = [this](const T_TableauJeu& jeu, bool cpu1, int32_t prof) {
             oracle.rechercheCommencee(jeu, cpu1, prof);
             pilote.rechercheCommencee();
         };
-        banc.recherche.apres = [this](const std::optional<T_EvaluationCPU>& r) { oracle.rechercheFinie(r); };
+        banc.scene.apresRecherche = [this](const std::optional<T_EvaluationCPU>& r) { oracle.rechercheFinie(r); };
     }
     void cleanupTestCase()
     {
@@ -63,12 +62,11 @@ private slots:
         banc.plateau = new TForm2;
         banc.depart = new TForm1(banc.plateau);
         banc.depart->afficherPlateau = [this] { pilote.partie(); };
-        banc.plateau->utiliserAffichage(&banc.affichage);
-        banc.plateau->utiliserRecherche(&banc.recherche);
+        banc.scene.brancher(banc.plateau, banc.plateau->PaintBox1, banc.plateau->deroulement());
+        banc.plateau->utiliserScene(&banc.scene);
         banc.plateau->ouvrirDocument = [this](const QUrl& url) { oracle.aide(url); };
         banc.plateau->installEventFilter(&oracle);
         connect(banc.plateau, &TForm2::fermee, &oracle, &Oracle::apresFermeture);
-        banc.affichage.surface = banc.plateau->PaintBox1;
         TableauJeu = {};
         joueur = false;
         nbjoueurs = 0;
@@ -85,6 +83,7 @@ private slots:
     }
     void cleanup()
     {
+        banc.scene.interrompre(); // no search result for a window that is gone
         delete banc.depart;
         delete banc.plateau; // takes the queued steps of its games with it
     }
@@ -118,9 +117,15 @@ private slots:
         QElapsedTimer horloge;
         horloge.start();
         banc.depart->show();
+        // One game at a time, run from the event loop until its board closes.
         while (banc.chiffres.evenements < banc.budget && banc.erreur.isEmpty()) {
             pilote.jouer();
-            QVERIFY(banc.pile.empty());
+            while (!banc.pile.empty()) {
+                if (banc.plateau->isVisible())
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                else
+                    pilote.terminerPartie();
+            }
         }
         if (!banc.erreur.isEmpty())
             qWarning("%s", qPrintable(banc.erreur)); // in full: a failure message is cut short

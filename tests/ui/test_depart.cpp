@@ -191,22 +191,29 @@ private slots:
         QVERIFY(depart->Label2->width() >= depart->Label2->sizeHint().width());
     }
 
-    // The real modal display: the game runs in the board window until it is
-    // closed; then "Jouer" returns and every control is as it was.
+    // The real modal display: "Jouer" shows the board and returns at once;
+    // the game runs from the event loop while the start window takes no
+    // input, and once the board is closed every control is as it was.
     void partieModale()
     {
-        depart->afficherPlateau = [this] { plateau->afficherModal(); };
+        int jouer = 0;
+        depart->afficherPlateau = [&] {
+            ++jouer;
+            plateau->afficherModal();
+        };
         depart->unJoueur->setChecked(true);
         depart->TrackBar1->setValue(55);
         depart->show();
         const QVariantList avant = etat(*depart);
-        bool vuModale = false;
-        QTimer::singleShot(50, plateau, [&] {
-            vuModale = plateau->isVisible() && QApplication::activeModalWidget() == plateau;
-            plateau->close();
-        });
         depart->Button1Click();
-        QVERIFY(vuModale);
+        QVERIFY(plateau->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), plateau);
+        QCOMPARE(plateau->windowModality(), Qt::ApplicationModal);
+        // A click that comes through the window system, as a user's does.
+        QTest::mouseClick(depart->windowHandle(), Qt::LeftButton, {}, depart->Button1->geometry().center());
+        QCOMPARE(jouer, 1);
+        QTRY_COMPARE(plateau->deroulement().etat(), T_Deroulement::Etat::AttentePersonne);
+        plateau->close();
         QVERIFY(!plateau->isVisible());
         QCOMPARE(TableauJeu, positionDepart());
         QCOMPARE(etat(*depart), avant);

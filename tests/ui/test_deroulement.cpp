@@ -1,8 +1,11 @@
 // Whole games in the board window, headless: presses become moves, turns
-// pass, the computer replies, results end the game, closing abandons.
+// pass, the computer replies, results end the game, closing abandons. Most
+// cases answer the flow's waits by hand; the last ones run the window's own
+// timer, boxes and search.
 #include "computer/choix.h"
 #include "computer/minmax.h"
 #include "rules/jouer.h"
+#include "tests/affichage_enregistre.h"
 #include "tests/plateau.h"
 #include "tests/ui/outils.h"
 #include "ui/Unit2.h"
@@ -12,6 +15,9 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -44,16 +50,25 @@ int32_t choixAttendu(const T_TableauJeu& jeu)
     return trou;
 }
 
-// Counts the searches and passes them to the window's own.
-class RechercheComptee : public T_RechercheCPU {
+// The board each paint of the surface shows, and when, once it has changed.
+class PeinturesNotees : public QObject {
 public:
-    int appels = 0;
-    T_RechercheEnFond vraie;
-    std::optional<T_EvaluationCPU> evaluer(const T_TableauJeu& jeu, bool cpu1, int32_t prof,
-                                           std::atomic<bool>& arret) override
+    std::vector<T_TableauJeu> plateaux;
+    std::vector<qint64> instants;
+    QElapsedTimer horloge;
+
+    explicit PeinturesNotees(QWidget* surface)
     {
-        ++appels;
-        return vraie.evaluer(jeu, cpu1, prof, arret);
+        horloge.start();
+        surface->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Paint && (plateaux.empty() || plateaux.back() != TableauJeu)) {
+            plateaux.push_back(TableauJeu);
+            instants.push_back(horloge.elapsed());
+        }
+        return QObject::eventFilter(objet, evenement);
     }
 };
 
@@ -63,8 +78,7 @@ class TestDeroulement : public QObject {
     Q_OBJECT
 
     TForm2* fenetre = nullptr;
-    AffichageTest* affichage = nullptr;
-    RechercheComptee* recherche = nullptr;
+    SceneTest* scene = nullptr;
     HasardZero hasard;
 
     // What "Jouer" does, then the show and the activation it brings.
@@ -76,7 +90,8 @@ class TestDeroulement : public QObject {
         difficulte = 100;
         profondeur = 2;
         fenetre->show();
-        QCoreApplication::processEvents(); // the queued activation, the computer's opening included
+        QCoreApplication::processEvents(); // the queued activation
+        scene->derouler();                 // the computer's opening, if any
     }
 
     // A position put on the board of the game in play.
@@ -99,19 +114,15 @@ private slots:
     }
     void init()
     {
-        affichage = new AffichageTest;
-        recherche = new RechercheComptee;
-        fenetre->utiliserAffichage(affichage);
-        fenetre->utiliserRecherche(recherche);
+        scene = new SceneTest(*fenetre);
+        fenetre->utiliserScene(scene);
         colonneCPU = 0;
     }
     void cleanup()
     {
         fenetre->close();
-        fenetre->utiliserAffichage(nullptr);
-        fenetre->utiliserRecherche(nullptr);
-        delete affichage;
-        delete recherche;
+        fenetre->utiliserScene(nullptr);
+        delete scene;
     }
 
     // Presses on a hole, its edge included, play it, whatever the button.
@@ -135,11 +146,11 @@ private slots:
         QFETCH(QPoint, trou);
         commencer(2);
         joueur = joueur1;
-        appuyer(*fenetre, appui.x(), appui.y(), Qt::MouseButton(bouton));
+        appuyer(*fenetre, *scene, appui.x(), appui.y(), Qt::MouseButton(bouton));
         QCOMPARE(TableauJeu, jouerMuet(trou.x(), trou.y(), joueur1 ? 1 : 2, positionDepart()));
         QCOMPARE(joueur, !joueur1);
-        QCOMPARE(affichage->messages, std::vector<std::string>{});
-        QCOMPARE(affichage->pauses, 8); // nine seeds: one back in the hole, eight sown on
+        QCOMPARE(scene->messages, std::vector<std::string>{});
+        QCOMPARE(scene->pauses, 8); // nine seeds: one back in the hole, eight sown on
     }
 
     // A refused press: the reason, then "Coup non autorisé"; the board and
@@ -175,8 +186,8 @@ private slots:
         if (trouVide)
             TableauJeu.tableau(2, trouVide) = 0;
         const T_TableauJeu avant = TableauJeu;
-        appuyer(*fenetre, appui.x(), appui.y());
-        QCOMPARE(affichage->messages, (std::vector<std::string>{raison, MessageCoupRefuse}));
+        appuyer(*fenetre, *scene, appui.x(), appui.y());
+        QCOMPARE(scene->messages, (std::vector<std::string>{raison, MessageCoupRefuse}));
         QCOMPARE(TableauJeu, avant);
         QCOMPARE(joueur, joueur1);
         QVERIFY(fenetre->isVisible());
@@ -185,13 +196,13 @@ private slots:
     void deuxJoueursAlternent()
     {
         commencer(2);
-        appuyer(*fenetre, 148, 285); // player 1, hole 1
+        appuyer(*fenetre, *scene, 148, 285); // player 1, hole 1
         QCOMPARE(joueur, false);
-        appuyer(*fenetre, 1132, 165); // player 2, hole 9
+        appuyer(*fenetre, *scene, 1132, 165); // player 2, hole 9
         QCOMPARE(joueur, true);
         QCOMPARE(TableauJeu, jouerMuet(9, 1, 2, jouerMuet(1, 2, 1, positionDepart())));
-        QCOMPARE(recherche->appels, 0);
-        QCOMPARE(affichage->messages, std::vector<std::string>{});
+        QCOMPARE(scene->recherches, 0);
+        QCOMPARE(scene->messages, std::vector<std::string>{});
     }
 
     // The person's move, then at once the reply JouerCPU would choose; the
@@ -199,19 +210,19 @@ private slots:
     void ordinateurRepond()
     {
         commencer(1);
-        appuyer(*fenetre, 148, 285);
+        appuyer(*fenetre, *scene, 148, 285);
         const T_TableauJeu apresPersonne = jouerMuet(1, 2, 1, positionDepart());
         const int32_t reponse = choixAttendu(apresPersonne);
         QCOMPARE(colonneCPU, reponse);
         QCOMPARE(TableauJeu, jouerMuet(reponse, 1, 2, apresPersonne));
         QCOMPARE(joueur, true);
-        QCOMPARE(recherche->appels, 1);
+        QCOMPARE(scene->recherches, 1);
         // While it is the computer's turn, presses do nothing.
         joueur = false;
         const T_TableauJeu avant = TableauJeu;
-        appuyer(*fenetre, 148, 165);
+        appuyer(*fenetre, *scene, 148, 165);
         QCOMPARE(TableauJeu, avant);
-        QCOMPARE(recherche->appels, 1);
+        QCOMPARE(scene->recherches, 1);
     }
 
     // "Commencer" not ticked: the computer opens before any press.
@@ -302,12 +313,12 @@ private slots:
         joueur = joueur1;
         poser(qPrintable(rangee1), qPrintable(rangee2), j1, j2);
         QSignalSpy fermee(fenetre, &TForm2::fermee);
-        appuyer(*fenetre, appui.x(), appui.y());
-        QCOMPARE(affichage->messages.size(), size_t{1});
-        QCOMPARE(affichage->messages[0], texte);
+        appuyer(*fenetre, *scene, appui.x(), appui.y());
+        QCOMPARE(scene->messages.size(), size_t{1});
+        QCOMPARE(scene->messages[0], texte);
         QCOMPARE(fermee.count(), 1);
         QVERIFY(!fenetre->isVisible());
-        QCOMPARE(recherche->appels, recherches);
+        QCOMPARE(scene->recherches, recherches);
         QCOMPARE(totalGrains(TableauJeu), int64_t{GrainsTotal});
     }
 
@@ -322,17 +333,17 @@ private slots:
     {
         QFETCH(int, nbJ);
         commencer(nbJ);
-        affichage->entreSemis = [this](int) {
-            appuyer(*fenetre, 148, 285);
-            appuyer(*fenetre, 1132, 165);
+        scene->entreSemis = [this](int) {
+            presser(*fenetre, 148, 285);
+            presser(*fenetre, 1132, 165);
         };
-        appuyer(*fenetre, 271, 285);
+        appuyer(*fenetre, *scene, 271, 285);
         T_TableauJeu attendu = jouerMuet(2, 2, 1, positionDepart());
         if (nbJ == 1)
             attendu = jouerMuet(colonneCPU, 1, 2, attendu);
         QCOMPARE(TableauJeu, attendu);
         QCOMPARE(joueur, nbJ == 1);
-        QCOMPARE(affichage->messages, std::vector<std::string>{});
+        QCOMPARE(scene->messages, std::vector<std::string>{});
     }
 
     // Closing in the middle of a move undoes it at once and lets nothing of
@@ -340,7 +351,7 @@ private slots:
     void fermetureEnPleinCoup_data()
     {
         QTest::addColumn<int>("nbJ");
-        QTest::addColumn<int>("pompe"); // the pump during which the window closes
+        QTest::addColumn<int>("pompe"); // the board after which the window closes
         QTest::newRow("two players, during the sowing") << 2 << 3;
         QTest::newRow("during the person's move") << 1 << 3;
         QTest::newRow("during the computer's reply") << 1 << 12;
@@ -351,29 +362,91 @@ private slots:
         QFETCH(int, pompe);
         commencer(nbJ);
         colonneCPU = 6;
-        affichage->entreSemis = [&](int n) {
+        scene->entreSemis = [&](int n) {
             if (n == pompe)
                 fenetre->close();
         };
-        appuyer(*fenetre, 148, 285);
+        appuyer(*fenetre, *scene, 148, 285);
         QVERIFY(!fenetre->isVisible());
-        QCOMPARE(affichage->pompes, pompe); // no step after the close
+        QCOMPARE(scene->repeints, pompe); // no step after the close
         QCOMPARE(TableauJeu, positionDepart());
         QCOMPARE(joueur, true);
         QCOMPARE(colonneCPU, 6);
         QVERIFY(!fenetre->deroulement().coupEnCours());
 
-        affichage->entreSemis = nullptr;
+        scene->entreSemis = nullptr;
         commencer(2);
         QCOMPARE(TableauJeu, positionDepart());
-        appuyer(*fenetre, 148, 285);
+        appuyer(*fenetre, *scene, 148, 285);
         QCOMPARE(TableauJeu, jouerMuet(1, 2, 1, positionDepart()));
         QCOMPARE(colonneCPU, 6);
     }
 
+    // The window's own boxes: caption "Pelumar", no icon, the text as it
+    // stands (its leading and doubled spaces kept), one OK button, modal to
+    // the board; the flow goes on once it is closed.
+    void vraiesBoites()
+    {
+        fenetre->utiliserScene(nullptr);
+        commencer(2);
+        TableauJeu.tableau(2, 3) = 0;
+        presser(*fenetre, 394, 285); // player 1 on an empty hole
+        T_SceneFenetre& vraie = fenetre->sceneFenetre();
+        QVERIFY(vraie.boite());
+        QPointer<QMessageBox> boite = vraie.boite();
+        QCOMPARE(fenetre->deroulement().etat(), T_Deroulement::Etat::MessageOuvert);
+        QCOMPARE(boite->windowTitle(), QStringLiteral("Pelumar"));
+        QCOMPARE(boite->icon(), QMessageBox::NoIcon);
+        QVERIFY(boite->iconPixmap().isNull());
+        QCOMPARE(boite->textFormat(), Qt::PlainText);
+        QCOMPARE(boite->text(), QStringLiteral(" votre trou est vide  "));
+        QCOMPARE(boite->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text(), boite->text());
+        QCOMPARE(boite->buttons().size(), 1);
+        QVERIFY(boite->button(QMessageBox::Ok));
+        QVERIFY(boite->button(QMessageBox::Ok)->icon().isNull());
+        QCOMPARE(boite->windowModality(), Qt::WindowModal);
+        QTRY_VERIFY(boite->isVisible());
+
+        QTest::mouseClick(boite->button(QMessageBox::Ok), Qt::LeftButton);
+        QVERIFY(vraie.boite() && vraie.boite() != boite);
+        QCOMPARE(vraie.boite()->text(), QStringLiteral("Coup non autorisé"));
+        QTRY_VERIFY(boite.isNull()); // a closed box is deleted
+        QTest::mouseClick(vraie.boite()->button(QMessageBox::Ok), Qt::LeftButton);
+        QCOMPARE(fenetre->deroulement().etat(), T_Deroulement::Etat::AttentePersonne);
+        QCOMPARE(joueur, true);
+    }
+
+    // A nine-seed move shows Jouer's boards in order, one per tick of the
+    // window's timer, and no sooner: 200 ms apart.
+    void semisAuRythmeDuMinuteur()
+    {
+        fenetre->utiliserScene(nullptr);
+        commencer(2);
+        test::AffichageEnregistre attendu;
+        int32_t gagne = 0;
+        bool bon = false;
+        Jouer(1, 2, 1, positionDepart(), attendu, gagne, bon);
+        attendu.publies.pop_back(); // nothing taken: the capture phase shows the last board again
+
+        PeinturesNotees peintures(fenetre->PaintBox1);
+        presser(*fenetre, 148, 285);
+        QTRY_COMPARE_WITH_TIMEOUT(fenetre->deroulement().etat(), T_Deroulement::Etat::AttentePersonne, 10000);
+        if (!peintures.plateaux.empty() && peintures.plateaux.front() == positionDepart()) {
+            peintures.plateaux.erase(peintures.plateaux.begin());
+            peintures.instants.erase(peintures.instants.begin());
+        }
+        QCOMPARE(peintures.plateaux, attendu.publies);
+        for (size_t i = 1; i < peintures.instants.size(); ++i)
+            QVERIFY2(peintures.instants[i] - peintures.instants[i - 1] >= 150,
+                     qPrintable(QStringLiteral("board %1 came %2 ms after the one before")
+                                    .arg(i + 1)
+                                    .arg(peintures.instants[i] - peintures.instants[i - 1])));
+        QVERIFY(peintures.instants.front() >= 150);
+    }
+
     // A slow search runs off the GUI thread: the window keeps its events
     // flowing (timers every few ms, the blink), and a close stops the
-    // search, which is thrown away.
+    // search, which is thrown away. The window's own timer and search.
     void rechercheLongue_data()
     {
         QTest::addColumn<int>("fermerApresMs"); // 0: let it finish
@@ -384,50 +457,55 @@ private slots:
     {
         QFETCH(int, fermerApresMs);
         std::atomic<bool> arrete{false};
-        T_RechercheEnFond lente([&](const T_TableauJeu& jeu, bool cpu1, int32_t prof, const std::atomic<bool>* arret) {
+        fenetre->utiliserScene(nullptr);
+        T_RechercheFond& fond = fenetre->sceneFenetre().recherche();
+        fond.utiliser([&](const T_TableauJeu& jeu, bool cpu1, int32_t prof, const std::atomic<bool>* arret) {
             for (int i = 0; i < 120 && !*arret; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             arrete = arret->load();
-            return T_RechercheEnFond::evaluationCPU(jeu, cpu1, prof, arret);
+            return T_RechercheFond::evaluationCPU(jeu, cpu1, prof, arret);
         });
-        fenetre->utiliserRecherche(&lente);
         commencer(1);
         fenetre->Timer1->setInterval(50);
-        const QColor avant = fenetre->Label2->palette().color(QPalette::WindowText);
 
+        presser(*fenetre, 148, 285);
+        QTRY_COMPARE_WITH_TIMEOUT(fenetre->deroulement().etat(), T_Deroulement::Etat::OrdinateurCherche, 10000);
         QElapsedTimer horloge;
+        horloge.start();
         qint64 dernier = 0, pireEcart = 0;
+        const QColor avant = fenetre->Label2->palette().color(QPalette::WindowText);
+        bool clignote = false; // the computer's name, while it thinks
         QTimer sonde;
         sonde.setInterval(10);
         connect(&sonde, &QTimer::timeout, [&] {
             pireEcart = std::max(pireEcart, horloge.elapsed() - dernier);
             dernier = horloge.elapsed();
+            clignote = clignote || fenetre->Label2->palette().color(QPalette::WindowText) != avant;
         });
-        affichage->entreSemis = [&](int n) {
-            if (n == 9) { // the person's move is shown: the search comes next
-                horloge.start();
-                sonde.start();
-                if (fermerApresMs)
-                    QTimer::singleShot(fermerApresMs, fenetre, &QWidget::close);
-            }
-        };
-        appuyer(*fenetre, 148, 285);
+        sonde.start();
+        if (fermerApresMs)
+            QTimer::singleShot(fermerApresMs, fenetre, &QWidget::close);
+        QTRY_VERIFY_WITH_TIMEOUT(fenetre->deroulement().etat() != T_Deroulement::Etat::OrdinateurCherche, 10000);
+        const qint64 duree = horloge.elapsed();
         sonde.stop();
         fenetre->Timer1->setInterval(500);
+        fond.utiliser(T_RechercheFond::evaluationCPU);
 
         QVERIFY2(pireEcart < 100, qPrintable(QString::number(pireEcart)));
-        QVERIFY(fenetre->Label2->palette().color(QPalette::WindowText) != avant || joueur);
+        QVERIFY(clignote);
         if (fermerApresMs) {
-            QVERIFY(arrete);
-            QVERIFY(horloge.elapsed() < 550);
+            QTRY_VERIFY(arrete);
+            QVERIFY(duree < 550);
+            QCOMPARE(fenetre->deroulement().etat(), T_Deroulement::Etat::HorsJeu);
             QCOMPARE(TableauJeu, positionDepart());
             QCOMPARE(joueur, true);
             QCOMPARE(colonneCPU, 0);
-            QCOMPARE(affichage->pompes, 9);
         } else {
             QVERIFY(!arrete);
-            QVERIFY(horloge.elapsed() >= 550);
+            QVERIFY(duree >= 550);
             QVERIFY(colonneCPU != 0);
+            QCOMPARE(fenetre->deroulement().etat(), T_Deroulement::Etat::CoupMontre); // the reply is sown
+            QTRY_COMPARE_WITH_TIMEOUT(fenetre->deroulement().etat(), T_Deroulement::Etat::AttentePersonne, 10000);
             QCOMPARE(joueur, true);
         }
     }

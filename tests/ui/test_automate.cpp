@@ -1,0 +1,194 @@
+// The play flow as a state machine, without a window: every state met with
+// every event, and what follows: the next state and what the flow asks the
+// scene to show. A close from a state that was showing a click gives back
+// the board and the turn from before it.
+#include "computer/minmax.h"
+#include "rules/jouer.h"
+#include "tests/ui/outils.h"
+#include "ui/deroulement.h"
+#include "ui/partie.h"
+
+#include <QtTest>
+
+using namespace pelumar;
+using Etat = T_Deroulement::Etat;
+
+Q_DECLARE_METATYPE(T_Deroulement::Etat)
+
+namespace {
+
+// Writes down what the flow asks, in a few words, and keeps the last wait.
+class SceneNotee : public T_Scene {
+public:
+    QStringList demandes;
+    T_TableauJeu cherche{};
+
+    void repeindre() override { demandes << QStringLiteral("repeindre"); }
+    void attendre(int ms) override { demandes << QStringLiteral("attendre %1").arg(ms); }
+    void afficherMessage(const std::string& texte) override
+    {
+        demandes << QStringLiteral("message \"%1\"").arg(QString::fromStdString(texte));
+    }
+    void chercher(const T_TableauJeu& jeu, bool, int32_t) override
+    {
+        cherche = jeu;
+        demandes << QStringLiteral("chercher");
+    }
+    void interrompre() override { demandes << QStringLiteral("interrompre"); }
+    void fermer() override { demandes << QStringLiteral("fermer"); }
+};
+
+enum class Evenement { Activation, AppuiTrou, AppuiAilleurs, Tic, MessageFerme, RechercheFinie, Fermeture };
+
+const char* nom(Etat e)
+{
+    switch (e) {
+    case Etat::HorsJeu: return "HorsJeu";
+    case Etat::AvantActivation: return "AvantActivation";
+    case Etat::AttentePersonne: return "AttentePersonne";
+    case Etat::CoupMontre: return "CoupMontre";
+    case Etat::OrdinateurCherche: return "OrdinateurCherche";
+    case Etat::MessageOuvert: return "MessageOuvert";
+    }
+    return "?";
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Evenement)
+
+namespace QTest {
+template <>
+inline char* toString(const Etat& e)
+{
+    return qstrdup(nom(e));
+}
+} // namespace QTest
+
+class TestAutomate : public QObject {
+    Q_OBJECT
+
+    SceneNotee scene;
+    T_Deroulement deroulement{scene};
+    test::HasardZero hasard;
+
+    // Brings the flow into `etat` the way a game does: against the computer
+    // for its search, between two people otherwise. Each click is player
+    // 1's first, from the start position.
+    void amener(Etat etat)
+    {
+        nbjoueurs = etat == Etat::OrdinateurCherche ? 1 : 2;
+        joueurCPU = false;
+        profondeur = 2;
+        difficulte = 100;
+        joueur = true;
+        colonneCPU = 5;
+        deroulement.nouvellePartie();
+        if (etat == Etat::AvantActivation)
+            return;
+        deroulement.activation();
+        if (etat == Etat::HorsJeu)
+            deroulement.abandon();
+        if (etat == Etat::CoupMontre || etat == Etat::OrdinateurCherche)
+            deroulement.appui(148, 285, 1280); // hole 1 of row 2: nine seeds
+        if (etat == Etat::MessageOuvert)
+            deroulement.appui(640, 450, 1280); // outside the holes
+        while (etat == Etat::OrdinateurCherche && deroulement.etat() == Etat::CoupMontre)
+            deroulement.tic();
+        QCOMPARE(deroulement.etat(), etat);
+    }
+
+private slots:
+    void initTestCase() { installerHasardJeu(&hasard); }
+    void cleanupTestCase() { installerHasardJeu(nullptr); }
+
+    void transitions_data()
+    {
+        QTest::addColumn<Etat>("depart");
+        QTest::addColumn<Evenement>("evenement");
+        QTest::addColumn<Etat>("arrivee");
+        QTest::addColumn<QStringList>("demandes");
+
+        const QStringList rien;
+        const QStringList interrompre{QStringLiteral("interrompre")};
+        const Etat tous[] = {Etat::HorsJeu,    Etat::AvantActivation,   Etat::AttentePersonne,
+                             Etat::CoupMontre, Etat::OrdinateurCherche, Etat::MessageOuvert};
+        for (Etat e : tous) {
+            const QByteArray n = nom(e);
+            // What each event does where it has a meaning; elsewhere nothing.
+            const bool attendPersonne = e == Etat::AttentePersonne;
+            QTest::newRow(n + ", activation")
+                << e << Evenement::Activation << (e == Etat::AvantActivation ? Etat::AttentePersonne : e) << rien;
+            QTest::newRow(n + ", press on a hole")
+                << e << Evenement::AppuiTrou << (attendPersonne ? Etat::CoupMontre : e)
+                << (attendPersonne ? QStringList{QStringLiteral("attendre 200")} : rien);
+            QTest::newRow(n + ", press elsewhere")
+                << e << Evenement::AppuiAilleurs << (attendPersonne ? Etat::MessageOuvert : e)
+                << (attendPersonne ? QStringList{QStringLiteral("message \"Vous avez cliqué hors des trous ! \"")}
+                                   : rien);
+            QTest::newRow(n + ", tick")
+                << e << Evenement::Tic << e
+                << (e == Etat::CoupMontre ? QStringList{QStringLiteral("repeindre"), QStringLiteral("attendre 200")}
+                                          : rien);
+            QTest::newRow(n + ", message closed")
+                << e << Evenement::MessageFerme << e
+                << (e == Etat::MessageOuvert ? QStringList{QStringLiteral("message \"Coup non autorisé\"")} : rien);
+            QTest::newRow(n + ", search done")
+                << e << Evenement::RechercheFinie << (e == Etat::OrdinateurCherche ? Etat::CoupMontre : e)
+                << (e == Etat::OrdinateurCherche ? QStringList{QStringLiteral("attendre 200")} : rien);
+            QTest::newRow(n + ", close") << e << Evenement::Fermeture << Etat::HorsJeu << interrompre;
+        }
+    }
+    void transitions()
+    {
+        QFETCH(Etat, depart);
+        QFETCH(Evenement, evenement);
+        QFETCH(Etat, arrivee);
+        QFETCH(QStringList, demandes);
+        amener(depart);
+        const T_TableauJeu jeu = TableauJeu;
+        const bool tour = joueur;
+        scene.demandes.clear();
+
+        switch (evenement) {
+        case Evenement::Activation: deroulement.activation(); break;
+        case Evenement::AppuiTrou: deroulement.appui(271, 285, 1280); break;
+        case Evenement::AppuiAilleurs: deroulement.appui(640, 450, 1280); break;
+        case Evenement::Tic: deroulement.tic(); break;
+        case Evenement::MessageFerme: deroulement.messageFerme(); break;
+        case Evenement::RechercheFinie:
+            deroulement.rechercheFinie(evaluerCoupsCPU(scene.cherche, false, 2, Precision::DeuxMeilleursScores));
+            break;
+        case Evenement::Fermeture: deroulement.abandon(); break;
+        }
+        QCOMPARE(deroulement.etat(), arrivee);
+        QCOMPARE(scene.demandes, demandes);
+        if (evenement == Evenement::Fermeture) {
+            // Whatever was under way is undone: the start position, player 1 to move.
+            QCOMPARE(TableauJeu, positionDepart());
+            QCOMPARE(joueur, true);
+            QCOMPARE(colonneCPU, 5);
+        } else if (scene.demandes.isEmpty()) {
+            QCOMPARE(TableauJeu, jeu); // an event the state does not wait for changes nothing
+            QCOMPARE(joueur, tour);
+        }
+    }
+
+    // The computer that has no hole says so, nothing is played, and the
+    // turn comes back to the person.
+    void ordinateurSansCoup()
+    {
+        amener(Etat::OrdinateurCherche);
+        scene.demandes.clear();
+        deroulement.rechercheFinie(T_EvaluationCPU{});
+        QCOMPARE(deroulement.etat(), Etat::MessageOuvert);
+        QCOMPARE(scene.demandes, QStringList{QStringLiteral("message \"%1\"").arg(MessageCPUBloque)});
+        QCOMPARE(colonneCPU, 0);
+        deroulement.messageFerme();
+        QCOMPARE(deroulement.etat(), Etat::AttentePersonne);
+        QCOMPARE(joueur, true);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAutomate)
+#include "test_automate.moc"

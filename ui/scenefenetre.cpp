@@ -1,0 +1,48 @@
+#include "ui/scenefenetre.h"
+
+#include "ui/message.h"
+
+#include <QMessageBox>
+#include <QWidget>
+
+namespace pelumar {
+
+T_SceneFenetre::T_SceneFenetre(QWidget* fenetre, QWidget* surface, T_Deroulement& deroulement)
+    : fenetre_(fenetre), surface_(surface), deroulement_(deroulement)
+{
+    minuterie_.setSingleShot(true);
+    connect(&minuterie_, &QTimer::timeout, this, [this] { deroulement_.tic(); });
+    connect(&recherche_, &T_RechercheFond::trouvee, this,
+            [this](const T_EvaluationCPU& evaluation) { deroulement_.rechercheFinie(evaluation); });
+}
+
+// At once: a board published and then replaced before the next paint (the
+// swept board after a row runs empty) must not be what the player sees.
+void T_SceneFenetre::repeindre() { surface_->repaint(); }
+
+void T_SceneFenetre::attendre(int millisecondes) { minuterie_.start(millisecondes); }
+
+void T_SceneFenetre::afficherMessage(const std::string& texte)
+{
+    boite_ = ouvrirMessage(fenetre_, QString::fromStdString(texte));
+    connect(boite_, &QMessageBox::finished, this, [this] { deroulement_.messageFerme(); });
+}
+
+void T_SceneFenetre::chercher(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t profondeur)
+{
+    recherche_.lancer(jeu, cpuEstJoueur1, profondeur);
+}
+
+void T_SceneFenetre::interrompre()
+{
+    minuterie_.stop();
+    recherche_.abandonner();
+    if (boite_) {
+        boite_->disconnect(this);
+        boite_->close();
+    }
+}
+
+void T_SceneFenetre::fermer() { fenetre_->close(); }
+
+} // namespace pelumar
