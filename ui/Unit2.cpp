@@ -7,11 +7,13 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <QUrl>
 
@@ -100,7 +102,8 @@ TForm2::TForm2(QWidget* parent)
     PaintBox1->setGeometry(8, 8, 1280, 500);
     PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
     PaintBox1->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-        PaintBox1MouseDown(b, m, x, y);
+        if (!appuiVenuDAvant())
+            PaintBox1MouseDown(b, m, x, y);
     };
 
     // Created after the surface, so drawn above it: each name over its store.
@@ -185,8 +188,15 @@ void TForm2::showEvent(QShowEvent* evenement)
     QWidget::showEvent(evenement);
     if (evenement->spontaneous())
         return;
+    depuisAffichage_.start();
     FormShow();
     QMetaObject::invokeMethod(this, &TForm2::FormActivate, Qt::QueuedConnection);
+}
+
+bool TForm2::appuiVenuDAvant() const
+{
+    return depuisAffichage_.isValid()
+           && depuisAffichage_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 void TForm2::closeEvent(QCloseEvent* evenement)

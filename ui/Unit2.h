@@ -6,6 +6,7 @@
 #include "ui/deroulement.h"
 #include "ui/scenefenetre.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
@@ -70,6 +71,12 @@ protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
+    // A press within the desktop's double-click time after the show belongs
+    // to a click begun before it: the second click of a double click on
+    // "Jouer", which lies inside the board's area on screen.
+    bool appuiVenuDAvant() const;
+
+    QElapsedTimer depuisAffichage_;
     T_SceneFenetre scene_; // after PaintBox1, which it repaints
     T_Deroulement deroulement_;
 };

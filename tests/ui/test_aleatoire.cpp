@@ -21,6 +21,7 @@
 #include "ui/partie.h"
 
 #include <QElapsedTimer>
+#include <QStyleHints>
 #include <QTimer>
 #include <QtTest>
 
@@ -37,6 +38,8 @@ class TestAleatoire : public QObject {
 private slots:
     void initTestCase()
     {
+        // The driver presses as soon as a game is shown.
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
         installerHasardJeu(&banc.hasard);
         auto* application = static_cast<T_Application*>(QCoreApplication::instance());
         application->signalerErreur = [this](const QString& texte) {

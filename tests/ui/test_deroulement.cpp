@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTimer>
 #include <QtTest>
 
@@ -103,6 +104,9 @@ class TestDeroulement : public QObject {
 private slots:
     void initTestCase()
     {
+        // Presses follow the show at once here; the guard against a click
+        // begun before the show has its own case.
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
         installerPolicesDeRemplacement();
         fenetre = new TForm2;
         installerHasardJeu(&hasard);
@@ -320,6 +324,34 @@ private slots:
         QVERIFY(!fenetre->isVisible());
         QCOMPARE(scene->recherches, recherches);
         QCOMPARE(totalGrains(TableauJeu), int64_t{GrainsTotal});
+    }
+
+    // A double click on "Jouer", which lies inside the board's area: its
+    // second press lands on the board just shown and is no click on it, nor
+    // is any press within the double-click time; after it, presses play.
+    void clicCommenceAvantLAffichage_data()
+    {
+        QTest::addColumn<bool>("doubleClic");
+        QTest::newRow("the second press of a double click") << true;
+        QTest::newRow("a single press") << false;
+    }
+    void clicCommenceAvantLAffichage()
+    {
+        QFETCH(bool, doubleClic);
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
+        commencer(2);
+        if (doubleClic)
+            QTest::mouseDClick(fenetre->PaintBox1, Qt::LeftButton, {}, QPoint(640, 450));
+        else
+            presser(*fenetre, 640, 450);
+        scene->derouler();
+        QCOMPARE(scene->messages, std::vector<std::string>{});
+        QCOMPARE(fenetre->deroulement().etat(), T_Deroulement::Etat::AttentePersonne);
+        QTest::qWait(450);
+        appuyer(*fenetre, *scene, 148, 285);
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+        QCOMPARE(TableauJeu, jouerMuet(1, 2, 1, positionDepart()));
+        QCOMPARE(joueur, false);
     }
 
     // Presses that arrive while a move is shown start nothing.
