@@ -117,10 +117,11 @@ void TForm1::Button1Click()
 {
     joueur = true;
     nbjoueurs = itemIndex() + 1;
+    profondeurConseil = profondeurChoisie();
     if (nbjoueurs == 1) {
         joueurCPU = !CheckBox1->isChecked();
         difficulte = TrackBar1->value();
-        profondeur = profondeurChoisie();
+        profondeur = profondeurConseil;
     }
     afficherPlateau();
 }

@@ -1,6 +1,7 @@
 #include "ui/Unit2.h"
 
 #include "computer/minmax.h"
+#include "ui/fenetrepartie.h"
 #include "ui/partie.h"
 #include "ui/peintre.h"
 
@@ -16,6 +17,8 @@
 #include <QStyleHints>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace pelumar {
 
@@ -81,7 +84,7 @@ void T_PaintBox::paintEvent(QPaintEvent*)
 void T_PaintBox::mousePressEvent(QMouseEvent* evenement)
 {
     if (OnMouseDown) {
-        const QPoint p = evenement->position().toPoint();
+        const QPoint p = versLogique(evenement->position());
         OnMouseDown(evenement->button(), evenement->modifiers(), p.x(), p.y());
     }
 }
@@ -90,9 +93,11 @@ TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
       PaintBox1(new T_PaintBox(this)),
-      scene_(this, PaintBox1, deroulement_),
-      deroulement_(scene_)
+      scene_(this, PaintBox1, deroulement_, filRecherches_),
+      deroulement_(scene_),
+      conseil_(filRecherches_)
 {
+    filRecherches_.setMaxThreadCount(1);
     setWindowTitle(QStringLiteral("Pelumar"));
     setFixedSize(1288, 487);
     setFont(police("Segoe UI", 12, false));
@@ -122,6 +127,10 @@ TForm2::TForm2(QWidget* parent)
     Button2->setGeometry(46, 400, 75, 33);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
 
+    // Where each control stands at the designed size, for other scales.
+    places_ = {{Label1, {1192, 136, 0, 0}, 16}, {Label2, {40, 136, 0, 0}, 16}, {Label3, {584, 32, 0, 27}, 19},
+               {Button2, {46, 400, 75, 33}, 12}};
+
     // Blinks from creation to the end of the program, shown or not.
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);
@@ -129,13 +138,17 @@ TForm2::TForm2(QWidget* parent)
     Timer1->start();
 
     ouvrirDocument = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    creerCommandes();
 }
 
 void TForm2::PaintBox1Paint()
 {
     QPainter p(PaintBox1);
-    peindrePlateau(p, PaintBox1->width(), QFontMetrics(font(), PaintBox1), TableauJeu,
-                   {colonneCPU, joueurCPU, nbjoueurs});
+    p.scale(PaintBox1->echelle, PaintBox1->echelle);
+    const int W = PaintBox1->largeurLogique();
+    peindrePlateau(p, W, QFontMetrics(font(), PaintBox1), TableauJeu, {colonneCPU, joueurCPU, nbjoueurs});
+    if (conseil_.valeurs() && deroulement_.etat() == T_Deroulement::Etat::AttentePersonne)
+        peindreConseil(p, W, conseil_.joueur1() ? 2 : 1, *conseil_.valeurs());
 }
 
 void TForm2::FormActivate() { deroulement_.activation(); }
@@ -145,7 +158,7 @@ void TForm2::FormShow() { deroulement_.nouvellePartie(); }
 // Every button is a click: the button and modifiers are not looked at.
 void TForm2::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
-    deroulement_.appui(x, y, PaintBox1->width());
+    deroulement_.appui(x, y, PaintBox1->largeurLogique());
 }
 
 // The rules document is looked for in the working directory; whether a
@@ -169,8 +182,10 @@ void TForm2::Timer1Timer()
 void TForm2::afficherModal()
 {
     setWindowModality(Qt::ApplicationModal);
-    if (const QScreen* ecran = screen())
+    if (const QScreen* ecran = screen()) {
+        mettreALEchelle(echelleAdaptee(ecran->availableGeometry().size()));
         move(ecran->availableGeometry().center() - rect().center());
+    }
     show();
 }
 
@@ -193,6 +208,38 @@ void TForm2::showEvent(QShowEvent* evenement)
     QMetaObject::invokeMethod(this, &TForm2::FormActivate, Qt::QueuedConnection);
 }
 
+double TForm2::echelleAdaptee(const QSize& disponible)
+{
+    // Room kept for the frame and the title bar that the desktop adds.
+    const double largeur = (disponible.width() - 16) / 1288.0;
+    const double hauteur = (disponible.height() - 48) / 487.0;
+    return std::clamp(std::min(largeur, hauteur), 0.25, 1.0);
+}
+
+// Sizes and fonts scale together; labels sized to their text stay so.
+void TForm2::mettreALEchelle(double e)
+{
+    auto mesure = [e](int n) { return qRound(n * e); };
+    PaintBox1->echelle = e;
+    setFixedSize(mesure(1288), mesure(487));
+    PaintBox1->setGeometry(mesure(8), mesure(8), mesure(1280), mesure(500));
+    for (const T_Place& place : places_) {
+        QFont f = place.controle->font();
+        f.setPixelSize(std::max(1, mesure(place.pixels)));
+        place.controle->setFont(f);
+        const QRect& r = place.rect;
+        if (r.width() > 0) {
+            place.controle->setGeometry(mesure(r.x()), mesure(r.y()), mesure(r.width()), mesure(r.height()));
+            continue;
+        }
+        place.controle->move(mesure(r.x()), mesure(r.y()));
+        place.controle->adjustSize();
+        if (r.height() > 0)
+            place.controle->resize(place.controle->width(), mesure(r.height()));
+    }
+    PaintBox1->update();
+}
+
 bool TForm2::appuiVenuDAvant() const
 {
     return depuisAffichage_.isValid()
@@ -202,6 +249,7 @@ bool TForm2::appuiVenuDAvant() const
 void TForm2::closeEvent(QCloseEvent* evenement)
 {
     deroulement_.abandon();
+    FenetrePartie->hide();
     QWidget::closeEvent(evenement);
     emit fermee();
 }

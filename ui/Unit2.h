@@ -1,15 +1,19 @@
 // The board window: one game per modal display. Wiring only: the drawing is
 // in peintre, the play flow in deroulement, its timer, boxes and search in
-// scenefenetre.
+// scenefenetre; the coach's controls (take-back, replay, advice, the game's
+// record, the keys) in plateaucommandes.
 #pragma once
 
+#include "ui/conseil.h"
 #include "ui/deroulement.h"
 #include "ui/scenefenetre.h"
 
 #include <QElapsedTimer>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -17,13 +21,20 @@ class QTimer;
 
 namespace pelumar {
 
-// A paint surface that hands its paints and presses to the window.
+class T_FenetrePartie;
+
+// A paint surface that hands its paints and presses to the window. It is
+// drawn in the designed coordinates, scaled by `echelle` where the screen is
+// too small; presses come back in those coordinates.
 class T_PaintBox : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
     std::function<void()> OnPaint;
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
+    double echelle = 1.0;
+    int largeurLogique() const { return qRound(width() / echelle); }
+    QPoint versLogique(QPointF point) const { return (point / echelle).toPoint(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -42,6 +53,13 @@ public:
     QPushButton* Button2;
     QTimer* Timer1;
 
+    // Beyond the original, in the free band below the board.
+    QPushButton* BoutonAnnuler;  // Ctrl+Z
+    QPushButton* BoutonRetablir; // Ctrl+Y, Ctrl+Shift+Z
+    QPushButton* BoutonConseil;  // H
+    QPushButton* BoutonPartie;   // F2
+    T_FenetrePartie* FenetrePartie;
+
     void PaintBox1Paint();
     void FormActivate();
     void FormShow();
@@ -53,6 +71,23 @@ public:
     // returns at once: the game runs from the event loop, and `fermee`
     // tells when it is over.
     void afficherModal();
+
+    // Take back the last move (with the computer's reply), play it again;
+    // the advice for the person to move, shown or hidden; the game's record,
+    // shown or hidden; a hole of the row of the person to move, as a click.
+    void annuler();
+    void retablir();
+    void conseiller();
+    void basculerPartie();
+    void jouerTrou(int trou);
+    T_Conseil& conseil() { return conseil_; }
+
+    // Paints and lays out the window at `echelle` times its designed size,
+    // in the same logical coordinates; afficherModal picks the largest that
+    // fits the screen, 1 at most.
+    void mettreALEchelle(double echelle);
+    double echelle() const { return PaintBox1->echelle; }
+    static double echelleAdaptee(const QSize& disponible);
 
     // Replace the timer, boxes and search (tests run headless and drive
     // them by hand); nullptr restores the window's own.
@@ -75,10 +110,21 @@ private:
     // to a click begun before it: the second click of a double click on
     // "Jouer", which lies inside the board's area on screen.
     bool appuiVenuDAvant() const;
+    void creerCommandes();
+    void majCommandes();
+
+    struct T_Place {
+        QWidget* controle;
+        QRect rect; // a width of 0: sized to its text, at this height if not 0
+        int pixels; // the font's size
+    };
+    std::vector<T_Place> places_;
 
     QElapsedTimer depuisAffichage_;
-    T_SceneFenetre scene_; // after PaintBox1, which it repaints
+    QThreadPool filRecherches_; // one worker for the computer and the advice
+    T_SceneFenetre scene_;      // after PaintBox1, which it repaints
     T_Deroulement deroulement_;
+    T_Conseil conseil_;
 };
 
 } // namespace pelumar

@@ -65,8 +65,11 @@ void T_Deroulement::nouvellePartie()
 {
     scene_->interrompre();
     file_.clear();
+    aNoter_.clear();
+    historique_.vider();
     ReinitialiserJeu();
     etat_ = Etat::AvantActivation;
+    signaler();
 }
 
 void T_Deroulement::activation()
@@ -76,20 +79,26 @@ void T_Deroulement::activation()
     Randomize();
     ReinitialiserJeu();
     etat_ = Etat::AttentePersonne;
-    if (tourDeLOrdinateur()) {
-        commencerTour();
+    avant_ = {TableauJeu, joueur, colonneCPU};
+    if (tourDeLOrdinateur())
         ajouter(T_Etape::Genre::Recherche);
-        derouler();
-    }
+    derouler();
 }
 
 void T_Deroulement::appui(int32_t x, int32_t y, int32_t largeur)
 {
+    const geometrie::Trou trou = geometrie::trouSous(x, y, largeur);
+    personneJoue(trou.i, trou.j);
+}
+
+void T_Deroulement::appuiTrou(int32_t trou) { personneJoue(trou, joueur ? 2 : 1); }
+
+void T_Deroulement::personneJoue(int32_t trou, int32_t rangee)
+{
     if (etat_ != Etat::AttentePersonne || tourDeLOrdinateur())
         return;
-    const geometrie::Trou trou = geometrie::trouSous(x, y, largeur);
-    commencerTour();
-    jouerCoup(trou.i, trou.j, joueur ? 1 : 2);
+    avant_ = {TableauJeu, joueur, colonneCPU};
+    jouerCoup(trou, rangee, joueur ? 1 : 2, colonneCPU);
     derouler();
 }
 
@@ -111,15 +120,44 @@ void T_Deroulement::rechercheFinie(const T_EvaluationCPU& evaluation)
 {
     if (etat_ != Etat::OrdinateurCherche)
         return;
+    const int32_t colonneAvant = colonneCPU;
     const T_DecisionCPU decision = deciderCoupCPU(evaluation, difficulte, hasardJeu());
     colonneCPU = decision.trou;
     if (decision.message) {
         ajouter(T_Etape::Genre::Message, decision.message);
         ajouter(T_Etape::Genre::Tour);
     } else {
-        jouerCoup(colonneCPU, rangeeDeLOrdinateur(), joueurDeLOrdinateur());
+        jouerCoup(colonneCPU, rangeeDeLOrdinateur(), joueurDeLOrdinateur(), colonneAvant);
     }
     derouler();
+}
+
+bool T_Deroulement::peutAnnuler() const
+{
+    return etat_ == Etat::AttentePersonne && historique_.peutAnnuler(nbjoueurs == 1);
+}
+
+bool T_Deroulement::peutRetablir() const { return etat_ == Etat::AttentePersonne && historique_.peutRetablir(); }
+
+void T_Deroulement::annuler()
+{
+    if (peutAnnuler())
+        placer(historique_.annuler(nbjoueurs == 1));
+}
+
+void T_Deroulement::retablir()
+{
+    if (peutRetablir())
+        placer(historique_.retablir());
+}
+
+void T_Deroulement::placer(const T_Position& position)
+{
+    TableauJeu = position.jeu;
+    joueur = position.joueur;
+    colonneCPU = position.colonneCPU;
+    scene_->repeindre();
+    signaler();
 }
 
 void T_Deroulement::abandon()
@@ -130,22 +168,26 @@ void T_Deroulement::abandon()
         colonneCPU = avant_.colonneCPU;
     }
     file_.clear();
+    aNoter_.clear();
     etat_ = Etat::HorsJeu;
     scene_->interrompre();
+    signaler();
 }
-
-void T_Deroulement::commencerTour() { avant_ = {TableauJeu, joueur, colonneCPU}; }
 
 // The move's display steps, then what follows it: the result and the end, a
 // refusal, or the turn passing and, against the computer, its search.
 // TableauJeu is not touched here: the replay publishes the boards.
-void T_Deroulement::jouerCoup(int32_t trou, int32_t rangee, int32_t joueurQuiJoue)
+void T_Deroulement::jouerCoup(int32_t trou, int32_t rangee, int32_t joueurQuiJoue, int32_t colonneAvant)
 {
     Enregistreur enregistreur(file_);
     int32_t gagne = 0;
     bool bon = false;
     const T_TableauJeu apres = Jouer(trou, rangee, joueurQuiJoue, TableauJeu, enregistreur, gagne, bon);
     const bool parLOrdinateur = nbjoueurs == 1 && joueurQuiJoue == joueurDeLOrdinateur();
+    if (bon) {
+        aNoter_.push_back({joueurQuiJoue, trou, parLOrdinateur, TableauJeu, apres, colonneAvant});
+        ajouter(T_Etape::Genre::Noter);
+    }
     if (parLOrdinateur)
         ajouter(T_Etape::Genre::Tour); // the turn goes back to the person, whatever the outcome
     if (gagne != PartieEnCours)
@@ -170,8 +212,14 @@ void T_Deroulement::ajouter(T_Etape::Genre genre, std::string texte)
     file_.push_back({.genre = genre, .texte = std::move(texte)});
 }
 
-// Runs the queue up to the next wait, or to its end: a person is then to move.
 void T_Deroulement::derouler()
+{
+    avancer();
+    signaler();
+}
+
+// Runs the queue up to the next wait, or to its end: a person is then to move.
+void T_Deroulement::avancer()
 {
     while (!file_.empty()) {
         T_Etape etape = std::move(file_.front());
@@ -189,6 +237,10 @@ void T_Deroulement::derouler()
         case T_Etape::Genre::Message:
             etat_ = Etat::MessageOuvert;
             return scene_->afficherMessage(etape.texte);
+        case T_Etape::Genre::Noter:
+            historique_.noter(aNoter_.front());
+            aNoter_.pop_front();
+            break;
         case T_Etape::Genre::Tour:
             joueur = !joueur;
             break;
@@ -201,6 +253,12 @@ void T_Deroulement::derouler()
         }
     }
     etat_ = Etat::AttentePersonne;
+}
+
+void T_Deroulement::signaler()
+{
+    if (surChangement)
+        surChangement();
 }
 
 } // namespace pelumar

@@ -8,9 +8,11 @@
 
 #include "computer/choix.h"
 #include "rules/tableau.h"
+#include "ui/historique.h"
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 
 namespace pelumar {
@@ -22,6 +24,7 @@ struct T_Etape {
         Publier,   // `jeu` becomes TableauJeu
         Repeindre, // the board is repainted from TableauJeu
         Message,   // `texte` in a box; the flow goes on once it is closed
+        Noter,     // the move just shown joins the game's record
         Tour,      // the turn passes
         Recherche, // the computer searches TableauJeu; its move follows the result
         Fin,       // the game is over: the window closes
@@ -76,6 +79,14 @@ public:
     void activation();
     // A press of any button at (x, y) on a board surface `largeur` wide.
     void appui(int32_t x, int32_t y, int32_t largeur);
+    // Hole `trou` of the row of the person to move, as a click on it.
+    void appuiTrou(int32_t trou);
+    // Take-back and replay, while a person is to move: the board, the turn
+    // and the computer's mark come back at once, with no animation.
+    bool peutAnnuler() const;
+    bool peutRetablir() const;
+    void annuler();
+    void retablir();
     // The answers to the scene's waits. Stale ones, from an abandoned game
     // or a state that no longer waits for them, are ignored.
     void tic();
@@ -86,6 +97,9 @@ public:
     void abandon();
 
     Etat etat() const { return etat_; }
+    const T_Historique& historique() const { return historique_; }
+    // Told whenever the state, the board or the record may have changed.
+    std::function<void()> surChangement;
     // A click, or the computer's turn, is being shown.
     bool coupEnCours() const
     {
@@ -93,22 +107,21 @@ public:
     }
 
 private:
-    struct Instantane {
-        T_TableauJeu jeu;
-        bool joueur = false;
-        int32_t colonneCPU = 0;
-    };
-
-    void commencerTour();
-    void jouerCoup(int32_t trou, int32_t rangee, int32_t joueurQuiJoue);
+    void personneJoue(int32_t trou, int32_t rangee);
+    void jouerCoup(int32_t trou, int32_t rangee, int32_t joueurQuiJoue, int32_t colonneAvant);
     void ajouter(T_Etape::Genre genre, std::string texte = {});
     void finDePartie(int32_t gagne, const T_TableauJeu& jeu);
+    void placer(const T_Position& position);
     void derouler();
+    void avancer();
+    void signaler();
 
     T_Scene* scene_;
     Etat etat_ = Etat::HorsJeu;
     std::deque<T_Etape> file_;
-    Instantane avant_; // what an abandoned click gives back
+    std::deque<T_CoupJoue> aNoter_; // the moves of the queue's Noter steps, in order
+    T_Historique historique_;
+    T_Position avant_; // what an abandoned click gives back
 };
 
 } // namespace pelumar

@@ -7,6 +7,7 @@ namespace pelumar {
 bool joueur = false;
 int32_t nbjoueurs = 0;
 int32_t colonneCPU = 0;
+int32_t profondeurConseil = 4;
 
 bool tourDeLOrdinateur() { return nbjoueurs == 1 && joueur == joueurCPU; }
 

@@ -10,6 +10,9 @@ namespace pelumar {
 extern bool joueur;        // true: player 1 to move
 extern int32_t nbjoueurs;  // 1 against the computer, 2 for two people
 extern int32_t colonneCPU; // the computer's last hole, 0 before its first; kept between games
+// The start window's depth, written at every "Jouer", two players or one:
+// the advice searches as deep as the computer would.
+extern int32_t profondeurConseil;
 
 // The computer moves exactly when it plays and holds the turn.
 bool tourDeLOrdinateur();

@@ -98,4 +98,27 @@ void peindrePlateau(QPainter& p, int32_t W, const QFontMetrics& metriquesFenetre
     ecrireKazan(p, jeu.GrainsJ1, centreKazanDroit(W), metriquesFenetre);
 }
 
+void peindreConseil(QPainter& p, int32_t W, int32_t rangee, const T_EvaluationCPU& valeurs)
+{
+    QFont police(QStringLiteral("Comic Sans MS"));
+    police.setPixelSize(15);
+    police.setBold(true);
+    p.setFont(police);
+    // The band is 30 pixels deep beyond each row: below the bottom row, above the top one.
+    const int32_t milieuBande = rangee == 2 ? hautRangee2 + cupHeight + 15 : hautRangee1 - 20;
+    for (int32_t k = 1; k <= valeurs.coupsPossibles_.nb_coups; ++k) {
+        const TCoupEval& c = valeurs.tableauCoups[k];
+        const bool meilleur = c.valeur == valeurs.max;
+        const Point centre = centreTrou(rangee, c.coup, W);
+        if (meilleur) {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(couleurs::vert, 4));
+            p.drawEllipse(QPoint(centre.x, centre.y), radius + 3, radius + 3);
+        }
+        p.setPen(meilleur ? couleurs::vert : couleurs::blanc);
+        const QString texte = c.valeur > 0 ? QStringLiteral("+%1").arg(c.valeur) : QString::number(c.valeur);
+        p.drawText(QRect(centre.x - cupWidth / 2, milieuBande - 15, cupWidth, 30), Qt::AlignCenter, texte);
+    }
+}
+
 } // namespace pelumar

@@ -3,6 +3,7 @@
 // theirs. It reads no program-wide state, so any position can be drawn.
 #pragma once
 
+#include "computer/choix.h"
 #include "rules/tableau.h"
 
 #include <QColor>
@@ -19,6 +20,8 @@ inline const QColor rouge{255, 0, 0};
 inline const QColor aqua{0, 255, 255};
 inline const QColor or_{255, 215, 0};
 inline const QColor noir{0, 0, 0};
+inline const QColor blanc{255, 255, 255};
+inline const QColor vert{50, 205, 50}; // the advice's best holes
 } // namespace couleurs
 
 // What the painter reads besides the board.
@@ -32,5 +35,10 @@ struct T_MarqueCPU {
 // window's own font metrics: the stores' counts are placed by their height.
 void peindrePlateau(QPainter& p, int32_t largeur, const QFontMetrics& metriquesFenetre, const T_TableauJeu& jeu,
                     const T_MarqueCPU& marque);
+
+// Over a painted board: the value of each hole in `valeurs` (holes of row
+// `rangee`, 1-based) written small in the band beside it, away from the
+// other row, and the holes of the best value ringed.
+void peindreConseil(QPainter& p, int32_t largeur, int32_t rangee, const T_EvaluationCPU& valeurs);
 
 } // namespace pelumar

@@ -4,13 +4,10 @@
 
 namespace pelumar {
 
-T_RechercheFond::T_RechercheFond(Evaluation evaluation, QObject* parent)
-    : QObject(parent), evaluation_(std::move(evaluation))
-{
-    fil_.setMaxThreadCount(1);
-}
+T_RechercheFond::T_RechercheFond(QThreadPool& fil, QObject* parent) : QObject(parent), fil_(fil) {}
 
-// The pool waits for its worker, which the flag stops within a few thousand nodes.
+// The pool's owner waits for its worker, which the flag stops within a few
+// thousand nodes.
 T_RechercheFond::~T_RechercheFond() { abandonner(); }
 
 T_EvaluationCPU T_RechercheFond::evaluationCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t prof,

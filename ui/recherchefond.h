@@ -22,20 +22,20 @@ public:
         std::function<T_EvaluationCPU(const T_TableauJeu&, bool cpuEstJoueur1, int32_t profondeur,
                                       const std::atomic<bool>* arret)>;
 
-    // `evaluation` runs on the worker: the computer's own by default, a slow
-    // stand-in in tests.
-    explicit T_RechercheFond(Evaluation evaluation = evaluationCPU, QObject* parent = nullptr);
+    // Searches run on `fil`, which must outlive this object and have one
+    // worker: searches share the transposition table and never overlap.
+    explicit T_RechercheFond(QThreadPool& fil, QObject* parent = nullptr);
     ~T_RechercheFond() override;
 
     // Scores the computer's holes on a copy of `jeu`; `trouvee` follows,
     // unless `abandonner` comes first.
     void lancer(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t profondeur);
     // The search in progress, if any, is told to stop and its result is
-    // dropped. The next search starts once it has stopped: searches share
-    // the transposition table and never overlap.
+    // dropped. The next search starts once it has stopped.
     void abandonner();
     bool enCours() const { return veille_ != nullptr; }
-    // Replaces the evaluation for the searches to come.
+    // Replaces the evaluation for the searches to come (the computer's own
+    // by default; the advice scores every hole, tests slow it down).
     void utiliser(Evaluation evaluation) { evaluation_ = std::move(evaluation); }
 
     // What JouerCPU evaluates, made stoppable.
@@ -46,8 +46,8 @@ signals:
     void trouvee(const pelumar::T_EvaluationCPU& evaluation);
 
 private:
-    Evaluation evaluation_;
-    QThreadPool fil_; // one worker: searches run in turn
+    Evaluation evaluation_ = evaluationCPU;
+    QThreadPool& fil_;
     QFutureWatcher<T_EvaluationCPU>* veille_ = nullptr;
     std::shared_ptr<std::atomic<bool>> arret_;
 };

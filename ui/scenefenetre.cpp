@@ -7,8 +7,8 @@
 
 namespace pelumar {
 
-T_SceneFenetre::T_SceneFenetre(QWidget* fenetre, QWidget* surface, T_Deroulement& deroulement)
-    : fenetre_(fenetre), surface_(surface), deroulement_(deroulement)
+T_SceneFenetre::T_SceneFenetre(QWidget* fenetre, QWidget* surface, T_Deroulement& deroulement, QThreadPool& fil)
+    : fenetre_(fenetre), surface_(surface), deroulement_(deroulement), recherche_(fil)
 {
     minuterie_.setSingleShot(true);
     connect(&minuterie_, &QTimer::timeout, this, [this] { deroulement_.tic(); });

@@ -19,8 +19,9 @@ namespace pelumar {
 class T_SceneFenetre final : public QObject, public T_Scene {
     Q_OBJECT
 public:
-    // `fenetre` owns the boxes and is closed at the end; `surface` is repainted.
-    T_SceneFenetre(QWidget* fenetre, QWidget* surface, T_Deroulement& deroulement);
+    // `fenetre` owns the boxes and is closed at the end; `surface` is
+    // repainted; the search runs on `fil`.
+    T_SceneFenetre(QWidget* fenetre, QWidget* surface, T_Deroulement& deroulement, QThreadPool& fil);
 
     void repeindre() override;
     void attendre(int millisecondes) override;

@@ -134,7 +134,7 @@ void Oracle::verifierAppui(
     Partie& p, const Etat& apres, const std::vector<std::string>& nouveaux, const std::vector<const Recherche*>& rech)
 {
     const Evenement& ev = p.evenement;
-    const geo::Trou trou = geo::trouSous(ev.point.x(), ev.point.y(), banc.plateau->PaintBox1->width());
+    const geo::Trou trou = geo::trouSous(ev.point.x(), ev.point.y(), banc.plateau->PaintBox1->largeurLogique());
     int32_t gagne = 0;
     bool bon = false;
     const T_TableauJeu attendu = Jouer(trou.i, trou.j, ev.avant.joueur ? 1 : 2, ev.avant.jeu, true, gagne, bon);

@@ -63,12 +63,16 @@ void Pilote::jouer()
 }
 
 // --- events ---
+// A point on the surface as the window measures it, which may be scaled down
+// to fit the screen: the press goes there, the oracle reads it back as the
+// window does.
 QPoint Pilote::pointAuHasard()
 {
-    const int W = banc.plateau->PaintBox1->width();
+    const T_PaintBox* surface = banc.plateau->PaintBox1;
+    const int W = surface->largeurLogique();
     const double r = u01();
     if (r < 0.1)
-        return { entier(0, W - 1), entier(0, banc.plateau->PaintBox1->height() - 1) };
+        return { entier(0, surface->width() - 1), entier(0, surface->height() - 1) };
     int rangee = joueur ? 2 : 1;
     int trou = entier(1, NbTrous);
     double rayonMin = 0, rayonMax = geo::radius;
@@ -88,7 +92,8 @@ QPoint Pilote::pointAuHasard()
     const geo::Point c = geo::centreTrou(rangee, trou, W);
     const double d = rayonMin + (rayonMax - rayonMin) * std::sqrt(u01());
     const double a = 2 * std::numbers::pi * u01();
-    return { c.x + int(std::lround(d * std::cos(a))), c.y + int(std::lround(d * std::sin(a))) };
+    const QPointF logique(c.x + std::lround(d * std::cos(a)), c.y + std::lround(d * std::sin(a)));
+    return (logique * surface->echelle).toPoint();
 }
 
 // Neither the button nor the modifiers matter: every press is a click.
@@ -126,11 +131,11 @@ void Pilote::evenementAuHasard(Partie& p)
         oracle.commencerEvenement(p, Genre::Appui);
         const QPoint point = pointAuHasard();
         const Qt::MouseButton bouton = boutonAuHasard();
-        p.evenement.point = point;
+        p.evenement.point = banc.plateau->PaintBox1->versLogique(point);
         p.compteARebours = chance(p.pCoupe) ? entier(1, 12) : 0;
         banc.noter(QStringLiteral("press (%1, %2), %3 button%4 on %5")
-                       .arg(point.x())
-                       .arg(point.y())
+                       .arg(p.evenement.point.x())
+                       .arg(p.evenement.point.y())
                        .arg(bouton == Qt::LeftButton        ? "left"
                                : bouton == Qt::RightButton  ? "right"
                                : bouton == Qt::MiddleButton ? "middle"
@@ -138,7 +143,8 @@ void Pilote::evenementAuHasard(Partie& p)
                        .arg(p.compteARebours ? QStringLiteral(", close after %1 waits").arg(p.compteARebours) : "")
                        .arg(decrire(p.evenement.avant)));
         ++banc.chiffres.appuis;
-        if (geo::trouSous(point.x(), point.y(), banc.plateau->PaintBox1->width()).j != RangeeHorsTrous)
+        const QPoint logique = p.evenement.point;
+        if (geo::trouSous(logique.x(), logique.y(), banc.plateau->PaintBox1->largeurLogique()).j != RangeeHorsTrous)
             ++banc.chiffres.appuisDansUnTrou;
         // A double click's second press reaches the surface as a press too.
         if (chance(0.05))

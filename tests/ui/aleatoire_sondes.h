@@ -110,6 +110,7 @@ public:
 
     SceneAleatoire()
     {
+        fil_.setMaxThreadCount(1);
         connect(&fond_, &T_RechercheFond::trouvee, this, [this](const T_EvaluationCPU& evaluation) {
             cherche_ = false;
             apresRecherche(evaluation);
@@ -166,7 +167,8 @@ private:
     QWidget* fenetre_ = nullptr;
     QWidget* surface_ = nullptr;
     T_Deroulement* deroulement_ = nullptr;
-    T_RechercheFond fond_;
+    QThreadPool fil_;
+    T_RechercheFond fond_{fil_};
     bool attente_ = false;
     bool cherche_ = false;
     int repeints_ = 0;

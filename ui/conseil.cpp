@@ -1,0 +1,44 @@
+#include "ui/conseil.h"
+
+namespace pelumar {
+
+T_Conseil::T_Conseil(QThreadPool& fil, QObject* parent) : QObject(parent), recherche_(fil)
+{
+    recherche_.utiliser([](const T_TableauJeu& jeu, bool joueur1, int32_t prof, const std::atomic<bool>* arret) {
+        return evaluerCoupsCPU(jeu, joueur1, prof, Precision::ToutesLesValeurs, arret);
+    });
+    connect(&recherche_, &T_RechercheFond::trouvee, this, [this](const T_EvaluationCPU& e) {
+        valeurs_ = e;
+        emit change();
+    });
+}
+
+void T_Conseil::demander(const T_TableauJeu& jeu, bool joueur1, int32_t profondeur)
+{
+    if (demande_ && jeu == jeu_ && joueur1 == joueur1_)
+        return; // already there, or on its way
+    jeu_ = jeu;
+    joueur1_ = joueur1;
+    demande_ = true;
+    valeurs_.reset();
+    recherche_.lancer(jeu, joueur1, profondeur);
+    emit change();
+}
+
+void T_Conseil::garderSi(const T_TableauJeu& jeu, bool joueur1)
+{
+    if (demande_ && !(jeu == jeu_ && joueur1 == joueur1_))
+        oublier();
+}
+
+void T_Conseil::oublier()
+{
+    if (!demande_)
+        return;
+    demande_ = false;
+    recherche_.abandonner();
+    valeurs_.reset();
+    emit change();
+}
+
+} // namespace pelumar

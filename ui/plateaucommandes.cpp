@@ -1,0 +1,122 @@
+// The board window's controls beyond the original: take-back and replay,
+// the advice, the game's record, the keys 1 to 9, and what a screen reader
+// needs. They sit in the free band below the board, right of "Aide ?", and
+// look like it.
+#include "ui/Unit2.h"
+
+#include "ui/accessibilite.h"
+#include "ui/fenetrepartie.h"
+#include "ui/partie.h"
+
+#include <QAccessible>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace pelumar {
+
+namespace {
+
+QPushButton* bouton(QWidget* fenetre, const QPushButton* modele, const char* texte, const QString& bulle, int x)
+{
+    auto* b = new QPushButton(QString::fromUtf8(texte), fenetre);
+    b->setFont(modele->font());
+    b->setGeometry(x, modele->y(), modele->width(), modele->height());
+    b->setToolTip(bulle);
+    return b;
+}
+
+void raccourci(QWidget* fenetre, const QKeySequence& touches, const std::function<void()>& action)
+{
+    auto* r = new QShortcut(touches, fenetre);
+    QObject::connect(r, &QShortcut::activated, fenetre, action);
+}
+
+} // namespace
+
+void TForm2::creerCommandes()
+{
+    installerAccessibilitePlateau();
+    PaintBox1->setAccessibleName(QStringLiteral("Plateau"));
+
+    // 75 × 33 like "Aide ?", 8 pixels apart, from its right.
+    BoutonAnnuler = bouton(this, Button2, "Annuler", QStringLiteral("Reprendre le dernier coup (Ctrl+Z)"), 129);
+    BoutonRetablir = bouton(this, Button2, "Rétablir", QStringLiteral("Rejouer le coup repris (Ctrl+Y)"), 212);
+    BoutonConseil =
+        bouton(this, Button2, "Conseil", QStringLiteral("La valeur de chacun de vos trous (H)"), 295);
+    BoutonPartie = bouton(this, Button2, "Partie", QStringLiteral("Les coups de la partie (F2)"), 378);
+    for (QPushButton* b : {BoutonAnnuler, BoutonRetablir, BoutonConseil, BoutonPartie})
+        places_.push_back({b, b->geometry(), 12});
+    setTabOrder(Button2, BoutonAnnuler);
+    setTabOrder(BoutonAnnuler, BoutonRetablir);
+    setTabOrder(BoutonRetablir, BoutonConseil);
+    setTabOrder(BoutonConseil, BoutonPartie);
+    connect(BoutonAnnuler, &QPushButton::clicked, this, &TForm2::annuler);
+    connect(BoutonRetablir, &QPushButton::clicked, this, &TForm2::retablir);
+    connect(BoutonConseil, &QPushButton::clicked, this, &TForm2::conseiller);
+    connect(BoutonPartie, &QPushButton::clicked, this, &TForm2::basculerPartie);
+
+    raccourci(this, QKeySequence::Undo, [this] { annuler(); });
+    raccourci(this, QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { retablir(); });
+    raccourci(this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { retablir(); });
+    raccourci(this, QKeySequence(Qt::Key_H), [this] { conseiller(); });
+    raccourci(this, QKeySequence(Qt::Key_F2), [this] { basculerPartie(); });
+    for (int trou = 1; trou <= NbTrous; ++trou) {
+        raccourci(this, QKeySequence(Qt::Key_0 + trou), [this, trou] { jouerTrou(trou); });
+        raccourci(this, QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + trou)), [this, trou] { jouerTrou(trou); });
+    }
+
+    FenetrePartie = new T_FenetrePartie(this);
+    deroulement_.surChangement = [this] { majCommandes(); };
+    connect(&conseil_, &T_Conseil::change, this, [this] {
+        BoutonConseil->setDown(false);
+        PaintBox1->update();
+    });
+    majCommandes();
+}
+
+// After every step of the flow: what may be pressed now, the record, and
+// the advice, which holds only for the position it was asked on.
+void TForm2::majCommandes()
+{
+    const bool attend = deroulement_.etat() == T_Deroulement::Etat::AttentePersonne && !tourDeLOrdinateur();
+    BoutonAnnuler->setEnabled(deroulement_.peutAnnuler());
+    BoutonRetablir->setEnabled(deroulement_.peutRetablir());
+    BoutonConseil->setEnabled(attend);
+    if (attend)
+        conseil_.garderSi(TableauJeu, joueur);
+    else
+        conseil_.oublier();
+    if (FenetrePartie->isVisible())
+        FenetrePartie->montrer(deroulement_.historique(), nbjoueurs == 1);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent evenement(PaintBox1, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&evenement);
+    }
+}
+
+void TForm2::annuler() { deroulement_.annuler(); }
+
+void TForm2::retablir() { deroulement_.retablir(); }
+
+// Pressed again while shown, the advice goes away.
+void TForm2::conseiller()
+{
+    if (deroulement_.etat() != T_Deroulement::Etat::AttentePersonne || tourDeLOrdinateur())
+        return;
+    if (conseil_.valeurs() || conseil_.enCours())
+        return conseil_.oublier();
+    conseil_.demander(TableauJeu, joueur, profondeurConseil);
+}
+
+void TForm2::basculerPartie()
+{
+    if (FenetrePartie->isVisible())
+        return FenetrePartie->hide();
+    FenetrePartie->montrer(deroulement_.historique(), nbjoueurs == 1);
+    FenetrePartie->placer();
+    FenetrePartie->show();
+}
+
+void TForm2::jouerTrou(int trou) { deroulement_.appuiTrou(trou); }
+
+} // namespace pelumar
