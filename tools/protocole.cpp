@@ -5,6 +5,7 @@
 #include "computer/coups.h"
 #include "computer/minmax.h"
 #include "rules/jouer.h"
+#include "tools/revue.h"
 
 #include <algorithm>
 #include <charconv>
@@ -76,6 +77,12 @@ public:
     }
 
     void sauterCommande() { suivant_ = 1; }
+    // Passes over `mot` if it comes next.
+    void sauterMot(std::string_view mot)
+    {
+        if (suivant_ < mots_.size() && mots_[suivant_] == mot)
+            ++suivant_;
+    }
     bool estFini() const { return suivant_ >= mots_.size(); }
 
 private:
@@ -193,6 +200,14 @@ Commands:
       when the computer has no legal hole.
   chance <difficulte 0..100>
       -> the chances in 100 that the computer picks from the best list.
+  revue <depth 0..14> [Pelumar] <hole> <hole> ...
+      -> h:l h:l ... | fin <position>: replays the holes from the start
+      position, player 1 first and sides alternating, each hole 1..9 of the
+      row of the side that plays it; for each move its hole and its loss,
+      the best hole's score minus its own, both as "score" gives them at the
+      depth with the side that played as the computer; then the final
+      position. A copied game record ("Pelumar 9 3 7 ...") is read as it is.
+      A hole that cannot be played answers "error move N: <reason>".
   bench [depth] [threads 1..2]
       scores a fixed set of positions at the depth (default 10) as the
       computer's choice does, from a cleared table: one "# position" comment
@@ -266,6 +281,20 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             const int32_t diff = lecteur.entier("difficulte", 0, 100);
             lecteur.fin();
             return std::to_string(chancesMeilleurCoup(diff));
+        }
+        if (commande == "revue") {
+            const int32_t prof = lecteur.entier("depth", 0, limites_.rechercheMax);
+            lecteur.sauterMot("Pelumar");
+            std::vector<int32_t> trous;
+            while (!lecteur.estFini()) {
+                const std::string nom = "move " + std::to_string(trous.size() + 1) + ": hole";
+                trous.push_back(lecteur.entier(nom.c_str(), INT32_MIN, INT32_MAX));
+            }
+            const Revue revue = revoir(prof, trous);
+            std::string s;
+            for (const CoupRevu& c : revue.coups)
+                s += std::to_string(c.trou) + ':' + std::to_string(c.perte) + ' ';
+            return s + "| fin " + ecrire(revue.fin);
         }
         if (commande == "bench") {
             const int32_t prof = lecteur.estFini() ? std::min(10, limites_.rechercheMax)

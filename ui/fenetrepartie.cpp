@@ -14,7 +14,7 @@ T_FenetrePartie::T_FenetrePartie(QWidget* plateau)
     : QWidget(plateau, Qt::Tool), liste(new QTreeWidget(this)), boutonCopier(new QPushButton(this))
 {
     setWindowTitle(QStringLiteral("Partie"));
-    resize(380, 440);
+    resize(460, 440);
     liste->setRootIsDecorated(false);
     liste->setHeaderLabels({QStringLiteral("N°"), QStringLiteral("Joueur"), QStringLiteral("Trou"),
                             QStringLiteral("Effet"), QStringLiteral("Kazans J1 – J2")});
@@ -55,10 +55,11 @@ void T_FenetrePartie::placer()
     const QRect cadre = plateau->frameGeometry();
     const QRect ecran = plateau->screen() ? plateau->screen()->availableGeometry() : cadre;
     QPoint coin(cadre.right() + 8, cadre.top());
-    if (coin.x() + width() > ecran.right())
-        coin.setX(std::max(ecran.left(), cadre.left() - width() - 8));
-    if (coin.x() < ecran.left() || coin.x() + width() > ecran.right())
-        coin.setX(ecran.right() - width()); // no room on either side: over the board's right end
+    if (coin.x() + width() > ecran.right()) {
+        coin.setX(cadre.left() - 8 - width());
+        if (coin.x() < ecran.left()) // no room on either side: over the board's right end
+            coin.setX(ecran.right() - width());
+    }
     move(coin);
 }
 

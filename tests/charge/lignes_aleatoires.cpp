@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     const char* bruit = "abc xyz -- 999999999999 +-+ \t #é 0x1f 1e9 ";
     std::string ligne;
     for (long n = 0; n < lignes; ++n) {
-        switch (entre(0, 11)) {
+        switch (entre(0, 12)) {
         case 0: ligne = "start"; break;
         case 1:
         case 2: ligne = "play " + std::to_string(entre(0, 10)) + ' ' + std::to_string(entre(1, 3)) + ' ' + std::to_string(entre(1, 2)) + ' ' + position(); break;
@@ -40,6 +40,11 @@ int main(int argc, char** argv)
                 ligne += bruit[alea() % 44];
             break;
         case 10: ligne = entre(0, 1) ? "# comment" : ""; break;
+        case 11:
+            ligne = "revue " + std::to_string(entre(0, 2)) + (entre(0, 1) ? " Pelumar" : "");
+            for (int i = entre(0, 30); i > 0; --i)
+                ligne += ' ' + std::to_string(entre(0, 10));
+            break;
         default: ligne = "moves " + std::to_string(entre(1, 2)) + ' ' + position() + " 7"; break;
         }
         std::fputs(ligne.c_str(), stdout);
