@@ -19,6 +19,7 @@ T_Application::T_Application(int& argc, char** argv)
           boite.exec();
       })
 {
+    T_SurveillanceAffichage::terminer();
 }
 
 bool T_Application::notify(QObject* destinataire, QEvent* evenement)

@@ -1,9 +1,11 @@
-// Pelumar as a desktop program: where "Aide ?" finds the rules.
+// Pelumar as a desktop program: where "Aide ?" finds the rules, and what the
+// program says from the command line and without a display.
 #include "ui/application.h"
 #include "ui/regles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,6 +19,25 @@ void creerFichier(const QString& chemin)
     QFile f(chemin);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("%PDF-1.4\n");
+}
+
+// An environment without any display, to which a case adds its own.
+QProcessEnvironment sansAffichage()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(nom));
+    return env;
+}
+
+// A display number that no X server here answers on.
+QString affichageFerme()
+{
+    for (int n = 150; n < 250; ++n)
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
+            && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            return QStringLiteral(":%1").arg(n);
+    return {};
 }
 
 } // namespace
@@ -63,6 +84,52 @@ private slots:
             QCOMPARE(pelumar::cheminRegles(courant, racine.filePath(QStringLiteral("deplace/games"))),
                      racine.filePath(QStringLiteral("deplace/share/pelumar/regles.pdf")));
         }
+    }
+
+    // What the program says before any window: its version and usage
+    // without a display, and a French word naming the display it cannot
+    // open, with exit code 1 instead of Qt's abort.
+    void ligneDeCommande_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("affichage");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("sortie");
+        QTest::addColumn<QString>("erreur");
+        const QString ferme = affichageFerme();
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << QString() << 0
+                                   << QStringLiteral("Pelumar " PELUMAR_VERSION "\n") << QString();
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QString() << 0
+                                << QStringLiteral("--version") << QString();
+        QTest::newRow("a display that cannot be opened")
+            << QStringList() << ferme << 1 << QString() << QStringLiteral("impossible d'ouvrir l'affichage « %1 »").arg(ferme);
+        QTest::newRow("no display at all") << QStringList() << QString() << 1 << QString()
+                                           << QStringLiteral("la variable DISPLAY est vide");
+    }
+    void ligneDeCommande()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, affichage);
+        QFETCH(int, code);
+        QFETCH(QString, sortie);
+        QFETCH(QString, erreur);
+        QProcessEnvironment env = sansAffichage();
+        if (!affichage.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), affichage);
+        QProcess programme;
+        programme.setProcessEnvironment(env);
+        programme.start(QStringLiteral(PELUMAR_PROGRAMME), arguments);
+        QVERIFY(programme.waitForFinished(60000));
+        const QString lu = QString::fromUtf8(programme.readAllStandardOutput());
+        const QString erreurs = QString::fromUtf8(programme.readAllStandardError());
+        QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(programme.exitCode() == code, qPrintable(erreurs));
+        if (code == 0)
+            QVERIFY2(arguments.contains(QLatin1String("--version")) ? lu == sortie : lu.contains(sortie), qPrintable(lu));
+        QVERIFY2(erreurs.contains(erreur), qPrintable(erreurs));
+        // Neither Qt's English hint nor its own diagnostics.
+        QVERIFY2(!erreurs.contains(QLatin1String("Reinstalling")) && !erreurs.contains(QLatin1String("qt.qpa")),
+                 qPrintable(erreurs));
     }
 };
 
