@@ -4,11 +4,12 @@
 # to install them too (e.g. the fuzzing compiler).
 set -euo pipefail
 
+# qt6-translations-l10n holds Qt's own words in French.
 paquets=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-comic-neue fonts-open-sans
+  fonts-comic-neue fonts-open-sans qt6-translations-l10n
   xdg-utils
   poppler-utils desktop-file-utils
   "$@"

@@ -1,7 +1,9 @@
 #include "ui/application.h"
 
 #include <QFont>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <exception>
 
@@ -20,6 +22,12 @@ T_Application::T_Application(int& argc, char** argv)
       })
 {
     T_SurveillanceAffichage::terminer();
+
+    // Without Qt's French catalogue (qt6-translations-l10n) its words stay
+    // English; the game itself is unaffected.
+    auto* traduction = new QTranslator(this);
+    if (traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(traduction);
 }
 
 bool T_Application::notify(QObject* destinataire, QEvent* evenement)

@@ -14,7 +14,9 @@ namespace pelumar {
 // "Comic Sans MS", Open Sans for "Segoe UI". Call before any font is made.
 void installerPolicesDeRemplacement();
 
-// The display is watched while Qt opens it (hence the first base).
+// The display is watched while Qt opens it (hence the first base). Qt's own
+// words (context menus, standard buttons) are in French, like the rest of
+// the program.
 //
 // An exception that escapes an event handler (an index out of range in the
 // rules, say) aborts that handler only: it is shown in an error box and the

@@ -1,13 +1,20 @@
-// Pelumar as a desktop program: where "Aide ?" finds the rules, and what the
-// program says from the command line and without a display.
+// Pelumar as a desktop program: where "Aide ?" finds the rules, Qt's words in
+// French, and what the program says from the command line and without a
+// display.
 #include "ui/application.h"
 #include "ui/regles.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 using namespace pelumar;
 
@@ -84,6 +91,21 @@ private slots:
             QCOMPARE(pelumar::cheminRegles(courant, racine.filePath(QStringLiteral("deplace/games"))),
                      racine.filePath(QStringLiteral("deplace/share/pelumar/regles.pdf")));
         }
+    }
+
+    // Qt's own words (edit menus, standard buttons) in French.
+    void motsDeQtEnFrancais()
+    {
+        QLineEdit ligne;
+        const std::unique_ptr<QMenu> menu(ligne.createStandardContextMenu());
+        QStringList textes;
+        for (const QAction* action : menu->actions())
+            textes << action->text().section(u'\t', 0, 0).remove(u'&');
+        for (const char* attendu : {"Annuler", "Copier", "Coller", "Tout sélectionner"})
+            QVERIFY2(textes.contains(QString::fromUtf8(attendu)), qPrintable(textes.join(u'|')));
+        QDialogButtonBox boutons(QDialogButtonBox::Cancel | QDialogButtonBox::Close);
+        QCOMPARE(boutons.button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Annuler"));
+        QCOMPARE(boutons.button(QDialogButtonBox::Close)->text().remove(u'&'), QStringLiteral("Fermer"));
     }
 
     // What the program says before any window: its version and usage
