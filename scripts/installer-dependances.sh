@@ -4,10 +4,11 @@
 # to install them too (e.g. the fuzzing compiler).
 set -euo pipefail
 
-# qt6-translations-l10n holds Qt's own words in French.
+# qt6-svg-dev draws the icon's PNG files at build time; qt6-translations-l10n
+# holds Qt's own words in French.
 paquets=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comic-neue fonts-open-sans qt6-translations-l10n
   xdg-utils

@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -13,6 +14,14 @@ void installerPolicesDeRemplacement()
 {
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Segoe UI"), QStringLiteral("Open Sans"));
+}
+
+QIcon iconePelumar()
+{
+    QIcon icone;
+    for (int taille : {16, 22, 24, 32, 48, 64, 128, 256})
+        icone.addFile(QStringLiteral(":/icones/pelumar-%1.png").arg(taille), QSize(taille, taille));
+    return icone;
 }
 
 T_Application::T_Application(int& argc, char** argv)
@@ -28,6 +37,8 @@ T_Application::T_Application(int& argc, char** argv)
     auto* traduction = new QTranslator(this);
     if (traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(traduction);
+
+    setWindowIcon(iconePelumar());
 }
 
 bool T_Application::notify(QObject* destinataire, QEvent* evenement)

@@ -14,9 +14,12 @@ namespace pelumar {
 // "Comic Sans MS", Open Sans for "Segoe UI". Call before any font is made.
 void installerPolicesDeRemplacement();
 
-// The display is watched while Qt opens it (hence the first base). Qt's own
-// words (context menus, standard buttons) are in French, like the rest of
-// the program.
+// Pelumar's icon at the sizes drawn for it, from 16 to 256 pixels.
+QIcon iconePelumar();
+
+// The display is watched while Qt opens it (hence the first base). Every
+// window carries Pelumar's icon, and Qt's own words (context menus,
+// standard buttons) are in French, like the rest of the program.
 //
 // An exception that escapes an event handler (an index out of range in the
 // rules, say) aborts that handler only: it is shown in an error box and the

@@ -1,12 +1,15 @@
-// Pelumar as a desktop program: where "Aide ?" finds the rules, Qt's words in
-// French, and what the program says from the command line and without a
-// display.
+// Pelumar as a desktop program: where "Aide ?" finds the rules, the windows'
+// icon, Qt's words in French, and what the program says from the command
+// line and without a display.
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/regles.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -26,6 +29,27 @@ void creerFichier(const QString& chemin)
     QFile f(chemin);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("%PDF-1.4\n");
+}
+
+// Pixels of an icon that read as a yellow hole, a red tuz, the dark red band.
+struct Teintes {
+    int trous = 0, tuz = 0, bande = 0, opaques = 0;
+};
+
+Teintes teintes(const QImage& image)
+{
+    Teintes t;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() < 255)
+                continue;
+            ++t.opaques;
+            t.trous += c.red() > 200 && c.green() > 200 && c.blue() < 100;
+            t.tuz += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            t.bande += c.red() > 90 && c.red() < 200 && c.green() < 60 && c.blue() < 60;
+        }
+    return t;
 }
 
 // An environment without any display, to which a case adds its own.
@@ -90,6 +114,27 @@ private slots:
             QVERIFY(QDir().rename(racine.filePath(QStringLiteral("arbre")), racine.filePath(QStringLiteral("deplace"))));
             QCOMPARE(pelumar::cheminRegles(courant, racine.filePath(QStringLiteral("deplace/games"))),
                      racine.filePath(QStringLiteral("deplace/share/pelumar/regles.pdf")));
+        }
+    }
+
+    // Both windows carry the icon drawn for 16 and 32 pixels, and at those
+    // sizes it still shows the board: yellow holes, a red tuz, the band.
+    void iconeDesFenetres()
+    {
+        TForm2 plateau;
+        TForm1 depart(&plateau);
+        for (QWidget* fenetre : {static_cast<QWidget*>(&depart), static_cast<QWidget*>(&plateau)}) {
+            const QIcon icone = fenetre->windowIcon();
+            for (int taille : {16, 32}) {
+                QVERIFY2(icone.availableSizes().contains(QSize(taille, taille)), qPrintable(QString::number(taille)));
+                const QImage image = icone.pixmap(QSize(taille, taille), 1.0).toImage();
+                QCOMPARE(image.size(), QSize(taille, taille));
+                const Teintes t = teintes(image);
+                QVERIFY2(t.opaques > taille * taille / 3, qPrintable(QString::number(t.opaques)));
+                QVERIFY2(t.trous >= 5, qPrintable(QString::number(t.trous)));
+                QVERIFY(t.tuz >= 1);
+                QVERIFY(t.bande >= taille);
+            }
         }
     }
 
