@@ -1,9 +1,12 @@
 // Pelumar as a desktop program: where "Aide ?" finds the rules, the windows'
-// icon, Qt's words in French, and what the program says from the command
-// line and without a display.
+// icon, Qt's words in French, smooth edges on the board, and what the
+// program says from the command line and without a display.
+#include "rules/tableau.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
+#include "ui/geometrie.h"
+#include "ui/peintre.h"
 #include "ui/regles.h"
 
 #include <QDialogButtonBox>
@@ -12,14 +15,18 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
+#include <set>
 
 using namespace pelumar;
+namespace geo = pelumar::geometrie;
 
 namespace {
 
@@ -50,6 +57,19 @@ Teintes teintes(const QImage& image)
             t.bande += c.red() > 90 && c.red() < 200 && c.green() < 60 && c.blue() < 60;
         }
     return t;
+}
+
+// The colours met along a ray from (cx, cy), from radius r0 to r1, at 45°
+// up and to the left, where a round edge crosses the pixel grid slantwise.
+std::set<QRgb> couleursSurLeRayon(const QImage& image, double cx, double cy, double r0, double r1)
+{
+    std::set<QRgb> couleurs;
+    for (double r = r0; r <= r1; r += 0.25) {
+        const int x = static_cast<int>(std::floor(cx - r / std::sqrt(2.0)));
+        const int y = static_cast<int>(std::floor(cy - r / std::sqrt(2.0)));
+        couleurs.insert(image.pixel(x, y));
+    }
+    return couleurs;
 }
 
 // An environment without any display, to which a case adds its own.
@@ -151,6 +171,35 @@ private slots:
         QDialogButtonBox boutons(QDialogButtonBox::Cancel | QDialogButtonBox::Close);
         QCOMPARE(boutons.button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Annuler"));
         QCOMPARE(boutons.button(QDialogButtonBox::Close)->text().remove(u'&'), QStringLiteral("Fermer"));
+    }
+
+    // Round edges are smoothed: where the band meets the window and where a
+    // hole's outline meets its fill, the edge passes through blended colours,
+    // while the pixels well inside keep their exact colours.
+    void bordsLisses()
+    {
+        const QColor fond(240, 240, 240);
+        QImage image(geo::largeurConcue, 500, QImage::Format_RGB32);
+        image.fill(fond);
+        {
+            QPainter p(&image);
+            const QFont police(QStringLiteral("Segoe UI"));
+            peindrePlateau(p, geo::largeurConcue, QFontMetrics(police), positionDepart(), {});
+        }
+        const geo::Point c = geo::centreTrou(1, 1, geo::largeurConcue);
+        struct Bord {
+            const char* nom;
+            double cx, cy, r0, r1;
+            QColor dedans, dehors;
+        } bords[] = {
+            {"left end of the band", 150, 220, 140, 160, couleurs::maroon, fond},
+            {"hole 1 of row 1", double(c.x), double(c.y), 45, 58, couleurs::jaune, couleurs::maroon},
+        };
+        for (const Bord& b : bords) {
+            const std::set<QRgb> vues = couleursSurLeRayon(image, b.cx, b.cy, b.r0, b.r1);
+            QVERIFY2(vues.count(b.dedans.rgb()) && vues.count(b.dehors.rgb()), b.nom);
+            QVERIFY2(vues.size() > 2, b.nom);
+        }
     }
 
     // What the program says before any window: its version and usage
