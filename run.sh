@@ -6,7 +6,9 @@ cd "$(dirname "$0")"
 scripts/installer-dependances.sh
 
 cmake --preset release >/dev/null
-cmake --build --preset release
+# Only what the game needs: the program and its rules document. ./test.sh
+# builds the rest.
+cmake --build --preset jeu
 cd build/release
 # Without a display the game says so itself, in French, and exits with 1.
 exec ./ui/pelumar
