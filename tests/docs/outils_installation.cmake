@@ -1,4 +1,4 @@
-# Helpers of the install checks (cmake -P scripts).
+# Helpers shared by the install and package checks (cmake -P scripts).
 cmake_minimum_required(VERSION 3.25)
 
 # An installed program carries no debug information.
