@@ -17,12 +17,11 @@ foreach(taille IN LISTS tailles_petites tailles_grandes)
   list(APPEND PELUMAR_ICONES_PNG ${PELUMAR_DOSSIER_ICONES}/pelumar-${taille}.png)
 endforeach()
 
-set(executer ${CMAKE_COMMAND} -E env XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}/runtime $<TARGET_FILE:pelumar_icones>)
 add_custom_command(
   OUTPUT ${PELUMAR_ICONES_PNG}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PELUMAR_DOSSIER_ICONES}
-  COMMAND ${executer} ${CMAKE_CURRENT_LIST_DIR}/pelumar-petit.svg ${PELUMAR_DOSSIER_ICONES} ${tailles_petites}
-  COMMAND ${executer} ${CMAKE_CURRENT_LIST_DIR}/pelumar.svg ${PELUMAR_DOSSIER_ICONES} ${tailles_grandes}
+  COMMAND pelumar_icones ${CMAKE_CURRENT_LIST_DIR}/pelumar-petit.svg ${PELUMAR_DOSSIER_ICONES} ${tailles_petites}
+  COMMAND pelumar_icones ${CMAKE_CURRENT_LIST_DIR}/pelumar.svg ${PELUMAR_DOSSIER_ICONES} ${tailles_grandes}
   DEPENDS pelumar_icones ${CMAKE_CURRENT_LIST_DIR}/pelumar-petit.svg ${CMAKE_CURRENT_LIST_DIR}/pelumar.svg
   COMMENT "Drawing Pelumar's icon at ${tailles_petites} ${tailles_grandes} pixels"
   VERBATIM)

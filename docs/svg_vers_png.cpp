@@ -7,7 +7,6 @@
 // writes DOSSIER/pelumar-TAILLE.png for each size, in pixels.
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
@@ -21,14 +20,12 @@ void erreur(const QString& message) { std::fprintf(stderr, "pelumar_icones : %s\
 
 } // namespace
 
+// Paints on images only: no application object, no display.
 int main(int argc, char* argv[])
 {
-    // Runs during the build, where there is no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-
-    const QStringList arguments = QGuiApplication::arguments();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     if (arguments.size() < 4) {
         std::fprintf(stderr, "usage : pelumar_icones ENTREE.svg DOSSIER TAILLE...\n");
         return 2;
