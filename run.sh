@@ -6,12 +6,9 @@ cd "$(dirname "$0")"
 scripts/installer-dependances.sh
 
 cmake --preset release >/dev/null
-cmake --build --preset release
+# Only what the game needs: the program and its rules document. ./test.sh
+# builds the rest.
+cmake --build --preset jeu
 cd build/release
-# A desktop game needs a desktop: say so plainly rather than let Qt abort.
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "Pelumar is built (build/release/ui/pelumar) but no display was found:" >&2
-  echo "start it from a desktop session, or set DISPLAY." >&2
-  exit 1
-fi
+# Without a display the game says so itself, in French, and exits with 1.
 exec ./ui/pelumar

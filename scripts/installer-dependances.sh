@@ -4,13 +4,18 @@
 # to install them too (e.g. the fuzzing compiler).
 set -euo pipefail
 
+# qt6-svg-dev draws the icon's PNG files at build time; qt6-translations-l10n
+# holds Qt's own words in French; dpkg-dev and file let CPack compute the
+# package's dependencies; appstream and groff-base check the metainfo and the
+# manual pages.
 paquets=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-comic-neue fonts-open-sans
+  fonts-comic-neue fonts-open-sans qt6-translations-l10n
   xdg-utils
-  poppler-utils desktop-file-utils
+  poppler-utils desktop-file-utils appstream groff-base
+  dpkg-dev file
   "$@"
 )
 

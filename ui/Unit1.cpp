@@ -82,11 +82,14 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent)
     connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
 
     // The box holds its value within 1..10 whatever is typed; "Jouer" reads
-    // it through profondeurChoisie all the same.
+    // it through profondeurChoisie all the same. A box left without a number
+    // turns to 1 as it loses the focus (to "Jouer", say), the depth that such
+    // a text gives, rather than back to its last value.
     SpinEdit1 = new QSpinBox(this);
     SpinEdit1->setGeometry(240, 77, 121, 24);
     SpinEdit1->setRange(1, 10);
     SpinEdit1->setValue(4);
+    SpinEdit1->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 
     setTabOrder(unJoueur, deuxJoueurs);
     setTabOrder(deuxJoueurs, Button1);

@@ -4,6 +4,7 @@
 #include "ui/fenetrepartie.h"
 #include "ui/partie.h"
 #include "ui/peintre.h"
+#include "ui/regles.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -165,7 +166,7 @@ void TForm2::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, i
 // viewer opens it is the desktop's business.
 void TForm2::Button2Click()
 {
-    ouvrirDocument(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("regles.pdf"))));
+    ouvrirDocument(QUrl::fromLocalFile(cheminRegles()));
 }
 
 void TForm2::Timer1Timer()

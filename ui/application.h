@@ -2,6 +2,8 @@
 // or window is made.
 #pragma once
 
+#include "ui/demarrage.h"
+
 #include <QApplication>
 
 #include <functional>
@@ -12,10 +14,17 @@ namespace pelumar {
 // "Comic Sans MS", Open Sans for "Segoe UI". Call before any font is made.
 void installerPolicesDeRemplacement();
 
+// Pelumar's icon at the sizes drawn for it, from 16 to 256 pixels.
+QIcon iconePelumar();
+
+// The display is watched while Qt opens it (hence the first base). Every
+// window carries Pelumar's icon, and Qt's own words (context menus,
+// standard buttons) are in French, like the rest of the program.
+//
 // An exception that escapes an event handler (an index out of range in the
 // rules, say) aborts that handler only: it is shown in an error box and the
 // program goes on, instead of unwinding through Qt's event loop.
-class T_Application : public QApplication {
+class T_Application : private T_SurveillanceAffichage, public QApplication {
 public:
     T_Application(int& argc, char** argv);
     bool notify(QObject* destinataire, QEvent* evenement) override;

@@ -3,11 +3,14 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
+#include "ui/demarrage.h"
 
 #include <QScreen>
 
 int main(int argc, char** argv)
 {
+    if (const auto code = pelumar::optionsSansAffichage(argc, argv))
+        return *code;
     pelumar::installerPolicesDeRemplacement();
     pelumar::T_Application application(argc, argv);
 

@@ -66,6 +66,8 @@ void couleursTrou(QPainter& p, int32_t rangee, int32_t i, const T_TableauJeu& je
 void peindrePlateau(QPainter& p, int32_t W, const QFontMetrics& metriquesFenetre, const T_TableauJeu& jeu,
                     const T_MarqueCPU& marque)
 {
+    // Smooth edges for the round shapes; the colours inside them stay exact.
+    p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(couleurs::maroon);
     p.setPen(QPen(couleurs::maroon));
     p.drawRect(QRect(150, 70, 980, 300));

@@ -45,11 +45,20 @@ set(phrases
   "On ne clique pas sur un Tuz" "Votre trou est vide"
   "1 Joueur" "2 Joueurs" "Commencer" "Profondeur" "de 1 à 10" "Difficulté" "de 0 à 100 %"
   "deuxième meilleur score" "cyan" "Aide ?"
+  "Cette marque reste d'une partie à l'autre" "en une fraction de seconde"
   "page 1 sur")
 foreach(phrase IN LISTS phrases)
   string(FIND "${texte}" "${phrase}" position)
   if(position EQUAL -1)
     message(FATAL_ERROR "« ${phrase} » n'est pas dans ${PDF}")
+  endif()
+endforeach()
+
+# No longer true: even at depth 10 the computer answers at once.
+foreach(phrase "un long moment" "réfléchit longtemps")
+  string(FIND "${texte}" "${phrase}" position)
+  if(NOT position EQUAL -1)
+    message(FATAL_ERROR "« ${phrase} » est encore dans ${PDF}")
   endif()
 endforeach()
 

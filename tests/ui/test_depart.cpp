@@ -160,6 +160,47 @@ private slots:
         QCOMPARE(vu.profondeur, prof);
     }
 
+    // The depth typed as a person types it: the box takes the focus from a
+    // click, keys edit it, and the focus leaves it for "Jouer" as it does in
+    // real use (by the click on "Jouer", or first by Tab). A box left
+    // without a number plays at depth 1 and then shows it.
+    void profondeurTapee_data()
+    {
+        QTest::addColumn<QString>("touches");
+        QTest::addColumn<bool>("tabulation");
+        QTest::addColumn<int>("prof");
+        QTest::newRow("emptied, then Jouer") << "" << false << 1;
+        QTest::newRow("emptied, Tab, then Jouer") << "" << true << 1;
+        QTest::newRow("7 typed") << "7" << false << 7;
+        QTest::newRow("10 typed, Tab") << "10" << true << 10;
+    }
+    void profondeurTapee()
+    {
+        QFETCH(QString, touches);
+        QFETCH(bool, tabulation);
+        QFETCH(int, prof);
+        depart->unJoueur->setChecked(true);
+        depart->show();
+        QVERIFY(QTest::qWaitForWindowActive(depart));
+        auto* saisie = depart->SpinEdit1->findChild<QLineEdit*>();
+        QTest::mouseClick(saisie, Qt::LeftButton);
+        QVERIFY(depart->SpinEdit1->hasFocus());
+        QTest::keyClick(saisie, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(saisie, Qt::Key_Backspace);
+        QTest::keyClicks(saisie, touches);
+        QCOMPARE(saisie->text(), touches);
+        if (tabulation) {
+            QTest::keyClick(depart->SpinEdit1, Qt::Key_Tab);
+            QVERIFY(!depart->SpinEdit1->hasFocus());
+        }
+        QTest::mouseClick(depart->Button1, Qt::LeftButton);
+        QVERIFY(depart->Button1->hasFocus());
+        QCOMPARE(parties, 1);
+        QCOMPARE(vu.profondeur, prof);
+        QCOMPARE(depart->SpinEdit1->value(), prof);
+        QCOMPARE(saisie->text(), QString::number(prof));
+    }
+
     // A two-player game leaves the computer's settings as the last
     // one-player game set them.
     void deuxJoueursApresUnJoueur()

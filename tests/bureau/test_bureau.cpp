@@ -1,0 +1,261 @@
+// Pelumar as a desktop program: where "Aide ?" finds the rules, the windows'
+// icon, Qt's words in French, smooth edges on the board, and what the
+// program says from the command line and without a display.
+#include "rules/tableau.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/application.h"
+#include "ui/geometrie.h"
+#include "ui/peintre.h"
+#include "ui/regles.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+using namespace pelumar;
+namespace geo = pelumar::geometrie;
+
+namespace {
+
+void creerFichier(const QString& chemin)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(chemin).path()));
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4\n");
+}
+
+// Pixels of an icon that read as a yellow hole, a red tuz, the dark red band.
+struct Teintes {
+    int trous = 0, tuz = 0, bande = 0, opaques = 0;
+};
+
+Teintes teintes(const QImage& image)
+{
+    Teintes t;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() < 255)
+                continue;
+            ++t.opaques;
+            t.trous += c.red() > 200 && c.green() > 200 && c.blue() < 100;
+            t.tuz += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            t.bande += c.red() > 90 && c.red() < 200 && c.green() < 60 && c.blue() < 60;
+        }
+    return t;
+}
+
+// The colours met along a ray from (cx, cy), from radius r0 to r1, at 45°
+// up and to the left, where a round edge crosses the pixel grid slantwise.
+std::set<QRgb> couleursSurLeRayon(const QImage& image, double cx, double cy, double r0, double r1)
+{
+    std::set<QRgb> couleurs;
+    for (double r = r0; r <= r1; r += 0.25) {
+        const int x = static_cast<int>(std::floor(cx - r / std::sqrt(2.0)));
+        const int y = static_cast<int>(std::floor(cy - r / std::sqrt(2.0)));
+        couleurs.insert(image.pixel(x, y));
+    }
+    return couleurs;
+}
+
+// An environment without any display, to which a case adds its own.
+QProcessEnvironment sansAffichage()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(nom));
+    return env;
+}
+
+// A display number that no X server here answers on.
+QString affichageFerme()
+{
+    for (int n = 150; n < 250; ++n)
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
+            && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            return QStringLiteral(":%1").arg(n);
+    return {};
+}
+
+} // namespace
+
+class TestBureau : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A tree laid out as installed (<tree>/games/pelumar beside
+    // <tree>/share/pelumar), in a temporary folder, and another folder to
+    // start from: the working directory's copy first, then the installed one.
+    void cheminRegles_data()
+    {
+        QTest::addColumn<bool>("dansLeDossierCourant");
+        QTest::addColumn<bool>("installees");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("working directory only") << true << false << "courant";
+        QTest::newRow("installed only") << false << true << "installe";
+        QTest::newRow("both: working directory first") << true << true << "courant";
+        QTest::newRow("neither: the working directory's path") << false << false << "courant";
+    }
+    void cheminRegles()
+    {
+        QFETCH(bool, dansLeDossierCourant);
+        QFETCH(bool, installees);
+        QFETCH(QString, attendu);
+        QTemporaryDir racine;
+        QVERIFY(racine.isValid());
+        const QString programme = racine.filePath(QStringLiteral("arbre/games"));
+        const QString courant = racine.filePath(QStringLiteral("ailleurs"));
+        QVERIFY(QDir().mkpath(programme));
+        QVERIFY(QDir().mkpath(courant));
+        const QString local = courant + QStringLiteral("/regles.pdf");
+        const QString installe = racine.filePath(QStringLiteral("arbre/share/pelumar/regles.pdf"));
+        if (dansLeDossierCourant)
+            creerFichier(local);
+        if (installees)
+            creerFichier(installe);
+        QCOMPARE(pelumar::cheminRegles(courant, programme), attendu == QLatin1String("courant") ? local : installe);
+
+        // The same tree moved elsewhere still finds its own copy.
+        if (installees && !dansLeDossierCourant) {
+            QVERIFY(QDir().rename(racine.filePath(QStringLiteral("arbre")), racine.filePath(QStringLiteral("deplace"))));
+            QCOMPARE(pelumar::cheminRegles(courant, racine.filePath(QStringLiteral("deplace/games"))),
+                     racine.filePath(QStringLiteral("deplace/share/pelumar/regles.pdf")));
+        }
+    }
+
+    // Both windows carry the icon drawn for 16 and 32 pixels, and at those
+    // sizes it still shows the board: yellow holes, a red tuz, the band.
+    void iconeDesFenetres()
+    {
+        TForm2 plateau;
+        TForm1 depart(&plateau);
+        for (QWidget* fenetre : {static_cast<QWidget*>(&depart), static_cast<QWidget*>(&plateau)}) {
+            const QIcon icone = fenetre->windowIcon();
+            for (int taille : {16, 32}) {
+                QVERIFY2(icone.availableSizes().contains(QSize(taille, taille)), qPrintable(QString::number(taille)));
+                const QImage image = icone.pixmap(QSize(taille, taille), 1.0).toImage();
+                QCOMPARE(image.size(), QSize(taille, taille));
+                const Teintes t = teintes(image);
+                QVERIFY2(t.opaques > taille * taille / 3, qPrintable(QString::number(t.opaques)));
+                QVERIFY2(t.trous >= 5, qPrintable(QString::number(t.trous)));
+                QVERIFY(t.tuz >= 1);
+                QVERIFY(t.bande >= taille);
+            }
+        }
+    }
+
+    // Qt's own words (edit menus, standard buttons) in French.
+    void motsDeQtEnFrancais()
+    {
+        QLineEdit ligne;
+        const std::unique_ptr<QMenu> menu(ligne.createStandardContextMenu());
+        QStringList textes;
+        for (const QAction* action : menu->actions())
+            textes << action->text().section(u'\t', 0, 0).remove(u'&');
+        for (const char* attendu : {"Annuler", "Copier", "Coller", "Tout sélectionner"})
+            QVERIFY2(textes.contains(QString::fromUtf8(attendu)), qPrintable(textes.join(u'|')));
+        QDialogButtonBox boutons(QDialogButtonBox::Cancel | QDialogButtonBox::Close);
+        QCOMPARE(boutons.button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Annuler"));
+        QCOMPARE(boutons.button(QDialogButtonBox::Close)->text().remove(u'&'), QStringLiteral("Fermer"));
+    }
+
+    // Round edges are smoothed: where the band meets the window and where a
+    // hole's outline meets its fill, the edge passes through blended colours,
+    // while the pixels well inside keep their exact colours.
+    void bordsLisses()
+    {
+        const QColor fond(240, 240, 240);
+        QImage image(geo::largeurConcue, 500, QImage::Format_RGB32);
+        image.fill(fond);
+        {
+            QPainter p(&image);
+            const QFont police(QStringLiteral("Segoe UI"));
+            peindrePlateau(p, geo::largeurConcue, QFontMetrics(police), positionDepart(), {});
+        }
+        const geo::Point c = geo::centreTrou(1, 1, geo::largeurConcue);
+        struct Bord {
+            const char* nom;
+            double cx, cy, r0, r1;
+            QColor dedans, dehors;
+        } bords[] = {
+            {"left end of the band", 150, 220, 140, 160, couleurs::maroon, fond},
+            {"hole 1 of row 1", double(c.x), double(c.y), 45, 58, couleurs::jaune, couleurs::maroon},
+        };
+        for (const Bord& b : bords) {
+            const std::set<QRgb> vues = couleursSurLeRayon(image, b.cx, b.cy, b.r0, b.r1);
+            QVERIFY2(vues.count(b.dedans.rgb()) && vues.count(b.dehors.rgb()), b.nom);
+            QVERIFY2(vues.size() > 2, b.nom);
+        }
+    }
+
+    // What the program says before any window: its version and usage
+    // without a display, and a French word naming the display it cannot
+    // open, with exit code 1 instead of Qt's abort.
+    void ligneDeCommande_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("affichage");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("sortie");
+        QTest::addColumn<QString>("erreur");
+        const QString ferme = affichageFerme();
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << QString() << 0
+                                   << QStringLiteral("Pelumar " PELUMAR_VERSION "\n") << QString();
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QString() << 0
+                                << QStringLiteral("--version") << QString();
+        QTest::newRow("a display that cannot be opened")
+            << QStringList() << ferme << 1 << QString() << QStringLiteral("impossible d'ouvrir l'affichage « %1 »").arg(ferme);
+        QTest::newRow("no display at all") << QStringList() << QString() << 1 << QString()
+                                           << QStringLiteral("la variable DISPLAY est vide");
+    }
+    void ligneDeCommande()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, affichage);
+        QFETCH(int, code);
+        QFETCH(QString, sortie);
+        QFETCH(QString, erreur);
+        QProcessEnvironment env = sansAffichage();
+        if (!affichage.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), affichage);
+        QProcess programme;
+        programme.setProcessEnvironment(env);
+        programme.start(QStringLiteral(PELUMAR_PROGRAMME), arguments);
+        QVERIFY(programme.waitForFinished(60000));
+        const QString lu = QString::fromUtf8(programme.readAllStandardOutput());
+        const QString erreurs = QString::fromUtf8(programme.readAllStandardError());
+        QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(programme.exitCode() == code, qPrintable(erreurs));
+        if (code == 0)
+            QVERIFY2(arguments.contains(QLatin1String("--version")) ? lu == sortie : lu.contains(sortie), qPrintable(lu));
+        QVERIFY2(erreurs.contains(erreur), qPrintable(erreurs));
+        // Neither Qt's English hint nor its own diagnostics.
+        QVERIFY2(!erreurs.contains(QLatin1String("Reinstalling")) && !erreurs.contains(QLatin1String("qt.qpa")),
+                 qPrintable(erreurs));
+    }
+};
+
+// The program's own application object: its icon and its translation.
+int main(int argc, char** argv)
+{
+    installerPolicesDeRemplacement();
+    T_Application application(argc, argv);
+    TestBureau tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "test_bureau.moc"

@@ -1,0 +1,40 @@
+// What start-up settles before any window exists: the command-line options
+// that answer without a display, and a plain word when no display can be
+// opened.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace pelumar {
+
+// "--version" and "--help" print their answer on standard output: the exit
+// code is then returned and the program stops there. Anything else is left
+// to Qt (its own options, such as -platform) and gives no code.
+std::optional<int> optionsSansAffichage(int argc, char** argv);
+
+// The French message for a display that cannot be opened, naming it from
+// the environment.
+QString messageSansAffichage();
+
+// Watches the making of the application object. Qt gives up with an abort
+// and an English hint when the display cannot be opened; instead the
+// message above is printed and the program exits with code 1. The other
+// messages of that moment are held back and passed on once the application
+// is up. The watch ends with `terminer` (or the object's end).
+class T_SurveillanceAffichage {
+public:
+    T_SurveillanceAffichage();
+    ~T_SurveillanceAffichage();
+    T_SurveillanceAffichage(const T_SurveillanceAffichage&) = delete;
+    T_SurveillanceAffichage& operator=(const T_SurveillanceAffichage&) = delete;
+    void terminer();
+
+private:
+    QtMessageHandler precedent_;
+    bool active_ = true;
+};
+
+} // namespace pelumar
