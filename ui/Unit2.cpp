@@ -162,8 +162,8 @@ void TForm2::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, i
     deroulement_.appui(x, y, PaintBox1->largeurLogique());
 }
 
-// The rules document is looked for in the working directory; whether a
-// viewer opens it is the desktop's business.
+// The rules document is looked for in the working directory, then beside the
+// installed program; whether a viewer opens it is the desktop's business.
 void TForm2::Button2Click()
 {
     ouvrirDocument(QUrl::fromLocalFile(cheminRegles()));
