@@ -2,15 +2,28 @@
 
 namespace pelumar {
 
+namespace {
+
+// Every hole's exact value, not only enough to rank the best two.
+T_EvaluationCPU toutesLesValeurs(const T_TableauJeu& jeu, bool joueur1, int32_t prof, const std::atomic<bool>* arret)
+{
+    return evaluerCoupsCPU(jeu, joueur1, prof, Precision::ToutesLesValeurs, arret);
+}
+
+} // namespace
+
 T_Conseil::T_Conseil(QThreadPool& fil, QObject* parent) : QObject(parent), recherche_(fil)
 {
-    recherche_.utiliser([](const T_TableauJeu& jeu, bool joueur1, int32_t prof, const std::atomic<bool>* arret) {
-        return evaluerCoupsCPU(jeu, joueur1, prof, Precision::ToutesLesValeurs, arret);
-    });
+    utiliser({});
     connect(&recherche_, &T_RechercheFond::trouvee, this, [this](const T_EvaluationCPU& e) {
         valeurs_ = e;
         emit change();
     });
+}
+
+void T_Conseil::utiliser(T_RechercheFond::Evaluation evaluation)
+{
+    recherche_.utiliser(evaluation ? std::move(evaluation) : toutesLesValeurs);
 }
 
 void T_Conseil::demander(const T_TableauJeu& jeu, bool joueur1, int32_t profondeur)

@@ -28,6 +28,8 @@ public:
     const std::optional<T_EvaluationCPU>& valeurs() const { return valeurs_; }
     bool joueur1() const { return joueur1_; }
     bool enCours() const { return recherche_.enCours(); }
+    // Replaces the scoring (tests slow it down); an empty one restores it.
+    void utiliser(T_RechercheFond::Evaluation evaluation);
 
 signals:
     void change();

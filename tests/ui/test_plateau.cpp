@@ -239,6 +239,65 @@ private slots:
         }
     }
 
+    // Where 1288 × 487 does not fit the screen's free area (1920 × 1080 at
+    // 150 % leaves about 1280 × 680), the window takes the largest scale
+    // that does, never more than 1.
+    void echelleAdaptee_data()
+    {
+        QTest::addColumn<QSize>("disponible");
+        QTest::addColumn<double>("echelle");
+        QTest::newRow("1600 × 1000") << QSize(1600, 1000) << 1.0;
+        QTest::newRow("1920 × 1080 at 150 %") << QSize(1280, 680) << (1280 - 16) / 1288.0;
+        QTest::newRow("800 × 600") << QSize(800, 600) << (800 - 16) / 1288.0;
+        QTest::newRow("a low screen") << QSize(1600, 400) << (400 - 48) / 487.0;
+    }
+    void echelleAdaptee()
+    {
+        QFETCH(QSize, disponible);
+        QFETCH(double, echelle);
+        QCOMPARE(TForm2::echelleAdaptee(disponible), echelle);
+    }
+
+    // Scaled down, the window paints the same board in the same logical
+    // coordinates, and a press lands on the hole drawn under it; back at
+    // 1, every control is where it was designed.
+    void aLEchelle()
+    {
+        TForm2 petite;
+        petite.Timer1->stop();
+        const double e = 0.75;
+        petite.mettreALEchelle(e);
+        QCOMPARE(petite.size(), QSize(966, 365));
+        QCOMPARE(petite.PaintBox1->largeurLogique(), geo::largeurConcue);
+        QCOMPARE(petite.Button2->geometry(), QRect(35, 300, 56, 25));
+        TableauJeu.tuzPlayer2 = 5;
+        TableauJeu.tableau(2, 5) = 0;
+        const QImage im = petite.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        auto lire = [&](int x, int y) { return im.pixelColor(qRound(x * e), qRound(y * e)); };
+        for (int i = 1; i <= NbTrous; ++i) {
+            const geo::Point c = geo::centreTrou(1, i, geo::largeurConcue);
+            QCOMPARE(lire(c.x, c.y - 40), couleurs::jaune);
+        }
+        const geo::Point tuz = geo::centreTrou(2, 5, geo::largeurConcue);
+        QCOMPARE(lire(tuz.x, tuz.y - 40), couleurs::rouge);
+        QCOMPARE(lire(50, 190), couleurs::or_);
+
+        QList<QPoint> appuis;
+        petite.PaintBox1->OnMouseDown = [&](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { appuis << QPoint(x, y); };
+        const geo::Point c = geo::centreTrou(2, 7, geo::largeurConcue);
+        QTest::mousePress(petite.PaintBox1, Qt::LeftButton, {}, QPoint(qRound(c.x * e), qRound(c.y * e)));
+        QCOMPARE(appuis.size(), 1);
+        QCOMPARE(geo::trouSous(appuis[0].x(), appuis[0].y(), geo::largeurConcue).i, 7);
+
+        petite.mettreALEchelle(1.0);
+        QCOMPARE(petite.size(), QSize(1288, 487));
+        QCOMPARE(petite.PaintBox1->geometry(), QRect(8, 8, 1280, 500));
+        QCOMPARE(petite.Label1->geometry(), fenetre->Label1->geometry());
+        QCOMPARE(petite.Label3->geometry(), fenetre->Label3->geometry());
+        QCOMPARE(petite.Button2->geometry(), QRect(46, 400, 75, 33));
+        QCOMPARE(petite.Button2->font(), fenetre->Button2->font());
+    }
+
     void aideOuvreLesRegles()
     {
         QList<QUrl> ouverts;
