@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of Pelumar's two windows, taken under a private Xvfb display and
 # written to docs/captures/: the start window, the board at the start, a move
-# being sown, a tuz, a message box and the computer's marked reply.
+# being sown, a tuz, a message box, the computer's marked reply, the advice,
+# the game's record and a take-back.
 #   tools/captures.sh [build folder, default build/release]
 # Needs xvfb, xdotool and imagemagick.
 set -euo pipefail
@@ -38,19 +39,20 @@ quitter() {
   programme=
 }
 
-# Geometry of the visible window that is W wide: sets X and Y.
+# Geometry of the visible window that is W wide, named Pelumar or the second
+# argument: sets X and Y.
 position() {
   local id
-  for id in $(xdotool search --onlyvisible --name '^Pelumar$'); do
+  for id in $(xdotool search --onlyvisible --name "^${2:-Pelumar}\$"); do
     eval "$(xdotool getwindowgeometry --shell "$id")"
     [ "$WIDTH" -eq "$1" ] && return 0
   done
   return 1
 }
 
-# The window W x H on screen, saved as NAME.png.
+# The window W x H on screen (named Pelumar, or TITLE), saved as NAME.png.
 capturer() {
-  position "$1"
+  position "$1" "${4:-Pelumar}"
   import -window root -crop "$1x$2+$X+$Y" +repage "$sortie/$3.png"
 }
 
@@ -92,5 +94,26 @@ sleep 1
 cliquer_trou 3 2 # the person, then the computer's reply
 sleep 6 # both moves shown, the search in between
 capturer 1288 487 plateau-ordinateur
+quitter
+
+# The coach against the computer at depth 10: a move by key, the advice, the
+# game's record, then the take-back of the move and its reply.
+lancer
+cliquer_depart 235 192 # "1 Joueur"
+cliquer_depart 290 89
+xdotool key ctrl+a type 10
+cliquer_depart 630 386
+sleep 1
+xdotool key 5
+sleep 6
+xdotool key h
+sleep 1.5
+capturer 1288 487 plateau-conseil
+xdotool key F2
+sleep 1
+capturer 460 440 partie Partie
+xdotool key F2 ctrl+z
+sleep 1
+capturer 1288 487 plateau-annule
 quitter
 echo "Captures written to $sortie"
