@@ -1,6 +1,7 @@
 #include "ui/Unit2.h"
 
 #include "computer/minmax.h"
+#include "ui/application.h"
 #include "ui/fenetrepartie.h"
 #include "ui/partie.h"
 #include "ui/peintre.h"
@@ -183,10 +184,9 @@ void TForm2::Timer1Timer()
 void TForm2::afficherModal()
 {
     setWindowModality(Qt::ApplicationModal);
-    if (const QScreen* ecran = screen()) {
+    if (const QScreen* ecran = screen())
         mettreALEchelle(echelleAdaptee(ecran->availableGeometry().size()));
-        move(ecran->availableGeometry().center() - rect().center());
-    }
+    centrerSurEcran(*this);
     show();
 }
 

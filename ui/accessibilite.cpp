@@ -55,13 +55,10 @@ public:
     {
         const int W = surface_->largeurLogique();
         const int trou = trouDe(index_);
-        QRect r;
+        geo::Boite b = rangeeDe(index_) == 1 ? geo::kazanGauche() : geo::kazanDroit(W);
         if (trou)
-            r = QRect(geo::gaucheTrou(trou, W), geo::hautTrou(rangeeDe(index_)), geo::cupWidth, geo::cupHeight);
-        else if (rangeeDe(index_) == 1)
-            r = QRect(10, 180, geo::leftKazanWidth, 80);
-        else
-            r = QRect(geo::rightKazanWidth(W) - 10, 180, W - geo::rightKazanWidth(W), 80);
+            b = {geo::gaucheTrou(trou, W), geo::hautTrou(rangeeDe(index_)), geo::cupWidth, geo::cupHeight};
+        const QRect r(b.x, b.y, b.largeur, b.hauteur);
         const double e = surface_->echelle;
         const QRect ecran(surface_->mapToGlobal(QPoint(qRound(r.x() * e), qRound(r.y() * e))),
                           QSize(qRound(r.width() * e), qRound(r.height() * e)));

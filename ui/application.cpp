@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTranslator>
 
 #include <exception>
@@ -51,6 +52,12 @@ bool T_Application::notify(QObject* destinataire, QEvent* evenement)
         signalerErreur(QString::fromUtf8(erreur.what()));
     }
     return false;
+}
+
+void centrerSurEcran(QWidget& fenetre)
+{
+    if (const QScreen* ecran = fenetre.screen())
+        fenetre.move(ecran->availableGeometry().center() - fenetre.rect().center());
 }
 
 } // namespace pelumar

@@ -17,6 +17,10 @@ void installerPolicesDeRemplacement();
 // Pelumar's icon at the sizes drawn for it, from 16 to 256 pixels.
 QIcon iconePelumar();
 
+// Centres `fenetre` on the free area of its screen (both windows are
+// centred when shown).
+void centrerSurEcran(QWidget& fenetre);
+
 // The display is watched while Qt opens it (hence the first base). Every
 // window carries Pelumar's icon, and Qt's own words (context menus,
 // standard buttons) are in French, like the rest of the program.

@@ -16,8 +16,23 @@ inline constexpr int32_t leftKazanWidth = 80;
 inline constexpr int32_t cupVerticalSpacing = 70;
 inline constexpr int32_t hautRangee1 = 180 - cupVerticalSpacing; // 110
 inline constexpr int32_t hautRangee2 = 230;
-inline constexpr int32_t ligneMediane = 220; // the stores' centre line
 inline constexpr int32_t largeurConcue = 1280;
+
+// A box by its left, top, width and height.
+struct Boite {
+    int32_t x, y, largeur, hauteur;
+};
+
+// The background: a band with round ends, 1280 wide, whatever W.
+inline constexpr Boite bandeFond{150, 70, 980, 300};
+inline constexpr Boite boutGauche{0, 70, 300, 300};
+inline constexpr Boite boutDroit{980, 70, 300, 300};
+
+// The stores, 80 across, on the band's centre line; a store's count has its
+// top at this line less half the window font's text height.
+inline constexpr int32_t hautKazan = 180;
+inline constexpr int32_t diametreKazan = 80;
+inline constexpr int32_t ligneCompteKazan = 205;
 
 // Where the right store's margin begins.
 constexpr int32_t rightKazanWidth(int32_t W) noexcept { return W - 80; }
@@ -45,6 +60,14 @@ struct Point {
 constexpr Point centreTrou(int32_t rangee, int32_t i, int32_t W) noexcept
 {
     return {gaucheTrou(i, W) + cupWidth / 2, hautTrou(rangee) + cupHeight / 2};
+}
+
+// Store boxes: player 2's on the left, player 1's on the right, 10 pixels
+// from the surface's edges.
+constexpr Boite kazanGauche() noexcept { return {10, hautKazan, leftKazanWidth, diametreKazan}; }
+constexpr Boite kazanDroit(int32_t W) noexcept
+{
+    return {rightKazanWidth(W) - 10, hautKazan, W - rightKazanWidth(W), diametreKazan};
 }
 
 // Store centres: player 2's on the left, player 1's on the right.
@@ -79,5 +102,6 @@ constexpr Trou trouSous(int32_t x, int32_t y, int32_t W) noexcept
 static_assert(cupSpacing(largeurConcue) == 13 && cupSpacing(1290) == 14 && cupSpacing(1141) == 0);
 static_assert(centreTrou(1, 1, largeurConcue).x == 148 && centreTrou(2, 9, largeurConcue).x == 1132);
 static_assert(centreKazanDroit(largeurConcue) == 1230 && centreKazanGauche() == 50);
+static_assert(kazanDroit(largeurConcue).x == 1190 && kazanDroit(largeurConcue).largeur == 80);
 
 } // namespace pelumar::geometrie

@@ -5,7 +5,6 @@
 #include "ui/application.h"
 #include "ui/demarrage.h"
 
-#include <QScreen>
 
 int main(int argc, char** argv)
 {
@@ -16,8 +15,7 @@ int main(int argc, char** argv)
 
     pelumar::TForm2 Form2; // hidden; the same window serves every game
     pelumar::TForm1 Form1(&Form2);
-    if (const QScreen* ecran = Form1.screen())
-        Form1.move(ecran->availableGeometry().center() - Form1.rect().center());
+    pelumar::centrerSurEcran(Form1);
     Form1.show();
     return application.exec();
 }

@@ -11,6 +11,8 @@ namespace {
 
 using namespace geometrie;
 
+QRect rectangle(const Boite& b) { return {b.x, b.y, b.largeur, b.hauteur}; }
+
 // Writes `valeur` with its top-left corner at (x, y), black on an opaque box
 // of the current brush colour, which is the fill of the shape it stands in.
 // The pen is left as it was: the stores' outline still needs it.
@@ -37,7 +39,7 @@ void ecrireKazan(QPainter& p, int32_t compte, int32_t centreX, const QFontMetric
 {
     const QString valeur = QString::number(compte);
     ecrireCompte(p, valeur, centreX - p.fontMetrics().horizontalAdvance(valeur) / 2,
-                 205 - metriquesFenetre.height() / 2);
+                 ligneCompteKazan - metriquesFenetre.height() / 2);
 }
 
 void choisir(QPainter& p, const QColor& fond, const QColor& contour)
@@ -70,9 +72,9 @@ void peindrePlateau(QPainter& p, int32_t W, const QFontMetrics& metriquesFenetre
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(couleurs::maroon);
     p.setPen(QPen(couleurs::maroon));
-    p.drawRect(QRect(150, 70, 980, 300));
-    p.drawEllipse(QRect(0, 70, 300, 300));
-    p.drawEllipse(QRect(980, 70, 300, 300));
+    p.drawRect(rectangle(bandeFond));
+    p.drawEllipse(rectangle(boutGauche));
+    p.drawEllipse(rectangle(boutDroit));
 
     QPen pen = p.pen();
     pen.setWidth(2);
@@ -94,9 +96,9 @@ void peindrePlateau(QPainter& p, int32_t W, const QFontMetrics& metriquesFenetre
     }
 
     choisir(p, couleurs::or_, couleurs::maroon);
-    p.drawEllipse(QRect(10, 180, leftKazanWidth, 80));
+    p.drawEllipse(rectangle(kazanGauche()));
     ecrireKazan(p, jeu.GrainsJ2, centreKazanGauche(), metriquesFenetre);
-    p.drawEllipse(QRect(rightKazanWidth(W) - 10, 180, W - rightKazanWidth(W), 80));
+    p.drawEllipse(rectangle(kazanDroit(W)));
     ecrireKazan(p, jeu.GrainsJ1, centreKazanDroit(W), metriquesFenetre);
 }
 
