@@ -2,40 +2,19 @@
 // the same position, on random games, and the lines it refuses.
 #include "computer/coups.h"
 #include "rules/jouer.h"
+#include "tests/protocole_outils.h"
 #include "tools/protocole.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace pelumar;
+using namespace pelumar::test;
 
 namespace {
-
-std::string ecrire(const T_TableauJeu& jeu)
-{
-    std::string s;
-    for (int32_t r = 1; r <= 2; ++r)
-        for (int32_t t = 1; t <= NbTrous; ++t)
-            s += std::to_string(jeu.tableau(r, t)) + ' ';
-    return s + std::to_string(jeu.GrainsJ1) + ' ' + std::to_string(jeu.GrainsJ2) + ' ' +
-           std::to_string(jeu.tuzPlayer1) + ' ' + std::to_string(jeu.tuzPlayer2);
-}
-
-// "h:v h:v ... | best ..." as hole -> value.
-std::map<int, int> valeurs(const std::string& score)
-{
-    std::map<int, int> v;
-    std::istringstream in(score);
-    std::string mot;
-    while (in >> mot && mot != "|")
-        v[std::stoi(mot.substr(0, mot.find(':')))] = std::stoi(mot.substr(mot.find(':') + 1));
-    return v;
-}
 
 struct Partie {
     std::vector<int32_t> trous;
@@ -81,8 +60,8 @@ TEST(Revue, EachLossIsTheBestScoreMinusTheHolePlayed)
         T_TableauJeu jeu = positionDepart();
         int32_t joueur = 1;
         for (int32_t trou : p.trous) {
-            const auto v = valeurs(*protocole.repondre("score " + std::to_string(joueur == 1 ? 1 : 0) + ' ' +
-                                                       std::to_string(profondeur) + ' ' + ecrire(jeu)));
+            const auto v = valeursScore(*protocole.repondre("score " + std::to_string(joueur == 1 ? 1 : 0) + ' ' +
+                                                       std::to_string(profondeur) + ' ' + positionProtocole(jeu)));
             int meilleur = -1000;
             for (const auto& [h, valeur] : v)
                 meilleur = std::max(meilleur, valeur);
@@ -93,7 +72,7 @@ TEST(Revue, EachLossIsTheBestScoreMinusTheHolePlayed)
             jeu = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
             joueur = 3 - joueur;
         }
-        attendu += "| fin " + ecrire(p.fin);
+        attendu += "| fin " + positionProtocole(p.fin);
         EXPECT_EQ(*protocole.repondre(ligne(profondeur, p.trous)), attendu) << "game " << partie;
         // A copied record reads the same.
         EXPECT_EQ(*protocole.repondre(ligne(profondeur, p.trous, true)), attendu);
@@ -103,7 +82,7 @@ TEST(Revue, EachLossIsTheBestScoreMinusTheHolePlayed)
 TEST(Revue, NoMoveIsTheStartPosition)
 {
     ProtocoleMoteur protocole;
-    EXPECT_EQ(*protocole.repondre("revue 6 Pelumar"), "| fin " + ecrire(positionDepart()));
+    EXPECT_EQ(*protocole.repondre("revue 6 Pelumar"), "| fin " + positionProtocole(positionDepart()));
 }
 
 struct LigneRefusee {

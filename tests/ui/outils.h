@@ -1,13 +1,20 @@
 // What the window tests share: a scene that answers the play flow's waits by
 // hand (no timer, no box, the search run on the spot), a generator that
-// always draws 0, and a press that is played to its end.
+// always draws 0, a press that is played to its end, and one window per test
+// class driven through them.
 #pragma once
 
+#include "computer/choix.h"
 #include "computer/hasard.h"
+#include "computer/minmax.h"
 #include "ui/Unit2.h"
+#include "ui/application.h"
 #include "ui/deroulement.h"
+#include "ui/partie.h"
 #include "ui/recherchefond.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 
 #include <functional>
@@ -116,6 +123,58 @@ inline void appuyer(TForm2& fenetre, SceneTest& scene, int x, int y, Qt::MouseBu
     presser(fenetre, x, y, bouton);
     scene.derouler();
 }
+
+// One board window for a whole test class, a fresh scene for each case, and
+// the computer drawing the first hole of its best list. The class calls
+// these from its initTestCase, cleanupTestCase, init and cleanup.
+class BancFenetre {
+protected:
+    TForm2* fenetre = nullptr;
+    SceneTest* scene = nullptr;
+
+    void creerFenetre()
+    {
+        // Presses follow the show at once; the guard against a click begun
+        // before the show has its own case.
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+        installerPolicesDeRemplacement();
+        fenetre = new TForm2;
+        installerHasardJeu(&hasard_);
+    }
+    void detruireFenetre()
+    {
+        delete fenetre;
+        installerHasardJeu(nullptr);
+    }
+    void nouvelleScene()
+    {
+        scene = new SceneTest(*fenetre);
+        fenetre->utiliserScene(scene);
+    }
+    void finDeScene()
+    {
+        fenetre->close();
+        fenetre->utiliserScene(nullptr);
+        delete scene;
+    }
+
+    // What "Jouer" does, then the show, the activation it brings and the
+    // computer's opening, if any.
+    void commencer(int32_t nbJ, bool cpuJ1 = false)
+    {
+        joueur = true;
+        nbjoueurs = nbJ;
+        joueurCPU = cpuJ1;
+        difficulte = 100;
+        profondeur = 2;
+        fenetre->show();
+        QCoreApplication::processEvents(); // the queued activation
+        scene->derouler();
+    }
+
+private:
+    HasardZero hasard_;
+};
 
 } // namespace pelumar::test
 

@@ -52,24 +52,9 @@ T_TableauJeu depart(const QString& nom) { return nom == QStringLiteral("tuz") ? 
 
 } // namespace
 
-class TestCommandes : public QObject {
+class TestCommandes : public QObject, public BancFenetre {
     Q_OBJECT
 
-    TForm2* fenetre = nullptr;
-    SceneTest* scene = nullptr;
-    HasardZero hasard;
-
-    void commencer(int32_t nbJ, bool cpuJ1 = false)
-    {
-        joueur = true;
-        nbjoueurs = nbJ;
-        joueurCPU = cpuJ1;
-        difficulte = 100;
-        profondeur = 2;
-        fenetre->show();
-        QCoreApplication::processEvents(); // the queued activation
-        scene->derouler();
-    }
 
     void jouer(int trou)
     {
@@ -82,29 +67,16 @@ class TestCommandes : public QObject {
 private slots:
     void initTestCase()
     {
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-        installerPolicesDeRemplacement();
-        fenetre = new TForm2;
+        creerFenetre();
         fenetre->Timer1->stop(); // the names' colours stay put for the grabs
-        installerHasardJeu(&hasard);
     }
-    void cleanupTestCase()
-    {
-        delete fenetre;
-        installerHasardJeu(nullptr);
-    }
+    void cleanupTestCase() { detruireFenetre(); }
     void init()
     {
-        scene = new SceneTest(*fenetre);
-        fenetre->utiliserScene(scene);
+        nouvelleScene();
         colonneCPU = 6;
     }
-    void cleanup()
-    {
-        fenetre->close();
-        fenetre->utiliserScene(nullptr);
-        delete scene;
-    }
+    void cleanup() { finDeScene(); }
 
     // Each take-back brings back the position before the person's move
     // (and the computer's reply), back to the start; each replay the one

@@ -5,6 +5,7 @@
 #include "computer/choix.h"
 #include "computer/minmax.h"
 #include "tests/plateau.h"
+#include "tests/protocole_outils.h"
 #include "tests/ui/outils.h"
 #include "tools/protocole.h"
 #include "ui/Unit2.h"
@@ -19,7 +20,6 @@
 #include <QtTest>
 
 #include <map>
-#include <sstream>
 #include <thread>
 
 using namespace pelumar;
@@ -28,27 +28,12 @@ namespace geo = pelumar::geometrie;
 
 namespace {
 
-std::string ecrire(const T_TableauJeu& jeu)
-{
-    std::string s;
-    for (int32_t r = 1; r <= 2; ++r)
-        for (int32_t t = 1; t <= NbTrous; ++t)
-            s += std::to_string(jeu.tableau(r, t)) + ' ';
-    return s + std::to_string(jeu.GrainsJ1) + ' ' + std::to_string(jeu.GrainsJ2) + ' ' +
-           std::to_string(jeu.tuzPlayer1) + ' ' + std::to_string(jeu.tuzPlayer2);
-}
-
 // The engine tool's "score" for the side to move, as hole -> value.
 std::map<int, int> score(bool joueur1, int profondeur, const T_TableauJeu& jeu)
 {
     ProtocoleMoteur protocole;
-    std::istringstream in(*protocole.repondre("score " + std::to_string(joueur1 ? 1 : 0) + ' ' +
-                                              std::to_string(profondeur) + ' ' + ecrire(jeu)));
-    std::map<int, int> v;
-    std::string mot;
-    while (in >> mot && mot != "|")
-        v[std::stoi(mot.substr(0, mot.find(':')))] = std::stoi(mot.substr(mot.find(':') + 1));
-    return v;
+    return valeursScore(*protocole.repondre("score " + std::to_string(joueur1 ? 1 : 0) + ' ' +
+                                            std::to_string(profondeur) + ' ' + positionProtocole(jeu)));
 }
 
 std::map<int, int> valeurs(const T_EvaluationCPU& e)
@@ -61,24 +46,9 @@ std::map<int, int> valeurs(const T_EvaluationCPU& e)
 
 } // namespace
 
-class TestConseil : public QObject {
+class TestConseil : public QObject, public BancFenetre {
     Q_OBJECT
 
-    TForm2* fenetre = nullptr;
-    SceneTest* scene = nullptr;
-    HasardZero hasard;
-
-    void commencer(int32_t nbJ)
-    {
-        joueur = true;
-        nbjoueurs = nbJ;
-        joueurCPU = false;
-        difficulte = 100;
-        profondeur = 2;
-        fenetre->show();
-        QCoreApplication::processEvents();
-        scene->derouler();
-    }
 
     QImage image() { return fenetre->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -90,30 +60,14 @@ class TestConseil : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-        installerPolicesDeRemplacement();
-        fenetre = new TForm2;
-        installerHasardJeu(&hasard);
-    }
-    void cleanupTestCase()
-    {
-        delete fenetre;
-        installerHasardJeu(nullptr);
-    }
+    void initTestCase() { creerFenetre(); }
+    void cleanupTestCase() { detruireFenetre(); }
     void init()
     {
-        scene = new SceneTest(*fenetre);
-        fenetre->utiliserScene(scene);
+        nouvelleScene();
         fenetre->conseil().utiliser({});
     }
-    void cleanup()
-    {
-        fenetre->close();
-        fenetre->utiliserScene(nullptr);
-        delete scene;
-    }
+    void cleanup() { finDeScene(); }
 
     void valeursDeScore_data()
     {

@@ -75,25 +75,9 @@ public:
 
 } // namespace
 
-class TestDeroulement : public QObject {
+class TestDeroulement : public QObject, public BancFenetre {
     Q_OBJECT
 
-    TForm2* fenetre = nullptr;
-    SceneTest* scene = nullptr;
-    HasardZero hasard;
-
-    // What "Jouer" does, then the show and the activation it brings.
-    void commencer(int32_t nbJ, bool cpuJ1 = false)
-    {
-        joueur = true;
-        nbjoueurs = nbJ;
-        joueurCPU = cpuJ1;
-        difficulte = 100;
-        profondeur = 2;
-        fenetre->show();
-        QCoreApplication::processEvents(); // the queued activation
-        scene->derouler();                 // the computer's opening, if any
-    }
 
     // A position put on the board of the game in play.
     void poser(const char* rangee1, const char* rangee2, int32_t j1, int32_t j2, int32_t tuz1 = -1, int32_t tuz2 = -1)
@@ -102,32 +86,14 @@ class TestDeroulement : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        // Presses follow the show at once here; the guard against a click
-        // begun before the show has its own case.
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-        installerPolicesDeRemplacement();
-        fenetre = new TForm2;
-        installerHasardJeu(&hasard);
-    }
-    void cleanupTestCase()
-    {
-        delete fenetre;
-        installerHasardJeu(nullptr);
-    }
+    void initTestCase() { creerFenetre(); }
+    void cleanupTestCase() { detruireFenetre(); }
     void init()
     {
-        scene = new SceneTest(*fenetre);
-        fenetre->utiliserScene(scene);
+        nouvelleScene();
         colonneCPU = 0;
     }
-    void cleanup()
-    {
-        fenetre->close();
-        fenetre->utiliserScene(nullptr);
-        delete scene;
-    }
+    void cleanup() { finDeScene(); }
 
     // Presses on a hole, its edge included, play it, whatever the button.
     void appuiSurUnTrou_data()
