@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace pelumar {
@@ -18,8 +17,8 @@ struct PositionBanc {
     bool cpuEstJoueur1;
 };
 
-// The start position for both sides, then positions of random games from a
-// fixed seed, the computer to move on each.
+// The start position for both sides, then positions of random games, the
+// computer to move on each; written out in banc.cpp, one line each.
 std::vector<PositionBanc> positionsBanc();
 
 struct ResultatBanc {
