@@ -65,21 +65,25 @@ T_EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int
     return e;
 }
 
+namespace {
+
+// The difficulty rule: the best list for a draw r of 0..99 below
+// 10·sqrt(difficulte), computed in double precision.
+bool choixMeilleurCoup(int32_t diff, int32_t r) { return std::sqrt(diff / 100.0) * 100.0 > r; }
+
+} // namespace
+
 int32_t chancesMeilleurCoup(int32_t diff)
 {
-    const double x = std::sqrt(diff / 100.0) * 100.0;
     int32_t chances = 0;
     for (int32_t r = 0; r < 100; ++r)
-        chances += x > r;
+        chances += choixMeilleurCoup(diff, r);
     return chances;
 }
 
 uint8_t choisirCoupCPU(const T_EvaluationCPU& e, int32_t diff, T_Hasard& hasard)
 {
-    const double x = std::sqrt(diff / 100.0) * 100.0;
-    const int32_t r = hasard.tirer(100);
-    const bool choixMeilleurCoup = x > r;
-    if (choixMeilleurCoup || e.nb_meilleursCoups2 == 0)
+    if (choixMeilleurCoup(diff, hasard.tirer(100)) || e.nb_meilleursCoups2 == 0)
         return e.meilleursCoups[hasard.tirer(e.nb_meilleursCoups) + 1];
     return e.meilleursCoups2[hasard.tirer(e.nb_meilleursCoups2) + 1];
 }
