@@ -39,7 +39,6 @@ public:
     int32_t mtdf(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur, int32_t estimation, int32_t plafond);
 
     uint64_t noeuds() const { return noeuds_; }
-    bool interrompue() const { return interrompue_; }
 
 private:
     bool doitArreter();

@@ -52,7 +52,6 @@ public:
     void vider();
 
     static uint64_t hacher(const ClePosition& cle) noexcept;
-    size_t octets() const { return (masque_ + 1) * sizeof(Seau); }
 
 private:
     // Two entries and the lock that guards them share one cache line: two
