@@ -76,7 +76,10 @@ private:
         std::atomic<bool>& v_;
     };
 
-    std::unique_ptr<Seau[]> seaux_;
+    struct Liberer {
+        void operator()(Seau* seaux) const noexcept;
+    };
+    std::unique_ptr<Seau[], Liberer> seaux_;
     uint64_t masque_;
     uint8_t generation_ = 0;
 };
