@@ -3,6 +3,7 @@
 // search: it changes only when the search changes.
 #pragma once
 
+#include "computer/choix.h"
 #include "computer/transposition.h"
 #include "rules/tableau.h"
 
@@ -27,10 +28,20 @@ struct ResultatBanc {
     uint8_t coupMeilleur; // first hole of the best list, 0 when none
 };
 
-// Scores every position at `profondeur` with `fils` threads, clearing
-// `table` before each; `parPosition` is told of each result as it comes.
-// With one thread the node counts are the same on every run.
+// Scores every position at `profondeur` with `fils` threads and the given
+// precision, clearing `table` before each; `parPosition` is told of each
+// result as it comes. With one thread the node counts are the same on every
+// run.
 std::vector<ResultatBanc> lancerBanc(int32_t profondeur, int fils, TableTransposition& table,
+                                     Precision precision = Precision::DeuxMeilleursScores,
                                      const std::function<void(size_t, const ResultatBanc&)>& parPosition = {});
+
+// The signature of the search: the bench's node total with one thread at
+// ProfondeurSignature, on a table of 2^BitsTableSignature buckets (the
+// engine tool's). A test holds the search to it; a change to the search that
+// moves it updates it here, and gives the new number in its commit message.
+inline constexpr int32_t ProfondeurSignature = 8;
+inline constexpr int BitsTableSignature = 18;
+inline constexpr uint64_t NoeudsSignature = 798783;
 
 } // namespace pelumar

@@ -1,5 +1,6 @@
 // The computer opponent: exact values against the plain full-width search,
 // and the choice among the best and second-best holes.
+#include "computer/banc.h"
 #include "computer/choix.h"
 #include "computer/minmax.h"
 #include "tests/affichage_enregistre.h"
@@ -109,6 +110,33 @@ TEST(EvaluationCPU, ScoresAndListsEqualTheFullWidthChoice)
         }
     }
 }
+
+// Two threads share the candidates from depth 6 on: they may change the time
+// and the node count, never a value or a list. Every value is compared when
+// all are exact; the lists and their scores when only the two best are.
+class DeuxFils : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(DeuxFils, GiveTheSameScoresAndListsAsOne)
+{
+    const int32_t profondeur = GetParam();
+    for (const PositionBanc& p : positionsBanc()) {
+        SCOPED_TRACE(test::decrire(p.jeu) + " cpuJ1=" + std::to_string(p.cpuEstJoueur1));
+        for (Precision precision : {Precision::ToutesLesValeurs, Precision::DeuxMeilleursScores}) {
+            const T_EvaluationCPU un = evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, precision, nullptr,
+                                                       nullptr, nullptr, 1);
+            const T_EvaluationCPU deux = evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, precision, nullptr,
+                                                         nullptr, nullptr, 2);
+            attendreMemesListes(deux, un);
+            if (precision == Precision::ToutesLesValeurs) {
+                for (int k = 1; k <= un.coupsPossibles_.nb_coups; ++k)
+                    EXPECT_EQ(deux.tableauCoups[k].valeur, un.tableauCoups[k].valeur) << "candidate " << k;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EvaluationCPU, DeuxFils, ::testing::Range(6, 9),
+                         [](const auto& info) { return "profondeur" + std::to_string(info.param); });
 
 TEST(EvaluationCPU, DepthZeroJudgesTheMoveByTheStoresRightAfterIt)
 {
