@@ -42,16 +42,16 @@ T_EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int
 {
     T_EvaluationCPU e;
     const int32_t joueurCpu = cpuEstJoueur1 ? 1 : 2;
-    e.coupsPossibles_ = coupsPossibles(jeu, joueurCpu);
-    const int32_t n = e.coupsPossibles_.nb_coups;
+    const ListeCoups liste = listerCoups(jeu, joueurCpu);
+    const int32_t n = liste.n;
+    e.coupsPossibles_.nb_coups = n;
 
     std::array<CandidatRacine, 9> candidats;
     for (int32_t k = 1; k <= n; ++k) {
-        int32_t gagne;
-        bool coupAutorise;
         CandidatRacine& c = candidats[k - 1];
-        c.jeu = Jouer(e.coupsPossibles_.coups[k], 3 - joueurCpu, joueurCpu, jeu, true, gagne, coupAutorise);
+        c.jeu = liste.coups[k - 1].jeu;
         c.valeur = difference(c.jeu, joueurCpu);
+        e.coupsPossibles_.coups[k] = liste.coups[k - 1].trou;
     }
     const uint64_t n_noeuds =
         scorerCandidats(candidats.data(), n, 3 - joueurCpu, prof < 0 ? 0 : prof,

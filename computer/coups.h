@@ -1,4 +1,6 @@
-// Listing the legal holes of a side, and counting move trees (perft).
+// A side's legal moves with the board after each, listed by one loop that
+// everything else uses: the move list, perft, random play, the search and
+// the choice.
 #pragma once
 
 #include "rules/jouer.h"
@@ -7,6 +9,58 @@
 #include <cstdint>
 
 namespace pelumar {
+
+// A legal move and what it leads to.
+struct CoupJoue {
+    T_TableauJeu jeu; // the board after the move
+    int32_t gagne;    // its outcome code
+    uint8_t trou;
+};
+
+// The one loop over a side's moves: plays each hole of `joueur`'s own row
+// with silent Jouer, `premier` and then `second` first when they are given
+// (0: none), then the others in ascending order, and hands each move Jouer
+// accepts to `suite(const CoupJoue&)`, which returns true to stop there.
+// Returns the number of moves handed over.
+template <class Suite>
+int32_t pourChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, Suite&& suite, uint8_t premier = 0,
+                       uint8_t second = 0)
+{
+    int32_t n = 0;
+    auto jouer = [&](uint8_t trou) {
+        int32_t gagne;
+        bool bon;
+        const CoupJoue coup{Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon), gagne, trou};
+        if (!bon)
+            return false;
+        ++n;
+        return suite(coup);
+    };
+    if (premier != 0 && jouer(premier))
+        return n;
+    if (second != 0 && second != premier && jouer(second))
+        return n;
+    for (uint8_t trou = 1; trou <= NbTrous; ++trou)
+        if (trou != premier && trou != second && jouer(trou))
+            break;
+    return n;
+}
+
+// Every legal move of `joueur` with its board, in ascending hole order.
+struct ListeCoups {
+    std::array<CoupJoue, NbTrous> coups;
+    int32_t n = 0;
+};
+
+inline ListeCoups listerCoups(const T_TableauJeu& jeu, int32_t joueur)
+{
+    ListeCoups liste;
+    pourChaqueCoup(jeu, joueur, [&](const CoupJoue& c) {
+        liste.coups[liste.n++] = c;
+        return false;
+    });
+    return liste;
+}
 
 // Legal holes in ascending order in coups[1..nb_coups]; entries past
 // nb_coups carry no meaning. Index 0 is unused so that the list stays 1-based.
@@ -19,13 +73,10 @@ struct tcoups {
 inline tcoups coupsPossibles(const T_TableauJeu& jeu, int32_t joueur)
 {
     tcoups liste;
-    int32_t gagne;
-    bool bon;
-    for (int32_t i = 1; i <= NbTrous; ++i) {
-        Jouer(i, 3 - joueur, joueur, jeu, true, gagne, bon);
-        if (bon)
-            liste.coups[++liste.nb_coups] = static_cast<uint8_t>(i);
-    }
+    pourChaqueCoup(jeu, joueur, [&](const CoupJoue& c) {
+        liste.coups[++liste.nb_coups] = c.trou;
+        return false;
+    });
     return liste;
 }
 
@@ -48,10 +99,10 @@ PartieAleatoire jouerAuHasard(Generateur& alea, int plis)
 {
     PartieAleatoire p{positionDepart()};
     for (int n = 0; n < plis && p.gagne == 0; ++n) {
-        const tcoups liste = coupsPossibles(p.jeu, p.joueur);
-        bool bon;
-        const auto trou = liste.coups[1 + alea() % liste.nb_coups];
-        p.jeu = Jouer(trou, 3 - p.joueur, p.joueur, p.jeu, true, p.gagne, bon);
+        const ListeCoups liste = listerCoups(p.jeu, p.joueur);
+        const CoupJoue& coup = liste.coups[alea() % liste.n];
+        p.jeu = coup.jeu;
+        p.gagne = coup.gagne;
         p.joueur = 3 - p.joueur;
     }
     return p;

@@ -1,6 +1,6 @@
 #include "computer/recherche.h"
 
-#include "rules/jouer.h"
+#include "computer/coups.h"
 
 #include <algorithm>
 #include <utility>
@@ -49,22 +49,14 @@ int32_t Recherche::negamax(const T_TableauJeu& jeu, int32_t joueur, int32_t prof
     const int32_t alphaDepart = alpha;
     int32_t meilleur = -Infini;
     uint8_t meilleurTrou = 0;
-    int32_t gagne;
-    bool bon;
 
     if (profondeur == 1) {
         // Every child is a leaf: the best store difference after one move.
-        bool aJoue = false;
-        for (int32_t trou = 1; trou <= NbTrous; ++trou) {
-            const T_TableauJeu suite = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
-            if (!bon)
-                continue;
-            aJoue = true;
-            meilleur = std::max(meilleur, difference(suite, joueur));
-            if (meilleur >= beta)
-                break;
-        }
-        return aJoue ? meilleur : avant;
+        const int32_t n = pourChaqueCoup(jeu, joueur, [&](const CoupJoue& c) {
+            meilleur = std::max(meilleur, difference(c.jeu, joueur));
+            return meilleur >= beta;
+        });
+        return n > 0 ? meilleur : avant;
     }
 
     // Searches one child; true on a cut-off.
@@ -87,33 +79,30 @@ int32_t Recherche::negamax(const T_TableauJeu& jeu, int32_t joueur, int32_t prof
         return alpha >= beta;
     };
 
-    // The table's move first: a cut-off there spares playing the others.
+    // The table's move is searched as soon as it is played: a cut-off there
+    // spares playing the others. The others are kept, and searched
+    // best-looking first.
+    Enfant enfants[NbTrous];
+    int32_t n = 0;
     bool coupure = false;
-    if (coupTable != 0) {
-        const T_TableauJeu suite = Jouer(coupTable, 3 - joueur, joueur, jeu, true, gagne, bon);
-        if (bon)
-            coupure = essayer(suite, coupTable);
-        else
-            coupTable = 0;
-    }
+    const int32_t legaux = pourChaqueCoup(
+        jeu, joueur,
+        [&](const CoupJoue& c) {
+            if (c.trou == coupTable) {
+                coupure = essayer(c.jeu, c.trou);
+                return coupure;
+            }
+            Enfant& e = enfants[n++];
+            e.jeu = c.jeu;
+            e.trou = c.trou;
+            e.ordre = (difference(c.jeu, joueur) - avant) * 64 + static_cast<int32_t>(historique_[joueur][c.trou] >> 6);
+            return false;
+        },
+        coupTable);
+    if (legaux == 0)
+        return avant;
 
     if (!coupure) {
-        // The other legal moves, those Jouer accepts, best-looking first.
-        Enfant enfants[NbTrous];
-        int32_t n = 0;
-        for (int32_t trou = 1; trou <= NbTrous; ++trou) {
-            if (trou == coupTable)
-                continue;
-            Enfant& e = enfants[n];
-            e.jeu = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
-            if (!bon)
-                continue;
-            e.trou = static_cast<uint8_t>(trou);
-            e.ordre = (difference(e.jeu, joueur) - avant) * 64 + static_cast<int32_t>(historique_[joueur][trou] >> 6);
-            ++n;
-        }
-        if (n == 0 && coupTable == 0)
-            return avant;
         // Best first: an insertion sort of indices, the boards stay put.
         uint8_t rang[NbTrous];
         for (int32_t k = 0; k < n; ++k) {
