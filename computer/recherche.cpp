@@ -1,6 +1,7 @@
 #include "computer/recherche.h"
 
 #include "computer/coups.h"
+#include "rules/jouer.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,8 +10,13 @@ namespace pelumar {
 
 namespace {
 
+// Below this remaining depth the table costs more than it saves: a probe is
+// a likely cache miss, and so near the leaves it seldom answers.
+constexpr int32_t ProfondeurTable = 3;
+
 struct Enfant {
     T_TableauJeu jeu;
+    Empreinte empreinte;
     int32_t ordre; // higher is searched first
     uint8_t trou;
 };
@@ -26,19 +32,41 @@ bool Recherche::doitArreter()
 
 int32_t Recherche::negamax(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur, int32_t alpha, int32_t beta)
 {
+    return chercher(jeu, nullptr, joueur, profondeur, alpha, beta);
+}
+
+// One ply left: the best store difference after one move.
+int32_t Recherche::frontiere(const T_TableauJeu& jeu, int32_t joueur, int32_t beta)
+{
+    int32_t meilleur = -Infini;
+    const int32_t n = pourChaqueCoup(jeu, joueur, [&](const CoupJoue& c) {
+        meilleur = std::max(meilleur, difference(c.jeu, joueur));
+        return meilleur >= beta;
+    });
+    return n > 0 ? meilleur : difference(jeu, joueur);
+}
+
+int32_t Recherche::chercher(const T_TableauJeu& jeu, const Empreinte* empreinte, int32_t joueur, int32_t profondeur,
+                            int32_t alpha, int32_t beta)
+{
     ++noeuds_;
     if (profondeur <= 0 || doitArreter())
         return difference(jeu, joueur);
+    if (profondeur == 1)
+        return frontiere(jeu, joueur, beta);
 
     // What the table knows: a value at this very depth, or a move to try first.
-    ClePosition cle;
-    uint64_t h = 0;
+    Empreinte propre;
     uint8_t coupTable = 0;
-    const bool memorisable = profondeur >= 2 && emballer(jeu, joueur, cle);
+    const bool memorisable = profondeur >= ProfondeurTable;
     if (memorisable) {
-        h = TableTransposition::hacher(cle);
+        if (!empreinte) {
+            propre = TableTransposition::empreinte(jeu, joueur);
+            empreinte = &propre;
+        }
         EntreeTT e;
-        if (table_.sonder(cle, h, profondeur, e, coupTable) && e.borne != Borne::Aucune) {
+        if (empreinte->valide && table_.sonder(empreinte->cle, empreinte->h, profondeur, e, coupTable)
+            && e.borne != Borne::Aucune) {
             if (e.borne == Borne::Exacte || (e.borne == Borne::Inferieure && e.valeur >= beta)
                 || (e.borne == Borne::Superieure && e.valeur <= alpha))
                 return e.valeur;
@@ -50,26 +78,17 @@ int32_t Recherche::negamax(const T_TableauJeu& jeu, int32_t joueur, int32_t prof
     int32_t meilleur = -Infini;
     uint8_t meilleurTrou = 0;
 
-    if (profondeur == 1) {
-        // Every child is a leaf: the best store difference after one move.
-        const int32_t n = pourChaqueCoup(jeu, joueur, [&](const CoupJoue& c) {
-            meilleur = std::max(meilleur, difference(c.jeu, joueur));
-            return meilleur >= beta;
-        });
-        return n > 0 ? meilleur : avant;
-    }
-
     // Searches one child; true on a cut-off.
     int32_t recherches = 0;
-    auto essayer = [&](const T_TableauJeu& suite, uint8_t trou) {
+    auto essayer = [&](const T_TableauJeu& suite, const Empreinte* e, uint8_t trou) {
         int32_t v;
         if (recherches++ == 0) {
-            v = -negamax(suite, 3 - joueur, profondeur - 1, -beta, -alpha);
+            v = -chercher(suite, e, 3 - joueur, profondeur - 1, -beta, -alpha);
         } else {
             // A null window proves the move no better; re-search if it is.
-            v = -negamax(suite, 3 - joueur, profondeur - 1, -alpha - 1, -alpha);
+            v = -chercher(suite, e, 3 - joueur, profondeur - 1, -alpha - 1, -alpha);
             if (v > alpha && v < beta)
-                v = -negamax(suite, 3 - joueur, profondeur - 1, -beta, -alpha);
+                v = -chercher(suite, e, 3 - joueur, profondeur - 1, -beta, -alpha);
         }
         if (v > meilleur) {
             meilleur = v;
@@ -81,7 +100,9 @@ int32_t Recherche::negamax(const T_TableauJeu& jeu, int32_t joueur, int32_t prof
 
     // The table's move is searched as soon as it is played: a cut-off there
     // spares playing the others. The others are kept, and searched
-    // best-looking first.
+    // best-looking first; those that will probe the table have their bucket
+    // prefetched meanwhile.
+    const bool prechercher = profondeur - 1 >= ProfondeurTable;
     Enfant enfants[NbTrous];
     int32_t n = 0;
     bool coupure = false;
@@ -89,13 +110,18 @@ int32_t Recherche::negamax(const T_TableauJeu& jeu, int32_t joueur, int32_t prof
         jeu, joueur,
         [&](const CoupJoue& c) {
             if (c.trou == coupTable) {
-                coupure = essayer(c.jeu, c.trou);
+                coupure = essayer(c.jeu, nullptr, c.trou);
                 return coupure;
             }
             Enfant& e = enfants[n++];
             e.jeu = c.jeu;
             e.trou = c.trou;
             e.ordre = (difference(c.jeu, joueur) - avant) * 64 + static_cast<int32_t>(historique_[joueur][c.trou] >> 6);
+            if (prechercher) {
+                e.empreinte = TableTransposition::empreinte(c.jeu, 3 - joueur);
+                if (e.empreinte.valide)
+                    table_.prechercher(e.empreinte.h);
+            }
             return false;
         },
         coupTable);
@@ -111,17 +137,19 @@ int32_t Recherche::negamax(const T_TableauJeu& jeu, int32_t joueur, int32_t prof
                 rang[j] = rang[j - 1];
             rang[j] = static_cast<uint8_t>(k);
         }
-        for (int32_t k = 0; k < n && !coupure; ++k)
-            coupure = essayer(enfants[rang[k]].jeu, enfants[rang[k]].trou);
+        for (int32_t k = 0; k < n && !coupure; ++k) {
+            const Enfant& e = enfants[rang[k]];
+            coupure = essayer(e.jeu, prechercher ? &e.empreinte : nullptr, e.trou);
+        }
     }
     if (coupure)
         historique_[joueur][meilleurTrou] += static_cast<uint32_t>(profondeur * profondeur);
 
-    if (memorisable && !interrompue_) {
+    if (memorisable && empreinte->valide && !interrompue_) {
         const Borne borne = meilleur <= alphaDepart ? Borne::Superieure
                             : meilleur >= beta      ? Borne::Inferieure
                                                     : Borne::Exacte;
-        table_.ranger(cle, h, profondeur, meilleur, borne, meilleurTrou);
+        table_.ranger(empreinte->cle, empreinte->h, profondeur, meilleur, borne, meilleurTrou);
     }
     return meilleur;
 }
@@ -129,11 +157,12 @@ int32_t Recherche::negamax(const T_TableauJeu& jeu, int32_t joueur, int32_t prof
 int32_t Recherche::mtdf(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur, int32_t estimation,
                         int32_t plafond)
 {
+    const Empreinte empreinte = TableTransposition::empreinte(jeu, joueur);
     int32_t g = std::min(estimation, plafond - 1);
     int32_t inferieure = -Infini, superieure = Infini;
     while (inferieure < superieure && inferieure < plafond && !interrompue_) {
         const int32_t beta = g == inferieure ? g + 1 : g;
-        g = negamax(jeu, joueur, profondeur, beta - 1, beta);
+        g = chercher(jeu, &empreinte, joueur, profondeur, beta - 1, beta);
         if (g < beta)
             superieure = g;
         else

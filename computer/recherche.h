@@ -30,8 +30,8 @@ public:
     // bound on the same side of the window (fail-soft).
     int32_t negamax(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur, int32_t alpha, int32_t beta);
 
-    // The exact value, deepening one ply at a time so that each iteration
-    // orders the moves of the next.
+    // The exact value, deepening two plies at a time (the same parity as the
+    // depth asked for) so that each iteration orders the moves of the next.
     int32_t valeurExacte(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur);
 
     // The value by a series of null-window searches around `estimation`
@@ -41,6 +41,9 @@ public:
     uint64_t noeuds() const { return noeuds_; }
 
 private:
+    int32_t chercher(const T_TableauJeu& jeu, const Empreinte* empreinte, int32_t joueur, int32_t profondeur,
+                     int32_t alpha, int32_t beta);
+    int32_t frontiere(const T_TableauJeu& jeu, int32_t joueur, int32_t beta);
     bool doitArreter();
 
     TableTransposition& table_;

@@ -25,6 +25,14 @@ struct ClePosition {
 
 bool emballer(const T_TableauJeu& jeu, int32_t joueur, ClePosition& cle) noexcept;
 
+// A position's packed key and its hash, worked out once: by the parent, which
+// prefetches the bucket, then used by the child for its probe.
+struct Empreinte {
+    ClePosition cle;
+    uint64_t h = 0;
+    bool valide = false; // false: the board does not pack and is never remembered
+};
+
 enum class Borne : uint8_t { Aucune = 0, Exacte, Inferieure, Superieure };
 
 struct EntreeTT {
@@ -52,6 +60,16 @@ public:
     void vider();
 
     static uint64_t hacher(const ClePosition& cle) noexcept;
+    static Empreinte empreinte(const T_TableauJeu& jeu, int32_t joueur) noexcept
+    {
+        Empreinte e;
+        e.valide = emballer(jeu, joueur, e.cle);
+        if (e.valide)
+            e.h = hacher(e.cle);
+        return e;
+    }
+    // Starts loading the bucket of hash `h`, for a probe to come.
+    void prechercher(uint64_t h) const noexcept { __builtin_prefetch(&seaux_[h & masque_]); }
 
 private:
     // Two entries and the lock that guards them share one cache line: two
