@@ -35,14 +35,22 @@ int32_t Recherche::negamax(const T_TableauJeu& jeu, int32_t joueur, int32_t prof
     return chercher(jeu, nullptr, joueur, profondeur, alpha, beta);
 }
 
-// One ply left: the best store difference after one move.
+// One ply left: the best store difference after one move. The hole that last
+// reached beta here is tried first, so that a cut-off costs one move.
 int32_t Recherche::frontiere(const T_TableauJeu& jeu, int32_t joueur, int32_t beta)
 {
+    uint8_t& tueur = tueur_[1][joueur];
     int32_t meilleur = -Infini;
-    const int32_t n = pourChaqueCoup(jeu, joueur, [&](const CoupJoue& c) {
-        meilleur = std::max(meilleur, difference(c.jeu, joueur));
-        return meilleur >= beta;
-    });
+    const int32_t n = pourChaqueCoup(
+        jeu, joueur,
+        [&](const CoupJoue& c) {
+            meilleur = std::max(meilleur, difference(c.jeu, joueur));
+            if (meilleur < beta)
+                return false;
+            tueur = c.trou;
+            return true;
+        },
+        tueur);
     return n > 0 ? meilleur : difference(jeu, joueur);
 }
 
@@ -98,10 +106,11 @@ int32_t Recherche::chercher(const T_TableauJeu& jeu, const Empreinte* empreinte,
         return alpha >= beta;
     };
 
-    // The table's move is searched as soon as it is played: a cut-off there
-    // spares playing the others. The others are kept, and searched
-    // best-looking first; those that will probe the table have their bucket
-    // prefetched meanwhile.
+    // The table's move, then the last cut-off at this depth (the killer), are
+    // searched as soon as they are played: a cut-off there spares playing the
+    // others. The others are kept, and searched best-looking first; those that
+    // will probe the table have their bucket prefetched meanwhile.
+    uint8_t& tueur = tueur_[std::min(profondeur, 63)][joueur];
     const bool prechercher = profondeur - 1 >= ProfondeurTable;
     Enfant enfants[NbTrous];
     int32_t n = 0;
@@ -109,7 +118,7 @@ int32_t Recherche::chercher(const T_TableauJeu& jeu, const Empreinte* empreinte,
     const int32_t legaux = pourChaqueCoup(
         jeu, joueur,
         [&](const CoupJoue& c) {
-            if (c.trou == coupTable) {
+            if (c.trou == coupTable || c.trou == tueur) {
                 coupure = essayer(c.jeu, nullptr, c.trou);
                 return coupure;
             }
@@ -124,7 +133,7 @@ int32_t Recherche::chercher(const T_TableauJeu& jeu, const Empreinte* empreinte,
             }
             return false;
         },
-        coupTable);
+        coupTable, tueur);
     if (legaux == 0)
         return avant;
 
@@ -142,8 +151,10 @@ int32_t Recherche::chercher(const T_TableauJeu& jeu, const Empreinte* empreinte,
             coupure = essayer(e.jeu, prechercher ? &e.empreinte : nullptr, e.trou);
         }
     }
-    if (coupure)
+    if (coupure) {
         historique_[joueur][meilleurTrou] += static_cast<uint32_t>(profondeur * profondeur);
+        tueur = meilleurTrou;
+    }
 
     if (memorisable && empreinte->valide && !interrompue_) {
         const Borne borne = meilleur <= alphaDepart ? Borne::Superieure
