@@ -11,8 +11,10 @@ namespace pelumar {
 namespace {
 
 // Below this remaining depth the table costs more than it saves: a probe is
-// a likely cache miss, and so near the leaves it seldom answers.
-constexpr int32_t ProfondeurTable = 3;
+// a likely cache miss, and so near the leaves it seldom answers. At three
+// plies left the searches of depth 11 and more lose more in waits than they
+// gain in nodes.
+constexpr int32_t ProfondeurTable = 4;
 
 struct Enfant {
     T_TableauJeu jeu;
