@@ -42,6 +42,6 @@ std::vector<ResultatBanc> lancerBanc(int32_t profondeur, int fils, TableTranspos
 // moves it updates it here, and gives the new number in its commit message.
 inline constexpr int32_t ProfondeurSignature = 8;
 inline constexpr int BitsTableSignature = 18;
-inline constexpr uint64_t NoeudsSignature = 1021602;
+inline constexpr uint64_t NoeudsSignature = 1020258;
 
 } // namespace pelumar

@@ -127,7 +127,7 @@ int32_t Recherche::chercher(const T_TableauJeu& jeu, const Empreinte* empreinte,
             Enfant& e = enfants[n++];
             e.jeu = c.jeu;
             e.trou = c.trou;
-            e.ordre = (difference(c.jeu, joueur) - avant) * 64 + static_cast<int32_t>(historique_[joueur][c.trou] >> 6);
+            e.ordre = difference(c.jeu, joueur) - avant;
             if (prechercher) {
                 e.empreinte = TableTransposition::empreinte(c.jeu, 3 - joueur);
                 if (e.empreinte.valide)
@@ -153,10 +153,8 @@ int32_t Recherche::chercher(const T_TableauJeu& jeu, const Empreinte* empreinte,
             coupure = essayer(e.jeu, prechercher ? &e.empreinte : nullptr, e.trou);
         }
     }
-    if (coupure) {
-        historique_[joueur][meilleurTrou] += static_cast<uint32_t>(profondeur * profondeur);
+    if (coupure)
         tueur = meilleurTrou;
-    }
 
     if (memorisable && empreinte->valide && !interrompue_) {
         const Borne borne = meilleur <= alphaDepart ? Borne::Superieure

@@ -50,8 +50,6 @@ private:
     const std::atomic<bool>* arret_;
     uint64_t noeuds_ = 0;
     bool interrompue_ = false;
-    // How often a hole caused a cut-off, per player: orders quiet moves.
-    uint32_t historique_[3][10] = {};
     // The hole of the last cut-off, per remaining depth and player: tried
     // before the others are even played.
     uint8_t tueur_[64][3] = {};
