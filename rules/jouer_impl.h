@@ -6,6 +6,7 @@
 #include "rules/affichage.h"
 #include "rules/tableau.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -56,6 +57,15 @@ inline void balayer(T_TableauJeu& jeu, int32_t totalJ1, int32_t totalJ2) noexcep
     jeu.tableau.anneau.fill(0);
 }
 
+// EcartsAnneau[x] = x mod 18 for x in [0, 36): read from index 17 - d, it
+// gives for each ring index i its distance after d, minus one.
+inline constexpr auto EcartsAnneau = [] {
+    std::array<int32_t, 2 * NbCases> e{};
+    for (int32_t x = 0; x < 2 * NbCases; ++x)
+        e[x] = x % NbCases;
+    return e;
+}();
+
 struct Semis {
     int32_t dernier; // ring index of the last seed
     int32_t totalJ1; // seeds in row 2 once sown
@@ -103,20 +113,20 @@ Semis semer(Affichage& aff, T_TableauJeu& jeu, int32_t depart, int32_t billes, i
         s.dernier = fin >= NbCases ? fin - NbCases : fin;
         // Each row in one pass without a branch, the totals kept in registers
         // rather than read back from the holes just written: hole i is the
-        // (ecart + 1)th after `depart` along the ring, and gets one seed more
-        // than the laps when ecart < reste.
-        auto semee = [&](int32_t i) {
-            const int32_t ecart = i - depart - 1 + (i <= depart ? NbCases : 0);
-            return (i == depart ? 1 : cases[i]) + tours + (ecart < reste ? 1 : 0);
-        };
+        // (ecart[i] + 1)th after `depart` along the ring, and gets one seed
+        // more than the laps when ecart[i] < reste. The played hole, counted
+        // there with all its seeds, keeps the first.
+        const int32_t* const ecart = &EcartsAnneau[NbCases - 1 - depart];
         for (int32_t i = 0; i < NbTrous; ++i) {
-            cases[i] = semee(i);
+            cases[i] += tours + (ecart[i] < reste ? 1 : 0);
             s.totalJ1 += cases[i];
         }
         for (int32_t i = NbTrous; i < NbCases; ++i) {
-            cases[i] = semee(i);
+            cases[i] += tours + (ecart[i] < reste ? 1 : 0);
             s.totalJ2 += cases[i];
         }
+        cases[depart] = 1 + tours;
+        (depart < NbTrous ? s.totalJ1 : s.totalJ2) -= billes - 1;
         if (tuz1 >= 0) {
             const int32_t detournees = cases[tuz1] - avantTuz1;
             jeu.GrainsJ1 += detournees;
