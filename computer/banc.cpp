@@ -88,7 +88,7 @@ std::vector<ResultatBanc> lancerBanc(int32_t profondeur, int fils, TableTranspos
         ResultatBanc r{};
         const auto debut = std::chrono::steady_clock::now();
         const T_EvaluationCPU e = evaluerCoupsCPU(positions[i].jeu, positions[i].cpuEstJoueur1, profondeur,
-                                                  precision, nullptr, &r.noeuds, &table, fils);
+                                                  precision, nullptr, &r.compte, &table, fils);
         r.millisecondes = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
         r.coupMeilleur = e.nb_meilleursCoups > 0 ? e.meilleursCoups[1] : 0;
         resultats.push_back(r);

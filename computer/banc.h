@@ -24,7 +24,7 @@ std::vector<PositionBanc> positionsBanc();
 
 struct ResultatBanc {
     double millisecondes;
-    uint64_t noeuds;
+    CompteRecherche compte;
     uint8_t coupMeilleur; // first hole of the best list, 0 when none
 };
 

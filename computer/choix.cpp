@@ -38,7 +38,8 @@ void classerCoupsCPU(T_EvaluationCPU& e)
 }
 
 T_EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t prof, Precision precision,
-                                const std::atomic<bool>* arret, uint64_t* noeuds, TableTransposition* table, int fils)
+                                const std::atomic<bool>* arret, CompteRecherche* compte, TableTransposition* table,
+                                int fils)
 {
     T_EvaluationCPU e;
     const int32_t joueurCpu = cpuEstJoueur1 ? 1 : 2;
@@ -53,14 +54,14 @@ T_EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int
         c.valeur = difference(c.jeu, joueurCpu);
         e.coupsPossibles_.coups[k] = liste.coups[k - 1].trou;
     }
-    const uint64_t n_noeuds =
+    const CompteRecherche c =
         scorerCandidats(candidats.data(), n, 3 - joueurCpu, prof < 0 ? 0 : prof,
                         precision == Precision::DeuxMeilleursScores, table ? *table : tableTransposition(), arret,
                         fils > 0 ? fils : filsParDefaut());
     for (int32_t k = 1; k <= n; ++k)
         e.tableauCoups[k] = {e.coupsPossibles_.coups[k], candidats[k - 1].valeur};
-    if (noeuds)
-        *noeuds = n_noeuds;
+    if (compte)
+        *compte = c;
     classerCoupsCPU(e);
     return e;
 }

@@ -3,6 +3,7 @@
 // among the second best.
 #pragma once
 
+#include "computer/compte.h"
 #include "computer/coups.h"
 #include "computer/hasard.h"
 #include "computer/transposition.h"
@@ -45,12 +46,12 @@ enum class Precision { ToutesLesValeurs, DeuxMeilleursScores };
 // Scores the computer's holes on `jeu`. Pure: no program-wide state, no
 // random draw, safe off the GUI thread. With `arret` set the search stops
 // early and the result must be thrown away.
-// `noeuds`, when given, receives the number of positions searched; `table`
+// `compte`, when given, receives what the search did (nodes, cut-offs); `table`
 // replaces the program's shared transposition table; `fils` is the number of
 // threads (0: both cores). The scores never depend on `table` or `fils`.
 T_EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t profondeur,
                                 Precision precision = Precision::DeuxMeilleursScores,
-                                const std::atomic<bool>* arret = nullptr, uint64_t* noeuds = nullptr,
+                                const std::atomic<bool>* arret = nullptr, CompteRecherche* compte = nullptr,
                                 TableTransposition* table = nullptr, int fils = 0);
 
 // Sets max, the best score, max2, the best score below it (-999999 when all

@@ -98,7 +98,7 @@ int filsParDefaut()
     return std::thread::hardware_concurrency() >= 2 ? 2 : 1;
 }
 
-uint64_t scorerCandidats(CandidatRacine* candidats, int32_t n, int32_t adversaire, int32_t profondeur,
+CompteRecherche scorerCandidats(CandidatRacine* candidats, int32_t n, int32_t adversaire, int32_t profondeur,
                          bool deuxMeilleurs, TableTransposition& table, const std::atomic<bool>* arret, int fils)
 {
     std::array<int32_t, 9> ordre{}; // best first
@@ -123,7 +123,9 @@ uint64_t scorerCandidats(CandidatRacine* candidats, int32_t n, int32_t adversair
         std::stable_sort(ordre.begin(), ordre.begin() + n,
                          [&](int32_t a, int32_t b) { return candidats[a].valeur > candidats[b].valeur; });
     }
-    return principale.noeuds() + aide.noeuds();
+    CompteRecherche compte = principale.compte();
+    compte += aide.compte();
+    return compte;
 }
 
 } // namespace pelumar

@@ -27,7 +27,7 @@ struct Enfant {
 
 bool Recherche::doitArreter()
 {
-    if (arret_ && (noeuds_ & 4095) == 0 && arret_->load(std::memory_order_relaxed))
+    if (arret_ && (compte_.noeuds & 4095) == 0 && arret_->load(std::memory_order_relaxed))
         interrompue_ = true;
     return interrompue_;
 }
@@ -43,13 +43,17 @@ int32_t Recherche::frontiere(const T_TableauJeu& jeu, int32_t joueur, int32_t be
 {
     uint8_t& tueur = tueur_[1][joueur];
     int32_t meilleur = -Infini;
+    int32_t joues = 0;
     const int32_t n = pourChaqueCoup(
         jeu, joueur,
         [&](const CoupJoue& c) {
+            ++joues;
             meilleur = std::max(meilleur, difference(c.jeu, joueur));
             if (meilleur < beta)
                 return false;
             tueur = c.trou;
+            ++compte_.coupures;
+            compte_.coupuresPremier += joues == 1;
             return true;
         },
         tueur);
@@ -59,7 +63,7 @@ int32_t Recherche::frontiere(const T_TableauJeu& jeu, int32_t joueur, int32_t be
 int32_t Recherche::chercher(const T_TableauJeu& jeu, const Empreinte* empreinte, int32_t joueur, int32_t profondeur,
                             int32_t alpha, int32_t beta)
 {
-    ++noeuds_;
+    ++compte_.noeuds;
     if (profondeur <= 0 || doitArreter())
         return difference(jeu, joueur);
     if (profondeur == 1)
@@ -153,8 +157,11 @@ int32_t Recherche::chercher(const T_TableauJeu& jeu, const Empreinte* empreinte,
             coupure = essayer(e.jeu, prechercher ? &e.empreinte : nullptr, e.trou);
         }
     }
-    if (coupure)
+    if (coupure) {
         tueur = meilleurTrou;
+        ++compte_.coupures;
+        compte_.coupuresPremier += recherches == 1;
+    }
 
     if (memorisable && empreinte->valide && !interrompue_) {
         const Borne borne = meilleur <= alphaDepart ? Borne::Superieure

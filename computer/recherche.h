@@ -6,6 +6,7 @@
 // inside the window asked for.
 #pragma once
 
+#include "computer/compte.h"
 #include "computer/minmax.h"
 #include "computer/transposition.h"
 #include "rules/tableau.h"
@@ -38,7 +39,7 @@ public:
     // (MTD(f)): exact when below `plafond`, else a lower bound at or above it.
     int32_t mtdf(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur, int32_t estimation, int32_t plafond);
 
-    uint64_t noeuds() const { return noeuds_; }
+    const CompteRecherche& compte() const { return compte_; }
 
 private:
     int32_t chercher(const T_TableauJeu& jeu, const Empreinte* empreinte, int32_t joueur, int32_t profondeur,
@@ -48,7 +49,7 @@ private:
 
     TableTransposition& table_;
     const std::atomic<bool>* arret_;
-    uint64_t noeuds_ = 0;
+    CompteRecherche compte_;
     bool interrompue_ = false;
     // The hole of the last cut-off, per remaining depth and player: tried
     // before the others are even played.

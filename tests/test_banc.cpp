@@ -32,7 +32,7 @@ TEST(Banc, NodeTotalIsTheSignatureOfTheSearch)
     TableTransposition table(BitsTableSignature);
     const auto resultats = lancerBanc(ProfondeurSignature, 1, table);
     const uint64_t noeuds = std::accumulate(resultats.begin(), resultats.end(), uint64_t{0},
-                                            [](uint64_t n, const ResultatBanc& r) { return n + r.noeuds; });
+                                            [](uint64_t n, const ResultatBanc& r) { return n + r.compte.noeuds; });
     EXPECT_EQ(noeuds, NoeudsSignature);
 }
 

@@ -142,7 +142,7 @@ std::string ProtocoleMoteur::banc(int32_t profondeur, int fils, Precision precis
     std::string lignes;
     const auto resultats = lancerBanc(profondeur, fils, *tableBanc_, precision);
     const auto positions = positionsBanc();
-    uint64_t noeuds = 0;
+    CompteRecherche compte;
     double total = 0;
     std::vector<double> temps;
     char tampon[200];
@@ -150,9 +150,9 @@ std::string ProtocoleMoteur::banc(int32_t profondeur, int fils, Precision precis
         const ResultatBanc& r = resultats[i];
         std::snprintf(tampon, sizeof tampon, "# position %2zu cpu %d depth %d: %9.2f ms %12llu nodes best %d\n", i + 1,
                       positions[i].cpuEstJoueur1 ? 1 : 2, profondeur, r.millisecondes,
-                      static_cast<unsigned long long>(r.noeuds), r.coupMeilleur);
+                      static_cast<unsigned long long>(r.compte.noeuds), r.coupMeilleur);
         lignes += tampon;
-        noeuds += r.noeuds;
+        compte += r.compte;
         total += r.millisecondes;
         temps.push_back(r.millisecondes);
     }
@@ -160,10 +160,11 @@ std::string ProtocoleMoteur::banc(int32_t profondeur, int fils, Precision precis
     const double mediane = (temps[(temps.size() - 1) / 2] + temps[temps.size() / 2]) / 2;
     std::snprintf(tampon, sizeof tampon,
                   "bench depth %d threads %d scores %s positions %zu nodes %llu total %.1f ms median %.2f ms worst "
-                  "%.2f ms rate %.0f knodes/s",
+                  "%.2f ms rate %.0f knodes/s first-move cut-offs %.1f %%",
                   profondeur, fils, precision == Precision::ToutesLesValeurs ? "all" : "choice", resultats.size(),
-                  static_cast<unsigned long long>(noeuds), total, mediane, temps.back(),
-                  total > 0 ? static_cast<double>(noeuds) / total : 0.0);
+                  static_cast<unsigned long long>(compte.noeuds), total, mediane, temps.back(),
+                  total > 0 ? static_cast<double>(compte.noeuds) / total : 0.0,
+                  compte.coupures > 0 ? 100.0 * static_cast<double>(compte.coupuresPremier) / compte.coupures : 0.0);
     return lignes + tampon;
 }
 
@@ -210,9 +211,11 @@ Commands:
       (all: every hole's exact value). One "# position" comment line each
       (time, nodes), then the totals line "bench depth D threads T scores
       choice|all positions N nodes X total T ms median M ms worst W ms rate
-      R knodes/s". With one thread (the default) the node total is a
-      signature: it changes only when the search changes. The game searches
-      with two threads on two cores.
+      R knodes/s first-move cut-offs P %": P is the share of the nodes cut
+      off by a move that were cut off by the first move tried. With one
+      thread (the default) the node total is a signature: it changes only
+      when the search changes. The game searches with two threads on two
+      cores.
 )";
 }
 
