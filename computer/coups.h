@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <new>
 
 namespace pelumar {
 
@@ -17,24 +18,24 @@ struct CoupJoue {
     uint8_t trou;
 };
 
-// The one loop over a side's moves: plays each hole of `joueur`'s own row
-// with silent Jouer, `premier` and then `second` first when they are given
-// (0: none), then the others in ascending order, and hands each move Jouer
-// accepts to `suite(const CoupJoue&)`, which returns true to stop there.
-// Returns the number of moves handed over.
-template <class Suite>
-int32_t pourChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, Suite&& suite, uint8_t premier = 0,
-                       uint8_t second = 0)
+namespace detail {
+
+// The loop itself: the k-th move Jouer accepts is built at place(k), the
+// board Jouer returns being the one kept.
+template <class Place, class Suite>
+int32_t jouerChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, Place&& place, Suite&& suite, uint8_t premier,
+                        uint8_t second)
 {
     int32_t n = 0;
     auto jouer = [&](uint8_t trou) {
         int32_t gagne;
         bool bon;
-        const CoupJoue coup{Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon), gagne, trou};
+        const CoupJoue* coup =
+            new (place(n)) CoupJoue{Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon), gagne, trou};
         if (!bon)
             return false;
         ++n;
-        return suite(coup);
+        return suite(*coup);
     };
     if (premier != 0 && jouer(premier))
         return n;
@@ -46,19 +47,42 @@ int32_t pourChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, Suite&& suite, u
     return n;
 }
 
+} // namespace detail
+
+// The one loop over a side's moves: plays each hole of `joueur`'s own row
+// with silent Jouer, `premier` and then `second` first when they are given
+// (0: none), then the others in ascending order, and hands each move Jouer
+// accepts to `suite(const CoupJoue&)`, which returns true to stop there.
+// Returns the number of moves handed over.
+template <class Suite>
+int32_t pourChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, Suite&& suite, uint8_t premier = 0,
+                       uint8_t second = 0)
+{
+    CoupJoue coup;
+    return detail::jouerChaqueCoup(jeu, joueur, [&](int32_t) { return &coup; }, suite, premier, second);
+}
+
+// The same, keeping the moves: the k-th move accepted is played straight
+// into coups[k], so that keeping it costs no copy of its board.
+using CoupsJoues = std::array<CoupJoue, NbTrous>;
+
+template <class Suite>
+int32_t pourChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, CoupsJoues& coups, Suite&& suite,
+                       uint8_t premier = 0, uint8_t second = 0)
+{
+    return detail::jouerChaqueCoup(jeu, joueur, [&](int32_t k) { return &coups[k]; }, suite, premier, second);
+}
+
 // Every legal move of `joueur` with its board, in ascending hole order.
 struct ListeCoups {
-    std::array<CoupJoue, NbTrous> coups;
+    CoupsJoues coups;
     int32_t n = 0;
 };
 
 inline ListeCoups listerCoups(const T_TableauJeu& jeu, int32_t joueur)
 {
     ListeCoups liste;
-    pourChaqueCoup(jeu, joueur, [&](const CoupJoue& c) {
-        liste.coups[liste.n++] = c;
-        return false;
-    });
+    liste.n = pourChaqueCoup(jeu, joueur, liste.coups, [](const CoupJoue&) { return false; });
     return liste;
 }
 

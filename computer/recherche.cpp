@@ -16,11 +16,10 @@ namespace {
 // gain in nodes.
 constexpr int32_t ProfondeurTable = 4;
 
+// What the search keeps of a node's moves besides their boards.
 struct Enfant {
-    T_TableauJeu jeu;
     Empreinte empreinte;
     int32_t ordre; // higher is searched first
-    uint8_t trou;
 };
 
 } // namespace
@@ -118,25 +117,27 @@ int32_t Recherche::chercher(const T_TableauJeu& jeu, const Empreinte* empreinte,
     // will probe the table have their bucket prefetched meanwhile.
     uint8_t& tueur = tueur_[std::min(profondeur, 63)][joueur];
     const bool prechercher = profondeur - 1 >= ProfondeurTable;
+    CoupsJoues coups;
     Enfant enfants[NbTrous];
+    uint8_t gardes[NbTrous]; // the moves kept for later, in the order played
     int32_t n = 0;
     bool coupure = false;
     const int32_t legaux = pourChaqueCoup(
-        jeu, joueur,
+        jeu, joueur, coups,
         [&](const CoupJoue& c) {
             if (c.trou == coupTable || c.trou == tueur) {
                 coupure = essayer(c.jeu, nullptr, c.trou);
                 return coupure;
             }
-            Enfant& e = enfants[n++];
-            e.jeu = c.jeu;
-            e.trou = c.trou;
+            const auto k = static_cast<uint8_t>(&c - coups.data());
+            Enfant& e = enfants[k];
             e.ordre = difference(c.jeu, joueur) - avant;
             if (prechercher) {
                 e.empreinte = TableTransposition::empreinte(c.jeu, 3 - joueur);
                 if (e.empreinte.valide)
                     table_.prechercher(e.empreinte.h);
             }
+            gardes[n++] = k;
             return false;
         },
         coupTable, tueur);
@@ -145,16 +146,16 @@ int32_t Recherche::chercher(const T_TableauJeu& jeu, const Empreinte* empreinte,
 
     if (!coupure) {
         // Best first: an insertion sort of indices, the boards stay put.
-        uint8_t rang[NbTrous];
-        for (int32_t k = 0; k < n; ++k) {
-            int32_t j = k;
-            for (; j > 0 && enfants[rang[j - 1]].ordre < enfants[k].ordre; --j)
-                rang[j] = rang[j - 1];
-            rang[j] = static_cast<uint8_t>(k);
+        for (int32_t i = 1; i < n; ++i) {
+            const uint8_t k = gardes[i];
+            int32_t j = i;
+            for (; j > 0 && enfants[gardes[j - 1]].ordre < enfants[k].ordre; --j)
+                gardes[j] = gardes[j - 1];
+            gardes[j] = k;
         }
-        for (int32_t k = 0; k < n && !coupure; ++k) {
-            const Enfant& e = enfants[rang[k]];
-            coupure = essayer(e.jeu, prechercher ? &e.empreinte : nullptr, e.trou);
+        for (int32_t i = 0; i < n && !coupure; ++i) {
+            const uint8_t k = gardes[i];
+            coupure = essayer(coups[k].jeu, prechercher ? &enfants[k].empreinte : nullptr, coups[k].trou);
         }
     }
     if (coupure) {
