@@ -18,6 +18,22 @@ struct CoupJoue {
     uint8_t trou;
 };
 
+// Room for the moves of a node, left uninitialised: a board zeroed first
+// would only be written over, and the search makes one of these at every
+// node. Each move is built in place when it is played.
+class CoupsJoues {
+public:
+    CoupJoue* place(int32_t k) noexcept { return reinterpret_cast<CoupJoue*>(octets_) + k; }
+    CoupJoue& operator[](int32_t k) noexcept { return *std::launder(place(k)); }
+    const CoupJoue& operator[](int32_t k) const noexcept
+    {
+        return *std::launder(reinterpret_cast<const CoupJoue*>(octets_) + k);
+    }
+
+private:
+    alignas(CoupJoue) unsigned char octets_[NbTrous * sizeof(CoupJoue)];
+};
+
 namespace detail {
 
 // The loop itself: the k-th move Jouer accepts is built at place(k), the
@@ -58,19 +74,19 @@ template <class Suite>
 int32_t pourChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, Suite&& suite, uint8_t premier = 0,
                        uint8_t second = 0)
 {
-    CoupJoue coup;
-    return detail::jouerChaqueCoup(jeu, joueur, [&](int32_t) { return &coup; }, suite, premier, second);
+    alignas(CoupJoue) unsigned char place[sizeof(CoupJoue)];
+    return detail::jouerChaqueCoup(
+        jeu, joueur, [&](int32_t) { return place; }, suite, premier, second);
 }
 
 // The same, keeping the moves: the k-th move accepted is played straight
 // into coups[k], so that keeping it costs no copy of its board.
-using CoupsJoues = std::array<CoupJoue, NbTrous>;
-
 template <class Suite>
 int32_t pourChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, CoupsJoues& coups, Suite&& suite,
                        uint8_t premier = 0, uint8_t second = 0)
 {
-    return detail::jouerChaqueCoup(jeu, joueur, [&](int32_t k) { return &coups[k]; }, suite, premier, second);
+    return detail::jouerChaqueCoup(
+        jeu, joueur, [&](int32_t k) { return coups.place(k); }, suite, premier, second);
 }
 
 // Every legal move of `joueur` with its board, in ascending hole order.

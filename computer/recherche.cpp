@@ -129,7 +129,7 @@ int32_t Recherche::chercher(const T_TableauJeu& jeu, const Empreinte* empreinte,
                 coupure = essayer(c.jeu, nullptr, c.trou);
                 return coupure;
             }
-            const auto k = static_cast<uint8_t>(&c - coups.data());
+            const auto k = static_cast<uint8_t>(&c - coups.place(0));
             Enfant& e = enfants[k];
             e.ordre = difference(c.jeu, joueur) - avant;
             if (prechercher) {

@@ -27,10 +27,11 @@ bool emballer(const T_TableauJeu& jeu, int32_t joueur, ClePosition& cle) noexcep
 
 // A position's packed key and its hash, worked out once: by the parent, which
 // prefetches the bucket, then used by the child for its probe.
+// Trivial, so that the search's arrays of them cost nothing to make.
 struct Empreinte {
     ClePosition cle;
-    uint64_t h = 0;
-    bool valide = false; // false: the board does not pack and is never remembered
+    uint64_t h;
+    bool valide; // false: the board does not pack and is never remembered
 };
 
 enum class Borne : uint8_t { Aucune = 0, Exacte, Inferieure, Superieure };
@@ -64,8 +65,7 @@ public:
     {
         Empreinte e;
         e.valide = emballer(jeu, joueur, e.cle);
-        if (e.valide)
-            e.h = hacher(e.cle);
+        e.h = e.valide ? hacher(e.cle) : 0;
         return e;
     }
     // Starts loading the bucket of hash `h`, for a probe to come.
