@@ -26,7 +26,8 @@ struct Enfant {
 
 bool Recherche::doitArreter()
 {
-    if (arret_ && (compte_.noeuds & 4095) == 0 && arret_->load(std::memory_order_relaxed))
+    if ((compte_.noeuds & 1023) == 0
+        && ((arret_ && arret_->load(std::memory_order_relaxed)) || abandon_.load(std::memory_order_relaxed)))
         interrompue_ = true;
     return interrompue_;
 }

@@ -41,6 +41,15 @@ public:
 
     const CompteRecherche& compte() const { return compte_; }
 
+    // Asks this search, from another thread, to give up what it is doing;
+    // its result is then meaningless. reprendre() lets it search again.
+    void abandonner() { abandon_.store(true, std::memory_order_relaxed); }
+    void reprendre()
+    {
+        abandon_.store(false, std::memory_order_relaxed);
+        interrompue_ = false;
+    }
+
 private:
     int32_t chercher(const T_TableauJeu& jeu, const Empreinte* empreinte, int32_t joueur, int32_t profondeur,
                      int32_t alpha, int32_t beta);
@@ -51,6 +60,7 @@ private:
     const std::atomic<bool>* arret_;
     CompteRecherche compte_;
     bool interrompue_ = false;
+    std::atomic<bool> abandon_{false};
     // The hole of the last cut-off, per remaining depth and player: tried
     // before the others are even played.
     uint8_t tueur_[64][3] = {};
