@@ -3,12 +3,12 @@
 // search: it changes only when the search changes.
 #pragma once
 
+#include "computer/choix.h"
 #include "computer/transposition.h"
 #include "rules/tableau.h"
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace pelumar {
@@ -18,20 +18,30 @@ struct PositionBanc {
     bool cpuEstJoueur1;
 };
 
-// The start position for both sides, then positions of random games from a
-// fixed seed, the computer to move on each.
+// The start position for both sides, then positions of random games, the
+// computer to move on each; written out in banc.cpp, one line each.
 std::vector<PositionBanc> positionsBanc();
 
 struct ResultatBanc {
     double millisecondes;
-    uint64_t noeuds;
+    CompteRecherche compte;
     uint8_t coupMeilleur; // first hole of the best list, 0 when none
 };
 
-// Scores every position at `profondeur` with `fils` threads, clearing
-// `table` before each; `parPosition` is told of each result as it comes.
-// With one thread the node counts are the same on every run.
+// Scores every position at `profondeur` with `fils` threads and the given
+// precision, clearing `table` before each; `parPosition` is told of each
+// result as it comes. With one thread the node counts are the same on every
+// run.
 std::vector<ResultatBanc> lancerBanc(int32_t profondeur, int fils, TableTransposition& table,
+                                     Precision precision = Precision::DeuxMeilleursScores,
                                      const std::function<void(size_t, const ResultatBanc&)>& parPosition = {});
+
+// The signature of the search: the bench's node total with one thread at
+// ProfondeurSignature, on a table of 2^BitsTableSignature buckets (the
+// engine tool's). A test holds the search to it; a change to the search that
+// moves it updates it here, and gives the new number in its commit message.
+inline constexpr int32_t ProfondeurSignature = 8;
+inline constexpr int BitsTableSignature = 18;
+inline constexpr uint64_t NoeudsSignature = 1020258;
 
 } // namespace pelumar

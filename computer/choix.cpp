@@ -38,48 +38,53 @@ void classerCoupsCPU(T_EvaluationCPU& e)
 }
 
 T_EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t prof, Precision precision,
-                                const std::atomic<bool>* arret, uint64_t* noeuds, TableTransposition* table, int fils)
+                                const std::atomic<bool>* arret, CompteRecherche* compte, TableTransposition* table,
+                                int fils)
 {
     T_EvaluationCPU e;
     const int32_t joueurCpu = cpuEstJoueur1 ? 1 : 2;
-    e.coupsPossibles_ = coupsPossibles(jeu, joueurCpu);
-    const int32_t n = e.coupsPossibles_.nb_coups;
+    const ListeCoups liste = listerCoups(jeu, joueurCpu);
+    const int32_t n = liste.n;
+    e.coupsPossibles_.nb_coups = n;
 
     std::array<CandidatRacine, 9> candidats;
     for (int32_t k = 1; k <= n; ++k) {
-        int32_t gagne;
-        bool coupAutorise;
         CandidatRacine& c = candidats[k - 1];
-        c.jeu = Jouer(e.coupsPossibles_.coups[k], 3 - joueurCpu, joueurCpu, jeu, true, gagne, coupAutorise);
+        c.jeu = liste.coups[k - 1].jeu;
         c.valeur = difference(c.jeu, joueurCpu);
+        e.coupsPossibles_.coups[k] = liste.coups[k - 1].trou;
     }
-    const uint64_t n_noeuds =
+    const CompteRecherche c =
         scorerCandidats(candidats.data(), n, 3 - joueurCpu, prof < 0 ? 0 : prof,
                         precision == Precision::DeuxMeilleursScores, table ? *table : tableTransposition(), arret,
                         fils > 0 ? fils : filsParDefaut());
     for (int32_t k = 1; k <= n; ++k)
         e.tableauCoups[k] = {e.coupsPossibles_.coups[k], candidats[k - 1].valeur};
-    if (noeuds)
-        *noeuds = n_noeuds;
+    if (compte)
+        *compte = c;
     classerCoupsCPU(e);
     return e;
 }
 
+namespace {
+
+// The difficulty rule: the best list for a draw r of 0..99 below
+// 10·sqrt(difficulte), computed in double precision.
+bool choixMeilleurCoup(int32_t diff, int32_t r) { return std::sqrt(diff / 100.0) * 100.0 > r; }
+
+} // namespace
+
 int32_t chancesMeilleurCoup(int32_t diff)
 {
-    const double x = std::sqrt(diff / 100.0) * 100.0;
     int32_t chances = 0;
     for (int32_t r = 0; r < 100; ++r)
-        chances += x > r;
+        chances += choixMeilleurCoup(diff, r);
     return chances;
 }
 
 uint8_t choisirCoupCPU(const T_EvaluationCPU& e, int32_t diff, T_Hasard& hasard)
 {
-    const double x = std::sqrt(diff / 100.0) * 100.0;
-    const int32_t r = hasard.tirer(100);
-    const bool choixMeilleurCoup = x > r;
-    if (choixMeilleurCoup || e.nb_meilleursCoups2 == 0)
+    if (choixMeilleurCoup(diff, hasard.tirer(100)) || e.nb_meilleursCoups2 == 0)
         return e.meilleursCoups[hasard.tirer(e.nb_meilleursCoups) + 1];
     return e.meilleursCoups2[hasard.tirer(e.nb_meilleursCoups2) + 1];
 }

@@ -3,6 +3,7 @@
 // among the second best.
 #pragma once
 
+#include "computer/compte.h"
 #include "computer/coups.h"
 #include "computer/hasard.h"
 #include "computer/transposition.h"
@@ -23,8 +24,9 @@ struct TCoupEval {
     int32_t valeur = 0;
 };
 
-// Steps 1 to 8 of the choice: the candidates with their scores, the best and
-// second-best scores and the holes that have them, all 1-based.
+// The computer's holes scored: the candidates in list order with their
+// scores, the best and second-best scores and the holes that have them, in
+// list order, all 1-based.
 struct T_EvaluationCPU {
     tcoups coupsPossibles_;
     std::array<TCoupEval, 10> tableauCoups{};
@@ -44,19 +46,22 @@ enum class Precision { ToutesLesValeurs, DeuxMeilleursScores };
 // Scores the computer's holes on `jeu`. Pure: no program-wide state, no
 // random draw, safe off the GUI thread. With `arret` set the search stops
 // early and the result must be thrown away.
-// `noeuds`, when given, receives the number of positions searched; `table`
+// `compte`, when given, receives what the search did (nodes, cut-offs); `table`
 // replaces the program's shared transposition table; `fils` is the number of
 // threads (0: both cores). The scores never depend on `table` or `fils`.
 T_EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t profondeur,
                                 Precision precision = Precision::DeuxMeilleursScores,
-                                const std::atomic<bool>* arret = nullptr, uint64_t* noeuds = nullptr,
+                                const std::atomic<bool>* arret = nullptr, CompteRecherche* compte = nullptr,
                                 TableTransposition* table = nullptr, int fils = 0);
 
-// Steps 5 to 8: max, max2 and the two lists from the scores in tableauCoups.
+// Sets max, the best score, max2, the best score below it (-999999 when all
+// are equal), and the two lists of holes that have them, from tableauCoups.
 void classerCoupsCPU(T_EvaluationCPU& evaluation);
 
-// Steps 9 to 11: the difficulty draw, then the hole; exactly two draws.
-// The evaluation must list at least one hole.
+// The difficulty draw (0..99), then the draw of an index in the chosen list:
+// always exactly these two draws. The second list is used when the first
+// draw says so and it is not empty. The evaluation must list at least one
+// hole.
 uint8_t choisirCoupCPU(const T_EvaluationCPU& evaluation, int32_t difficulte, T_Hasard& hasard);
 
 // Chances in 100 that the best list is used at this difficulty.

@@ -1,12 +1,106 @@
-// Listing the legal holes of a side, and counting move trees (perft).
+// A side's legal moves with the board after each, listed by one loop that
+// everything else uses: the move list, perft, random play, the search and
+// the choice.
 #pragma once
 
 #include "rules/jouer.h"
 
 #include <array>
 #include <cstdint>
+#include <new>
 
 namespace pelumar {
+
+// A legal move and what it leads to.
+struct CoupJoue {
+    T_TableauJeu jeu; // the board after the move
+    int32_t gagne;    // its outcome code
+    uint8_t trou;
+};
+
+// Room for the moves of a node, left uninitialised: a board zeroed first
+// would only be written over, and the search makes one of these at every
+// node. Each move is built in place when it is played.
+class CoupsJoues {
+public:
+    CoupJoue* place(int32_t k) noexcept { return reinterpret_cast<CoupJoue*>(octets_) + k; }
+    CoupJoue& operator[](int32_t k) noexcept { return *std::launder(place(k)); }
+    const CoupJoue& operator[](int32_t k) const noexcept
+    {
+        return *std::launder(reinterpret_cast<const CoupJoue*>(octets_) + k);
+    }
+
+private:
+    alignas(CoupJoue) unsigned char octets_[NbTrous * sizeof(CoupJoue)];
+};
+
+namespace detail {
+
+// The loop itself: the k-th move Jouer accepts is built at place(k), the
+// board Jouer returns being the one kept.
+template <class Place, class Suite>
+int32_t jouerChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, Place&& place, Suite&& suite, uint8_t premier,
+                        uint8_t second)
+{
+    int32_t n = 0;
+    auto jouer = [&](uint8_t trou) {
+        int32_t gagne;
+        bool bon;
+        const CoupJoue* coup =
+            new (place(n)) CoupJoue{Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon), gagne, trou};
+        if (!bon)
+            return false;
+        ++n;
+        return suite(*coup);
+    };
+    if (premier != 0 && jouer(premier))
+        return n;
+    if (second != 0 && second != premier && jouer(second))
+        return n;
+    for (uint8_t trou = 1; trou <= NbTrous; ++trou)
+        if (trou != premier && trou != second && jouer(trou))
+            break;
+    return n;
+}
+
+} // namespace detail
+
+// The one loop over a side's moves: plays each hole of `joueur`'s own row
+// with silent Jouer, `premier` and then `second` first when they are given
+// (0: none), then the others in ascending order, and hands each move Jouer
+// accepts to `suite(const CoupJoue&)`, which returns true to stop there.
+// Returns the number of moves handed over.
+template <class Suite>
+int32_t pourChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, Suite&& suite, uint8_t premier = 0,
+                       uint8_t second = 0)
+{
+    alignas(CoupJoue) unsigned char place[sizeof(CoupJoue)];
+    return detail::jouerChaqueCoup(
+        jeu, joueur, [&](int32_t) { return place; }, suite, premier, second);
+}
+
+// The same, keeping the moves: the k-th move accepted is played straight
+// into coups[k], so that keeping it costs no copy of its board.
+template <class Suite>
+int32_t pourChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, CoupsJoues& coups, Suite&& suite,
+                       uint8_t premier = 0, uint8_t second = 0)
+{
+    return detail::jouerChaqueCoup(
+        jeu, joueur, [&](int32_t k) { return coups.place(k); }, suite, premier, second);
+}
+
+// Every legal move of `joueur` with its board, in ascending hole order.
+struct ListeCoups {
+    CoupsJoues coups;
+    int32_t n = 0;
+};
+
+inline ListeCoups listerCoups(const T_TableauJeu& jeu, int32_t joueur)
+{
+    ListeCoups liste;
+    liste.n = pourChaqueCoup(jeu, joueur, liste.coups, [](const CoupJoue&) { return false; });
+    return liste;
+}
 
 // Legal holes in ascending order in coups[1..nb_coups]; entries past
 // nb_coups carry no meaning. Index 0 is unused so that the list stays 1-based.
@@ -19,13 +113,10 @@ struct tcoups {
 inline tcoups coupsPossibles(const T_TableauJeu& jeu, int32_t joueur)
 {
     tcoups liste;
-    int32_t gagne;
-    bool bon;
-    for (int32_t i = 1; i <= NbTrous; ++i) {
-        Jouer(i, 3 - joueur, joueur, jeu, true, gagne, bon);
-        if (bon)
-            liste.coups[++liste.nb_coups] = static_cast<uint8_t>(i);
-    }
+    pourChaqueCoup(jeu, joueur, [&](const CoupJoue& c) {
+        liste.coups[++liste.nb_coups] = c.trou;
+        return false;
+    });
     return liste;
 }
 
@@ -48,10 +139,10 @@ PartieAleatoire jouerAuHasard(Generateur& alea, int plis)
 {
     PartieAleatoire p{positionDepart()};
     for (int n = 0; n < plis && p.gagne == 0; ++n) {
-        const tcoups liste = coupsPossibles(p.jeu, p.joueur);
-        bool bon;
-        const auto trou = liste.coups[1 + alea() % liste.nb_coups];
-        p.jeu = Jouer(trou, 3 - p.joueur, p.joueur, p.jeu, true, p.gagne, bon);
+        const ListeCoups liste = listerCoups(p.jeu, p.joueur);
+        const CoupJoue& coup = liste.coups[alea() % liste.n];
+        p.jeu = coup.jeu;
+        p.gagne = coup.gagne;
         p.joueur = 3 - p.joueur;
     }
     return p;

@@ -9,20 +9,14 @@ ResultatPerft perft(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur)
         total.feuilles = 1;
         return total;
     }
-    bool aJoue = false;
-    for (int32_t i = 1; i <= NbTrous; ++i) {
-        int32_t gagne;
-        bool bon;
-        const T_TableauJeu apres = Jouer(i, 3 - joueur, joueur, jeu, true, gagne, bon);
-        if (!bon)
-            continue;
-        aJoue = true;
-        total.fins += gagne != PartieEnCours;
-        const ResultatPerft sous = perft(apres, 3 - joueur, profondeur - 1);
+    const int32_t n = pourChaqueCoup(jeu, joueur, [&](const CoupJoue& c) {
+        total.fins += c.gagne != PartieEnCours;
+        const ResultatPerft sous = perft(c.jeu, 3 - joueur, profondeur - 1);
         total.feuilles += sous.feuilles;
         total.fins += sous.fins;
-    }
-    if (!aJoue)
+        return false;
+    });
+    if (n == 0)
         total.feuilles = 1;
     return total;
 }

@@ -18,6 +18,13 @@ constexpr int32_t ProfondeurParallele = 6;
 // scores are known a candidate is only searched far enough to show it stays
 // below them: a window closed at the second best. The bar only rises, so a
 // candidate searched under an older, lower bar is still correctly placed.
+// A thread that takes a candidate while another is still searching one, with
+// only the best score known, would have no bar at all: it borrows the best
+// score as a provisional bar, and the candidates left below it are checked
+// against the true second best once the iteration is over.
+// A thread left with no candidate to take searches the other's, under the
+// same bar, rather than wait: the two share the table, the first to finish
+// gives the score and the other gives up.
 class Iteration {
 public:
     Iteration(CandidatRacine* candidats, const std::array<int32_t, 9>& ordre, int32_t n, int32_t adversaire,
@@ -29,35 +36,95 @@ public:
 
     void travailler(Recherche& recherche)
     {
-        for (int32_t i = suivant_.fetch_add(1); i < n_; i = suivant_.fetch_add(1)) {
-            CandidatRacine& c = candidats_[ordre_[i]];
-            int32_t beta = Infini;
+        for (;;) {
+            int32_t i = -1;
             {
                 std::lock_guard verrou(mutex_);
-                if (deuxMeilleurs_ && v2_ > -Infini)
-                    beta = -v2_ + 1; // a result at or above it means a score below v2
+                if (suivant_ < n_) {
+                    i = suivant_++;
+                    barre_[i] = -Infini;
+                    if (deuxMeilleurs_ && v2_ > -Infini) {
+                        barre_[i] = v2_;
+                    } else if (deuxMeilleurs_ && v1_ > -Infini && enCours_ > 0) {
+                        barre_[i] = v1_;
+                        provisoire_[i] = true;
+                    }
+                    ++enCours_;
+                } else {
+                    for (int32_t j = 0; j < n_ && i < 0; ++j)
+                        if (chercheurs_[j][0] && !chercheurs_[j][1] && !fait_[j])
+                            i = j;
+                    if (i < 0)
+                        return;
+                }
+                chercheurs_[i][chercheurs_[i][0] ? 1 : 0] = &recherche;
             }
-            // The last iteration's score is the guess.
-            const int32_t valeur = -recherche.mtdf(c.jeu, adversaire_, profondeur_, -c.valeur, beta);
-            std::lock_guard verrou(mutex_);
-            c.valeur = valeur;
-            if (valeur > v1_) {
-                v2_ = v1_;
-                v1_ = valeur;
-            } else if (valeur < v1_ && valeur > v2_) {
-                v2_ = valeur;
+            chercher(recherche, i);
+        }
+    }
+
+    // Candidates left below a provisional bar that the second best does not
+    // clear, searched again under the true bar.
+    void revoir(Recherche& recherche)
+    {
+        for (int32_t i = 0; i < n_; ++i) {
+            if (aRevoir_[i] && candidats_[ordre_[i]].valeur >= v2_) {
+                barre_[i] = v2_;
+                provisoire_[i] = false;
+                fait_[i] = false;
+                chercheurs_[i] = {&recherche, nullptr};
+                ++enCours_;
+                chercher(recherche, i);
             }
         }
     }
 
 private:
+    // Scores candidate i under its bar; below it the score is only an upper
+    // bound.
+    void chercher(Recherche& recherche, int32_t i)
+    {
+        CandidatRacine& c = candidats_[ordre_[i]];
+        // The last score is the guess; a result at or above -barre + 1 means
+        // a score below the bar.
+        const int32_t barre = barre_[i];
+        const int32_t valeur =
+            -recherche.mtdf(c.jeu, adversaire_, profondeur_, -c.valeur, barre > -Infini ? -barre + 1 : Infini);
+        std::lock_guard verrou(mutex_);
+        for (Recherche*& r : chercheurs_[i])
+            if (r == &recherche)
+                r = nullptr;
+        if (fait_[i]) {
+            // The other thread was first: this search gave up or came too late.
+            recherche.reprendre();
+            return;
+        }
+        fait_[i] = true;
+        for (Recherche* r : chercheurs_[i])
+            if (r)
+                r->abandonner();
+        --enCours_;
+        c.valeur = valeur;
+        aRevoir_[i] = provisoire_[i] && valeur < barre;
+        if (valeur > v1_) {
+            v2_ = v1_;
+            v1_ = valeur;
+        } else if (valeur < v1_ && valeur > v2_ && !aRevoir_[i]) {
+            v2_ = valeur;
+        }
+    }
+
     CandidatRacine* candidats_;
     const std::array<int32_t, 9>& ordre_;
     int32_t n_, adversaire_, profondeur_;
     bool deuxMeilleurs_;
-    std::atomic<int32_t> suivant_{0};
     std::mutex mutex_;
+    int32_t suivant_ = 0;                 // the next candidate to take
     int32_t v1_ = -Infini, v2_ = -Infini; // best and second-best exact scores so far
+    int32_t enCours_ = 0;                 // candidates taken and not yet scored
+    std::array<int32_t, 9> barre_{};
+    std::array<bool, 9> provisoire_{}, aRevoir_{}, fait_{};
+    std::array<std::array<Recherche*, 2>, 9> chercheurs_{}; // who searches each candidate: its taker, a helper
 };
 
 } // namespace
@@ -67,7 +134,7 @@ int filsParDefaut()
     return std::thread::hardware_concurrency() >= 2 ? 2 : 1;
 }
 
-uint64_t scorerCandidats(CandidatRacine* candidats, int32_t n, int32_t adversaire, int32_t profondeur,
+CompteRecherche scorerCandidats(CandidatRacine* candidats, int32_t n, int32_t adversaire, int32_t profondeur,
                          bool deuxMeilleurs, TableTransposition& table, const std::atomic<bool>* arret, int fils)
 {
     std::array<int32_t, 9> ordre{}; // best first
@@ -84,6 +151,7 @@ uint64_t scorerCandidats(CandidatRacine* candidats, int32_t n, int32_t adversair
             std::thread second([&] { iteration.travailler(aide); });
             iteration.travailler(principale);
             second.join();
+            iteration.revoir(principale);
         } else {
             iteration.travailler(principale);
         }
@@ -91,7 +159,9 @@ uint64_t scorerCandidats(CandidatRacine* candidats, int32_t n, int32_t adversair
         std::stable_sort(ordre.begin(), ordre.begin() + n,
                          [&](int32_t a, int32_t b) { return candidats[a].valeur > candidats[b].valeur; });
     }
-    return principale.noeuds() + aide.noeuds();
+    CompteRecherche compte = principale.compte();
+    compte += aide.compte();
+    return compte;
 }
 
 } // namespace pelumar

@@ -1,6 +1,7 @@
 // The root of the computer's search: the score of every candidate move.
 #pragma once
 
+#include "computer/compte.h"
 #include "computer/transposition.h"
 #include "rules/tableau.h"
 
@@ -18,8 +19,8 @@ struct CandidatRacine {
 // negated. With `deuxMeilleurs`, only scores that reach the best or the
 // second-best value are exact; the others are upper bounds below the second
 // best. `fils` threads share the work (1 or 2); the scores do not depend on
-// it, only the time and the node count do. Returns the nodes searched.
-uint64_t scorerCandidats(CandidatRacine* candidats, int32_t n, int32_t adversaire, int32_t profondeur,
+// it, only the time and the node count do. Returns what the search did.
+CompteRecherche scorerCandidats(CandidatRacine* candidats, int32_t n, int32_t adversaire, int32_t profondeur,
                          bool deuxMeilleurs, TableTransposition& table, const std::atomic<bool>* arret, int fils);
 
 // The threads a search uses by default: both cores when there are two.

@@ -1,5 +1,6 @@
 #include "computer/recherche.h"
 
+#include "computer/coups.h"
 #include "rules/jouer.h"
 
 #include <algorithm>
@@ -9,36 +10,77 @@ namespace pelumar {
 
 namespace {
 
+// Below this remaining depth the table costs more than it saves: a probe is
+// a likely cache miss, and so near the leaves it seldom answers. At three
+// plies left the searches of depth 11 and more lose more in waits than they
+// gain in nodes.
+constexpr int32_t ProfondeurTable = 4;
+
+// What the search keeps of a node's moves besides their boards.
 struct Enfant {
-    T_TableauJeu jeu;
+    Empreinte empreinte;
     int32_t ordre; // higher is searched first
-    uint8_t trou;
 };
 
 } // namespace
 
 bool Recherche::doitArreter()
 {
-    if (arret_ && (noeuds_ & 4095) == 0 && arret_->load(std::memory_order_relaxed))
+    if ((compte_.noeuds & 1023) == 0
+        && ((arret_ && arret_->load(std::memory_order_relaxed)) || abandon_.load(std::memory_order_relaxed)))
         interrompue_ = true;
     return interrompue_;
 }
 
 int32_t Recherche::negamax(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur, int32_t alpha, int32_t beta)
 {
-    ++noeuds_;
+    return chercher(jeu, nullptr, joueur, profondeur, alpha, beta);
+}
+
+// One ply left: the best store difference after one move. The hole that last
+// reached beta here is tried first, so that a cut-off costs one move.
+int32_t Recherche::frontiere(const T_TableauJeu& jeu, int32_t joueur, int32_t beta)
+{
+    uint8_t& tueur = tueur_[1][joueur];
+    int32_t meilleur = -Infini;
+    int32_t joues = 0;
+    const int32_t n = pourChaqueCoup(
+        jeu, joueur,
+        [&](const CoupJoue& c) {
+            ++joues;
+            meilleur = std::max(meilleur, difference(c.jeu, joueur));
+            if (meilleur < beta)
+                return false;
+            tueur = c.trou;
+            ++compte_.coupures;
+            compte_.coupuresPremier += joues == 1;
+            return true;
+        },
+        tueur);
+    return n > 0 ? meilleur : difference(jeu, joueur);
+}
+
+int32_t Recherche::chercher(const T_TableauJeu& jeu, const Empreinte* empreinte, int32_t joueur, int32_t profondeur,
+                            int32_t alpha, int32_t beta)
+{
+    ++compte_.noeuds;
     if (profondeur <= 0 || doitArreter())
         return difference(jeu, joueur);
+    if (profondeur == 1)
+        return frontiere(jeu, joueur, beta);
 
     // What the table knows: a value at this very depth, or a move to try first.
-    ClePosition cle;
-    uint64_t h = 0;
+    Empreinte propre;
     uint8_t coupTable = 0;
-    const bool memorisable = profondeur >= 2 && emballer(jeu, joueur, cle);
+    const bool memorisable = profondeur >= ProfondeurTable;
     if (memorisable) {
-        h = TableTransposition::hacher(cle);
+        if (!empreinte) {
+            propre = TableTransposition::empreinte(jeu, joueur);
+            empreinte = &propre;
+        }
         EntreeTT e;
-        if (table_.sonder(cle, h, profondeur, e, coupTable) && e.borne != Borne::Aucune) {
+        if (empreinte->valide && table_.sonder(empreinte->cle, empreinte->h, profondeur, e, coupTable)
+            && e.borne != Borne::Aucune) {
             if (e.borne == Borne::Exacte || (e.borne == Borne::Inferieure && e.valeur >= beta)
                 || (e.borne == Borne::Superieure && e.valeur <= alpha))
                 return e.valeur;
@@ -49,35 +91,18 @@ int32_t Recherche::negamax(const T_TableauJeu& jeu, int32_t joueur, int32_t prof
     const int32_t alphaDepart = alpha;
     int32_t meilleur = -Infini;
     uint8_t meilleurTrou = 0;
-    int32_t gagne;
-    bool bon;
-
-    if (profondeur == 1) {
-        // Every child is a leaf: the best store difference after one move.
-        bool aJoue = false;
-        for (int32_t trou = 1; trou <= NbTrous; ++trou) {
-            const T_TableauJeu suite = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
-            if (!bon)
-                continue;
-            aJoue = true;
-            meilleur = std::max(meilleur, difference(suite, joueur));
-            if (meilleur >= beta)
-                break;
-        }
-        return aJoue ? meilleur : avant;
-    }
 
     // Searches one child; true on a cut-off.
     int32_t recherches = 0;
-    auto essayer = [&](const T_TableauJeu& suite, uint8_t trou) {
+    auto essayer = [&](const T_TableauJeu& suite, const Empreinte* e, uint8_t trou) {
         int32_t v;
         if (recherches++ == 0) {
-            v = -negamax(suite, 3 - joueur, profondeur - 1, -beta, -alpha);
+            v = -chercher(suite, e, 3 - joueur, profondeur - 1, -beta, -alpha);
         } else {
             // A null window proves the move no better; re-search if it is.
-            v = -negamax(suite, 3 - joueur, profondeur - 1, -alpha - 1, -alpha);
+            v = -chercher(suite, e, 3 - joueur, profondeur - 1, -alpha - 1, -alpha);
             if (v > alpha && v < beta)
-                v = -negamax(suite, 3 - joueur, profondeur - 1, -beta, -alpha);
+                v = -chercher(suite, e, 3 - joueur, profondeur - 1, -beta, -alpha);
         }
         if (v > meilleur) {
             meilleur = v;
@@ -87,52 +112,64 @@ int32_t Recherche::negamax(const T_TableauJeu& jeu, int32_t joueur, int32_t prof
         return alpha >= beta;
     };
 
-    // The table's move first: a cut-off there spares playing the others.
+    // The table's move, then the last cut-off at this depth (the killer), are
+    // searched as soon as they are played: a cut-off there spares playing the
+    // others. The others are kept, and searched best-looking first; those that
+    // will probe the table have their bucket prefetched meanwhile.
+    uint8_t& tueur = tueur_[std::min(profondeur, 63)][joueur];
+    const bool prechercher = profondeur - 1 >= ProfondeurTable;
+    CoupsJoues coups;
+    Enfant enfants[NbTrous];
+    uint8_t gardes[NbTrous]; // the moves kept for later, in the order played
+    int32_t n = 0;
     bool coupure = false;
-    if (coupTable != 0) {
-        const T_TableauJeu suite = Jouer(coupTable, 3 - joueur, joueur, jeu, true, gagne, bon);
-        if (bon)
-            coupure = essayer(suite, coupTable);
-        else
-            coupTable = 0;
-    }
+    const int32_t legaux = pourChaqueCoup(
+        jeu, joueur, coups,
+        [&](const CoupJoue& c) {
+            if (c.trou == coupTable || c.trou == tueur) {
+                coupure = essayer(c.jeu, nullptr, c.trou);
+                return coupure;
+            }
+            const auto k = static_cast<uint8_t>(&c - coups.place(0));
+            Enfant& e = enfants[k];
+            e.ordre = difference(c.jeu, joueur) - avant;
+            if (prechercher) {
+                e.empreinte = TableTransposition::empreinte(c.jeu, 3 - joueur);
+                if (e.empreinte.valide)
+                    table_.prechercher(e.empreinte.h);
+            }
+            gardes[n++] = k;
+            return false;
+        },
+        coupTable, tueur);
+    if (legaux == 0)
+        return avant;
 
     if (!coupure) {
-        // The other legal moves, those Jouer accepts, best-looking first.
-        Enfant enfants[NbTrous];
-        int32_t n = 0;
-        for (int32_t trou = 1; trou <= NbTrous; ++trou) {
-            if (trou == coupTable)
-                continue;
-            Enfant& e = enfants[n];
-            e.jeu = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
-            if (!bon)
-                continue;
-            e.trou = static_cast<uint8_t>(trou);
-            e.ordre = (difference(e.jeu, joueur) - avant) * 64 + static_cast<int32_t>(historique_[joueur][trou] >> 6);
-            ++n;
-        }
-        if (n == 0 && coupTable == 0)
-            return avant;
         // Best first: an insertion sort of indices, the boards stay put.
-        uint8_t rang[NbTrous];
-        for (int32_t k = 0; k < n; ++k) {
-            int32_t j = k;
-            for (; j > 0 && enfants[rang[j - 1]].ordre < enfants[k].ordre; --j)
-                rang[j] = rang[j - 1];
-            rang[j] = static_cast<uint8_t>(k);
+        for (int32_t i = 1; i < n; ++i) {
+            const uint8_t k = gardes[i];
+            int32_t j = i;
+            for (; j > 0 && enfants[gardes[j - 1]].ordre < enfants[k].ordre; --j)
+                gardes[j] = gardes[j - 1];
+            gardes[j] = k;
         }
-        for (int32_t k = 0; k < n && !coupure; ++k)
-            coupure = essayer(enfants[rang[k]].jeu, enfants[rang[k]].trou);
+        for (int32_t i = 0; i < n && !coupure; ++i) {
+            const uint8_t k = gardes[i];
+            coupure = essayer(coups[k].jeu, prechercher ? &enfants[k].empreinte : nullptr, coups[k].trou);
+        }
     }
-    if (coupure)
-        historique_[joueur][meilleurTrou] += static_cast<uint32_t>(profondeur * profondeur);
+    if (coupure) {
+        tueur = meilleurTrou;
+        ++compte_.coupures;
+        compte_.coupuresPremier += recherches == 1;
+    }
 
-    if (memorisable && !interrompue_) {
+    if (memorisable && empreinte->valide && !interrompue_) {
         const Borne borne = meilleur <= alphaDepart ? Borne::Superieure
                             : meilleur >= beta      ? Borne::Inferieure
                                                     : Borne::Exacte;
-        table_.ranger(cle, h, profondeur, meilleur, borne, meilleurTrou);
+        table_.ranger(empreinte->cle, empreinte->h, profondeur, meilleur, borne, meilleurTrou);
     }
     return meilleur;
 }
@@ -140,11 +177,12 @@ int32_t Recherche::negamax(const T_TableauJeu& jeu, int32_t joueur, int32_t prof
 int32_t Recherche::mtdf(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur, int32_t estimation,
                         int32_t plafond)
 {
+    const Empreinte empreinte = TableTransposition::empreinte(jeu, joueur);
     int32_t g = std::min(estimation, plafond - 1);
     int32_t inferieure = -Infini, superieure = Infini;
     while (inferieure < superieure && inferieure < plafond && !interrompue_) {
         const int32_t beta = g == inferieure ? g + 1 : g;
-        g = negamax(jeu, joueur, profondeur, beta - 1, beta);
+        g = chercher(jeu, &empreinte, joueur, profondeur, beta - 1, beta);
         if (g < beta)
             superieure = g;
         else

@@ -6,6 +6,7 @@
 // inside the window asked for.
 #pragma once
 
+#include "computer/compte.h"
 #include "computer/minmax.h"
 #include "computer/transposition.h"
 #include "rules/tableau.h"
@@ -30,26 +31,39 @@ public:
     // bound on the same side of the window (fail-soft).
     int32_t negamax(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur, int32_t alpha, int32_t beta);
 
-    // The exact value, deepening one ply at a time so that each iteration
-    // orders the moves of the next.
+    // The exact value, deepening two plies at a time (the same parity as the
+    // depth asked for) so that each iteration orders the moves of the next.
     int32_t valeurExacte(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur);
 
     // The value by a series of null-window searches around `estimation`
     // (MTD(f)): exact when below `plafond`, else a lower bound at or above it.
     int32_t mtdf(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur, int32_t estimation, int32_t plafond);
 
-    uint64_t noeuds() const { return noeuds_; }
-    bool interrompue() const { return interrompue_; }
+    const CompteRecherche& compte() const { return compte_; }
+
+    // Asks this search, from another thread, to give up what it is doing;
+    // its result is then meaningless. reprendre() lets it search again.
+    void abandonner() { abandon_.store(true, std::memory_order_relaxed); }
+    void reprendre()
+    {
+        abandon_.store(false, std::memory_order_relaxed);
+        interrompue_ = false;
+    }
 
 private:
+    int32_t chercher(const T_TableauJeu& jeu, const Empreinte* empreinte, int32_t joueur, int32_t profondeur,
+                     int32_t alpha, int32_t beta);
+    int32_t frontiere(const T_TableauJeu& jeu, int32_t joueur, int32_t beta);
     bool doitArreter();
 
     TableTransposition& table_;
     const std::atomic<bool>* arret_;
-    uint64_t noeuds_ = 0;
+    CompteRecherche compte_;
     bool interrompue_ = false;
-    // How often a hole caused a cut-off, per player: orders quiet moves.
-    uint32_t historique_[3][10] = {};
+    std::atomic<bool> abandon_{false};
+    // The hole of the last cut-off, per remaining depth and player: tried
+    // before the others are even played.
+    uint8_t tueur_[64][3] = {};
 };
 
 } // namespace pelumar

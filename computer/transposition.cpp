@@ -1,5 +1,12 @@
 #include "computer/transposition.h"
 
+#include <cstdlib>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace pelumar {
 
 bool emballer(const T_TableauJeu& jeu, int32_t joueur, ClePosition& cle) noexcept
@@ -36,9 +43,29 @@ uint64_t TableTransposition::hacher(const ClePosition& cle) noexcept
     return h ^ (h >> 31);
 }
 
-TableTransposition::TableTransposition(int bits)
-    : seaux_(new Seau[size_t{1} << bits]), masque_((uint64_t{1} << bits) - 1)
+namespace {
+
+// Large pages when the system offers them: the probes land anywhere in the
+// table, and with small pages most of them would also miss the TLB.
+constexpr size_t GrandePage = size_t{2} << 20;
+
+} // namespace
+
+void TableTransposition::Liberer::operator()(Seau* seaux) const noexcept { std::free(seaux); }
+
+TableTransposition::TableTransposition(int bits) : masque_((uint64_t{1} << bits) - 1)
 {
+    const size_t n = size_t{1} << bits;
+    const size_t taille = n * sizeof(Seau);
+    const size_t alignement = taille >= GrandePage ? GrandePage : alignof(Seau);
+    void* memoire = std::aligned_alloc(alignement, (taille + alignement - 1) / alignement * alignement);
+    if (!memoire)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    if (alignement == GrandePage)
+        madvise(memoire, taille, MADV_HUGEPAGE);
+#endif
+    seaux_.reset(new (memoire) Seau[n]);
     // Every page written now: the table's memory is all there from the start
     // and stays the same however long the program runs.
     vider();

@@ -25,6 +25,15 @@ struct ClePosition {
 
 bool emballer(const T_TableauJeu& jeu, int32_t joueur, ClePosition& cle) noexcept;
 
+// A position's packed key and its hash, worked out once: by the parent, which
+// prefetches the bucket, then used by the child for its probe.
+// Trivial, so that the search's arrays of them cost nothing to make.
+struct Empreinte {
+    ClePosition cle;
+    uint64_t h;
+    bool valide; // false: the board does not pack and is never remembered
+};
+
 enum class Borne : uint8_t { Aucune = 0, Exacte, Inferieure, Superieure };
 
 struct EntreeTT {
@@ -52,7 +61,15 @@ public:
     void vider();
 
     static uint64_t hacher(const ClePosition& cle) noexcept;
-    size_t octets() const { return (masque_ + 1) * sizeof(Seau); }
+    static Empreinte empreinte(const T_TableauJeu& jeu, int32_t joueur) noexcept
+    {
+        Empreinte e;
+        e.valide = emballer(jeu, joueur, e.cle);
+        e.h = e.valide ? hacher(e.cle) : 0;
+        return e;
+    }
+    // Starts loading the bucket of hash `h`, for a probe to come.
+    void prechercher(uint64_t h) const noexcept { __builtin_prefetch(&seaux_[h & masque_]); }
 
 private:
     // Two entries and the lock that guards them share one cache line: two
@@ -77,7 +94,10 @@ private:
         std::atomic<bool>& v_;
     };
 
-    std::unique_ptr<Seau[]> seaux_;
+    struct Liberer {
+        void operator()(Seau* seaux) const noexcept;
+    };
+    std::unique_ptr<Seau[], Liberer> seaux_;
     uint64_t masque_;
     uint8_t generation_ = 0;
 };

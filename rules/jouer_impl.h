@@ -6,6 +6,7 @@
 #include "rules/affichage.h"
 #include "rules/tableau.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -56,29 +57,35 @@ inline void balayer(T_TableauJeu& jeu, int32_t totalJ1, int32_t totalJ2) noexcep
     jeu.tableau.anneau.fill(0);
 }
 
-// Number of ring indices y in [0, x) that lie in row 2, counting laps.
-constexpr int32_t indicesRangee2Avant(int32_t x) noexcept
-{
-    return x / NbCases * NbTrous + (x % NbCases < NbTrous ? x % NbCases : NbTrous);
-}
+// EcartsAnneau[x] = x mod 18 for x in [0, 36): read from index 17 - d, it
+// gives for each ring index i its distance after d, minus one.
+inline constexpr auto EcartsAnneau = [] {
+    std::array<int32_t, 2 * NbCases> e{};
+    for (int32_t x = 0; x < 2 * NbCases; ++x)
+        e[x] = x % NbCases;
+    return e;
+}();
 
 struct Semis {
-    int32_t dernier;   // ring index of the last seed
-    int32_t ajoutJ1;   // seeds that stayed in row 2
-    int32_t ajoutJ2;   // seeds that stayed in row 1
+    int32_t dernier; // ring index of the last seed
+    int32_t totalJ1; // seeds in row 2 once sown
+    int32_t totalJ2; // seeds in row 1 once sown
 };
 
-// Sows `n` seeds one after the other from ring index `depart` (excluded);
-// a seed that reaches a tuz hole goes to the owner's store. Silent play sows
-// whole laps at once, with the same result: every hole gets the laps, the
-// next `n mod 18` holes one more, and what reached a tuz hole is moved on to
-// its owner's store.
+// Sows the `billes` seeds (two or more) of ring index `depart`: the first
+// goes back into it, the others one by one onward; a seed that reaches a tuz
+// hole goes to the owner's store. Silent play sows whole laps at once, with
+// the same result: every hole gets the laps, the next `(billes - 1) mod 18`
+// holes one more, and what reached a tuz hole is moved on to its owner's
+// store.
 template <class Affichage>
-Semis semer(Affichage& aff, T_TableauJeu& jeu, int32_t depart, int32_t n, int32_t tuz1, int32_t tuz2)
+Semis semer(Affichage& aff, T_TableauJeu& jeu, int32_t depart, int32_t billes, int32_t tuz1, int32_t tuz2)
 {
     auto& cases = jeu.tableau.anneau;
+    const int32_t n = billes - 1;
+    Semis s{depart, 0, 0};
     if constexpr (Affichage::visible) {
-        Semis s{depart, 0, 0};
+        cases[depart] = 1;
         for (int32_t k = 0; k < n; ++k) {
             s.dernier = s.dernier + 1 == NbCases ? 0 : s.dernier + 1;
             if (s.dernier == tuz1) {
@@ -87,46 +94,53 @@ Semis semer(Affichage& aff, T_TableauJeu& jeu, int32_t depart, int32_t n, int32_
                 ++jeu.GrainsJ2;
             } else {
                 ++cases[s.dernier];
-                ++(s.dernier < NbTrous ? s.ajoutJ1 : s.ajoutJ2);
             }
             aff.pause(PauseSemisMs);
             aff.publier(jeu);
             aff.repeindre();
             aff.pomper();
         }
-        return s;
+        for (int32_t i = 0; i < NbTrous; ++i) {
+            s.totalJ1 += cases[i];
+            s.totalJ2 += cases[NbTrous + i];
+        }
     } else {
         const int32_t avantTuz1 = tuz1 >= 0 ? cases[tuz1] : 0;
         const int32_t avantTuz2 = tuz2 >= 0 ? cases[tuz2] : 0;
         const int32_t tours = n / NbCases;
         const int32_t reste = n % NbCases;
-        if (tours > 0) [[unlikely]]
-            for (auto& c : cases)
-                c += tours;
         const int32_t fin = depart + reste; // last ring index reached, before wrapping
-        const int32_t finAvantTour = fin < NbCases ? fin : NbCases - 1;
-        for (int32_t i = depart + 1; i <= finAvantTour; ++i)
-            ++cases[i];
-        for (int32_t i = 0; i <= fin - NbCases; ++i)
-            ++cases[i];
-        Semis s;
         s.dernier = fin >= NbCases ? fin - NbCases : fin;
-        s.ajoutJ1 = tours * NbTrous + indicesRangee2Avant(fin + 1) - indicesRangee2Avant(depart + 1);
-        s.ajoutJ2 = n - s.ajoutJ1;
+        // Each row in one pass without a branch, the totals kept in registers
+        // rather than read back from the holes just written: hole i is the
+        // (ecart[i] + 1)th after `depart` along the ring, and gets one seed
+        // more than the laps when ecart[i] < reste. The played hole, counted
+        // there with all its seeds, keeps the first.
+        const int32_t* const ecart = &EcartsAnneau[NbCases - 1 - depart];
+        for (int32_t i = 0; i < NbTrous; ++i) {
+            cases[i] += tours + (ecart[i] < reste ? 1 : 0);
+            s.totalJ1 += cases[i];
+        }
+        for (int32_t i = NbTrous; i < NbCases; ++i) {
+            cases[i] += tours + (ecart[i] < reste ? 1 : 0);
+            s.totalJ2 += cases[i];
+        }
+        cases[depart] = 1 + tours;
+        (depart < NbTrous ? s.totalJ1 : s.totalJ2) -= billes - 1;
         if (tuz1 >= 0) {
             const int32_t detournees = cases[tuz1] - avantTuz1;
             jeu.GrainsJ1 += detournees;
-            s.ajoutJ2 -= detournees;
+            s.totalJ2 -= detournees;
             cases[tuz1] = avantTuz1;
         }
         if (tuz2 >= 0) {
             const int32_t detournees = cases[tuz2] - avantTuz2;
             jeu.GrainsJ2 += detournees;
-            s.ajoutJ1 -= detournees;
+            s.totalJ1 -= detournees;
             cases[tuz2] = avantTuz2;
         }
-        return s;
     }
+    return s;
 }
 
 template <class Affichage>
@@ -160,14 +174,10 @@ T_TableauJeu jouerCoup(Affichage& aff, int32_t alveoleX, int32_t row, int32_t jo
     }
 
     // Seeds per row, kept up to date along the move rather than summed at
-    // the end, which would read back the holes just written. Read from the
-    // caller's board.
+    // the end, which would read back the holes just written: the sowing
+    // gives them, a single seed updates those of the caller's board.
     int32_t totalBillesJ1 = 0; // row 2
     int32_t totalBillesJ2 = 0; // row 1
-    for (int32_t i = 0; i < NbTrous; ++i) {
-        totalBillesJ1 += tableau_.tableau.anneau[i];
-        totalBillesJ2 += tableau_.tableau.anneau[NbTrous + i];
-    }
     // Branches rather than a reference, so that both totals stay in registers.
     auto ajouter = [&](int32_t indice, int32_t n) {
         if (indice < NbTrous)
@@ -186,6 +196,10 @@ T_TableauJeu jouerCoup(Affichage& aff, int32_t alveoleX, int32_t row, int32_t jo
     if (billesADistribuer == 1) {
         // A single seed moves on; only the opponent's tuz diverts it. One
         // landing on the mover's own tuz is taken by the own-tuz rule below.
+        for (int32_t i = 0; i < NbTrous; ++i) {
+            totalBillesJ1 += tableau_.tableau.anneau[i];
+            totalBillesJ2 += tableau_.tableau.anneau[NbTrous + i];
+        }
         cases[depart] = 0;
         ajouter(depart, -1);
         dernier = depart + 1 == NbCases ? 0 : depart + 1;
@@ -198,12 +212,10 @@ T_TableauJeu jouerCoup(Affichage& aff, int32_t alveoleX, int32_t row, int32_t jo
             ajouter(dernier, 1);
         }
     } else {
-        cases[depart] = 1;
-        ajouter(depart, 1 - billesADistribuer);
-        const Semis s = semer(aff, jeu, depart, billesADistribuer - 1, tuz1, tuz2);
+        const Semis s = semer(aff, jeu, depart, billesADistribuer, tuz1, tuz2);
         dernier = s.dernier;
-        totalBillesJ1 += s.ajoutJ1;
-        totalBillesJ2 += s.ajoutJ2;
+        totalBillesJ1 = s.totalJ1;
+        totalBillesJ2 = s.totalJ2;
     }
 
     // 4. Tuz and captures: only the first rule whose condition holds.

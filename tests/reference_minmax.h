@@ -30,7 +30,8 @@ inline int32_t valeurMinMaxReference(const T_TableauJeu& jeu, int32_t profondeur
     return meilleurScore;
 }
 
-// Steps 1 to 8 of the computer's choice, every candidate scored in full.
+// The computer's evaluation of its holes, every candidate scored in full by
+// the plain minimax, then ranked into the best and second-best lists.
 inline T_EvaluationCPU evaluationReference(const T_TableauJeu& jeu, bool cpuJ1, int32_t profondeur)
 {
     T_EvaluationCPU e;

@@ -1,5 +1,6 @@
 // The computer opponent: exact values against the plain full-width search,
 // and the choice among the best and second-best holes.
+#include "computer/banc.h"
 #include "computer/choix.h"
 #include "computer/minmax.h"
 #include "tests/affichage_enregistre.h"
@@ -88,27 +89,95 @@ void attendreMemesListes(const T_EvaluationCPU& e, const T_EvaluationCPU& ref)
         EXPECT_EQ(e.meilleursCoups2[k], ref.meilleursCoups2[k]);
 }
 
+// Both precisions against the full-width choice, with each number of threads:
+// every value when all are asked for, the lists and their scores when only
+// the two best are.
+void attendreCommeLaReference(const T_TableauJeu& jeu, bool cpuJ1, int32_t profondeur,
+                              std::initializer_list<int> fils = {0})
+{
+    const T_EvaluationCPU ref = test::evaluationReference(jeu, cpuJ1, profondeur);
+    for (int f : fils) {
+        SCOPED_TRACE(test::decrire(jeu) + " cpuJ1=" + std::to_string(cpuJ1) + " depth=" + std::to_string(profondeur)
+                     + " threads=" + std::to_string(f));
+        const T_EvaluationCPU toutes =
+            evaluerCoupsCPU(jeu, cpuJ1, profondeur, Precision::ToutesLesValeurs, nullptr, nullptr, nullptr, f);
+        attendreMemesListes(toutes, ref);
+        for (int k = 1; k <= ref.coupsPossibles_.nb_coups; ++k) {
+            EXPECT_EQ(toutes.tableauCoups[k].coup, ref.tableauCoups[k].coup);
+            EXPECT_EQ(toutes.tableauCoups[k].valeur, ref.tableauCoups[k].valeur);
+        }
+        attendreMemesListes(
+            evaluerCoupsCPU(jeu, cpuJ1, profondeur, Precision::DeuxMeilleursScores, nullptr, nullptr, nullptr, f),
+            ref);
+    }
+}
+
 TEST(EvaluationCPU, ScoresAndListsEqualTheFullWidthChoice)
 {
-    const auto& positions = positionsAleatoires();
-    for (size_t i = 0; i < positions.size(); ++i) {
-        for (bool cpuJ1 : {true, false}) {
-            for (int32_t profondeur = 0; profondeur <= 3; ++profondeur) {
-                SCOPED_TRACE(test::decrire(positions[i]) + " cpuJ1=" + std::to_string(cpuJ1)
-                             + " depth=" + std::to_string(profondeur));
-                const T_EvaluationCPU ref = test::evaluationReference(positions[i], cpuJ1, profondeur);
-                const T_EvaluationCPU toutes =
-                    evaluerCoupsCPU(positions[i], cpuJ1, profondeur, Precision::ToutesLesValeurs);
-                attendreMemesListes(toutes, ref);
-                for (int k = 1; k <= ref.coupsPossibles_.nb_coups; ++k) {
-                    EXPECT_EQ(toutes.tableauCoups[k].coup, ref.tableauCoups[k].coup);
-                    EXPECT_EQ(toutes.tableauCoups[k].valeur, ref.tableauCoups[k].valeur);
-                }
-                attendreMemesListes(evaluerCoupsCPU(positions[i], cpuJ1, profondeur), ref);
+    for (const T_TableauJeu& jeu : positionsAleatoires())
+        for (bool cpuJ1 : {true, false})
+            for (int32_t profondeur = 0; profondeur <= 3; ++profondeur)
+                attendreCommeLaReference(jeu, cpuJ1, profondeur);
+}
+
+// Endgames of random games: few seeds left, so that the full-width tree stays
+// small enough to compare with at depths where the table, the move ordering,
+// the root's windows and, from depth 6, the second thread all take part.
+const T_TableauJeu FinsDePartie[] = {
+    plateau("4 0 2 0 0 3 0 0 0", "0 0 0 4 1 0 0 2 0", 72, 74, 9, 2),
+    plateau("0 0 0 1 0 0 1 1 0", "0 2 1 1 0 0 0 6 0", 72, 77, 6, 5),
+    plateau("3 2 2 1 0 0 1 0 0", "0 0 2 0 0 3 0 1 3", 80, 64, 9, -1),
+    plateau("4 0 5 0 0 2 0 1 0", "0 1 2 0 0 0 1 1 1", 66, 78, -1, 4),
+    plateau("0 3 0 1 0 0 0 2 0", "0 0 1 2 0 1 1 1 3", 79, 68, 6, 1),
+    plateau("0 2 2 0 0 0 0 4 2", "0 0 1 1 1 1 1 0 1", 80, 66, 6, 2),
+    plateau("1 1 1 1 0 1 0 2 0", "0 0 1 1 0 0 0 1 0", 74, 78, 5, 6),
+    plateau("0 0 2 1 0 0 0 1 0", "0 1 9 0 0 1 2 1 0", 72, 72, 7, 4),
+    plateau("1 0 0 4 3 0 0 2 0", "0 0 0 0 0 1 0 2 1", 74, 74, 9, 1),
+    plateau("1 0 0 2 0 2 2 1 1", "0 1 1 0 2 0 0 0 1", 80, 68, 3, 6),
+    plateau("1 5 0 0 1 0 0 0 0", "0 0 0 1 0 1 2 0 2", 78, 71, 8, 3),
+    plateau("2 0 4 0 2 0 0 0 0", "1 1 0 1 0 0 1 2 0", 69, 79, 8, 6),
+    plateau("3 0 0 1 2 2 0 2 0", "0 1 0 0 0 2 1 0 1", 74, 73, 9, 1),
+    plateau("12 0 2 0 1 0 2 1 0", "0 1 0 0 0 0 0 1 1", 62, 79, 6, 3),
+};
+
+class EvaluationProfonde : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(EvaluationProfonde, EqualsTheFullWidthChoiceInEndgames)
+{
+    for (const T_TableauJeu& jeu : FinsDePartie)
+        for (bool cpuJ1 : {true, false})
+            attendreCommeLaReference(jeu, cpuJ1, GetParam(), {1, 2});
+}
+
+INSTANTIATE_TEST_SUITE_P(EvaluationCPU, EvaluationProfonde, ::testing::Range(4, 9),
+                         [](const auto& info) { return "profondeur" + std::to_string(info.param); });
+
+// Two threads share the candidates from depth 6 on: they may change the time
+// and the node count, never a value or a list. Every value is compared when
+// all are exact; the lists and their scores when only the two best are.
+class DeuxFils : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(DeuxFils, GiveTheSameScoresAndListsAsOne)
+{
+    const int32_t profondeur = GetParam();
+    for (const PositionBanc& p : positionsBanc()) {
+        SCOPED_TRACE(test::decrire(p.jeu) + " cpuJ1=" + std::to_string(p.cpuEstJoueur1));
+        for (Precision precision : {Precision::ToutesLesValeurs, Precision::DeuxMeilleursScores}) {
+            const T_EvaluationCPU un = evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, precision, nullptr,
+                                                       nullptr, nullptr, 1);
+            const T_EvaluationCPU deux = evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, precision, nullptr,
+                                                         nullptr, nullptr, 2);
+            attendreMemesListes(deux, un);
+            if (precision == Precision::ToutesLesValeurs) {
+                for (int k = 1; k <= un.coupsPossibles_.nb_coups; ++k)
+                    EXPECT_EQ(deux.tableauCoups[k].valeur, un.tableauCoups[k].valeur) << "candidate " << k;
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EvaluationCPU, DeuxFils, ::testing::Range(6, 9),
+                         [](const auto& info) { return "profondeur" + std::to_string(info.param); });
 
 TEST(EvaluationCPU, DepthZeroJudgesTheMoveByTheStoresRightAfterIt)
 {

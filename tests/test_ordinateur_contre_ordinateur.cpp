@@ -4,6 +4,7 @@
 #include "computer/choix.h"
 #include "computer/minmax.h"
 #include "rules/jouer.h"
+#include "tests/invariants.h"
 #include "tests/plateau.h"
 
 #include <gtest/gtest.h>
@@ -39,15 +40,7 @@ TEST_P(OrdinateurContreOrdinateur, WholeGameKeepsTheBoardSound)
         const int32_t joueur = joueur1 ? 1 : 2;
         TableauJeu = Jouer(trou, 3 - joueur, joueur, TableauJeu, true, gagne, bon);
         ASSERT_TRUE(bon) << "the computer plays only legal holes";
-        ASSERT_EQ(totalGrains(TableauJeu), GrainsTotal);
-        for (int32_t n : TableauJeu.tableau.anneau)
-            ASSERT_GE(n, 0);
-        if (TableauJeu.tuzPlayer1 != PasDeTuz) {
-            ASSERT_EQ(TableauJeu.tableau(1, TableauJeu.tuzPlayer1), 0);
-        }
-        if (TableauJeu.tuzPlayer2 != PasDeTuz) {
-            ASSERT_EQ(TableauJeu.tableau(2, TableauJeu.tuzPlayer2), 0);
-        }
+        ASSERT_EQ(test::invariantRompu(TableauJeu, &avant), "") << test::decrire(TableauJeu);
         joueur1 = !joueur1;
     }
     EXPECT_NE(gagne, PartieNulle);

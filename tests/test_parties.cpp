@@ -2,6 +2,7 @@
 // every move, and both modes of Jouer agree.
 #include "computer/coups.h"
 #include "rules/jouer.h"
+#include "tests/invariants.h"
 #include "tests/plateau.h"
 
 #include <gtest/gtest.h>
@@ -22,32 +23,6 @@ struct AffichageCompteur : T_Affichage {
     void pomper() override {}
 };
 
-void verifierInvariants(const T_TableauJeu& jeu, const T_TableauJeu& avant)
-{
-    ASSERT_EQ(totalGrains(jeu), GrainsTotal) << test::decrire(jeu);
-    for (int32_t n : jeu.tableau.anneau)
-        ASSERT_GE(n, 0) << test::decrire(jeu);
-    ASSERT_GE(jeu.GrainsJ1, 0);
-    ASSERT_GE(jeu.GrainsJ2, 0);
-    ASSERT_TRUE(jeu.tuzPlayer1 == PasDeTuz || (jeu.tuzPlayer1 >= 2 && jeu.tuzPlayer1 <= 9)) << jeu.tuzPlayer1;
-    ASSERT_TRUE(jeu.tuzPlayer2 == PasDeTuz || (jeu.tuzPlayer2 >= 1 && jeu.tuzPlayer2 <= 8)) << jeu.tuzPlayer2;
-    if (jeu.tuzPlayer1 != PasDeTuz && jeu.tuzPlayer2 != PasDeTuz) {
-        ASSERT_NE(jeu.tuzPlayer1, jeu.tuzPlayer2);
-    }
-    if (avant.tuzPlayer1 != PasDeTuz) {
-        ASSERT_EQ(jeu.tuzPlayer1, avant.tuzPlayer1);
-    }
-    if (avant.tuzPlayer2 != PasDeTuz) {
-        ASSERT_EQ(jeu.tuzPlayer2, avant.tuzPlayer2);
-    }
-    if (jeu.tuzPlayer1 != PasDeTuz) {
-        ASSERT_EQ(jeu.tableau(1, jeu.tuzPlayer1), 0);
-    }
-    if (jeu.tuzPlayer2 != PasDeTuz) {
-        ASSERT_EQ(jeu.tableau(2, jeu.tuzPlayer2), 0);
-    }
-}
-
 TEST(PartiesAleatoires, InvariantsHoldAfterEveryMoveAndBothModesAgree)
 {
     std::mt19937 alea(20261215);
@@ -63,7 +38,7 @@ TEST(PartiesAleatoires, InvariantsHoldAfterEveryMoveAndBothModesAgree)
             bool bon;
             const T_TableauJeu apres = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
             ASSERT_TRUE(bon);
-            verifierInvariants(apres, jeu);
+            ASSERT_EQ(test::invariantRompu(apres, &jeu), "") << test::decrire(apres);
             if (partie < 300) {
                 AffichageCompteur affichage;
                 int32_t gagneVisible;
@@ -89,6 +64,50 @@ TEST(PartiesAleatoires, InvariantsHoldAfterEveryMoveAndBothModesAgree)
     EXPECT_GT(finsParRangeeVide, 0);
     EXPECT_GT(finsPar81, 0);
 }
+
+struct CasInvariant {
+    const char* nom;
+    T_TableauJeu jeu;
+    const char* rompu; // the start of the message, "" for a sound board
+};
+
+std::ostream& operator<<(std::ostream& os, const CasInvariant& c) { return os << c.nom; }
+
+class Invariants : public ::testing::TestWithParam<CasInvariant> {};
+
+// The helper every game test relies on names each broken invariant.
+TEST_P(Invariants, NameTheFirstOneBroken)
+{
+    const T_TableauJeu avant = test::plateau("9 9 9 9 9 9 9 9 9", "9 9 0 9 9 9 9 9 9", 9, 0, -1, 3);
+    const CasInvariant& c = GetParam();
+    const std::string rompu = test::invariantRompu(c.jeu, &avant);
+    if (*c.rompu == '\0')
+        EXPECT_EQ(rompu, "");
+    else
+        EXPECT_EQ(rompu.rfind(c.rompu, 0), 0u) << rompu;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plateaux, Invariants,
+    ::testing::Values(
+        CasInvariant{"sain", test::plateau("9 0 9 9 9 9 9 9 9", "9 9 0 9 9 9 9 9 9", 9, 9, 2, 3), ""},
+        CasInvariant{"graine_en_trop", test::plateau("9 9 9 9 9 9 9 9 9", "9 9 0 9 9 9 9 9 9", 9, 1, -1, 3),
+                     "seeds in all: 163"},
+        CasInvariant{"compte_negatif", test::plateau("9 9 9 9 9 9 9 9 9", "9 9 0 9 9 9 9 9 10", 9, -1, -1, 3),
+                     "a negative count"},
+        CasInvariant{"tuz_J1_dernier_trou", test::plateau("0 9 9 9 9 9 9 9 9", "9 9 0 9 9 9 9 9 9", 18, 0, 1, 3),
+                     "player 1's tuz is 1"},
+        CasInvariant{"tuz_J2_hors_rangee", test::plateau("9 9 9 9 9 9 9 9 9", "9 9 0 9 9 9 9 9 9", 9, 0, -1, 0),
+                     "player 2's tuz is 0"},
+        CasInvariant{"tuz_face_a_face", test::plateau("9 9 0 9 9 9 9 9 9", "9 9 0 9 9 9 9 9 9", 18, 0, 3, 3),
+                     "the two tuz face each other"},
+        CasInvariant{"tuz_J1_plein", test::plateau("9 9 9 9 9 9 9 9 9", "9 9 0 9 9 9 9 9 9", 9, 0, 4, 3),
+                     "player 1's tuz hole holds seeds"},
+        CasInvariant{"tuz_J2_plein", test::plateau("9 9 9 9 9 9 9 9 9", "9 9 9 9 9 9 9 9 9", 0, 0, -1, 3),
+                     "player 2's tuz hole holds seeds"},
+        CasInvariant{"tuz_J2_deplace", test::plateau("9 9 9 9 9 9 9 9 9", "9 9 9 0 9 9 9 9 9", 9, 0, -1, 4),
+                     "player 2's tuz moved from hole 3"}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(Perft, FromTheStartPlayerOneToMove)
 {

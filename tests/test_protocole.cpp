@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         Echange{"chance 25", "50"}, Echange{"chance 10", "32"}, Echange{"chance 101", "error difficulte out of range"},
         Echange{"minmax 2 1 1 " "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1", "error cpuIsPlayer1 out of range"},
         Echange{"score 1 15 " "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1", "error depth out of range"},
-        Echange{"bench 3 3", "error threads out of range"}));
+        Echange{"bench 3 3", "error threads out of range"},
+        Echange{"bench 3 1 most", "error scores must be choice or all"}));
 
 TEST(Protocole, BlankLinesAndCommentsGetNoAnswer)
 {
@@ -86,7 +87,10 @@ TEST(Protocole, BenchEndsWithOneTotalsLine)
     ProtocoleMoteur protocole;
     const std::string reponse = *protocole.repondre("bench 2");
     const auto derniere = reponse.substr(reponse.rfind('\n') + 1);
-    EXPECT_EQ(derniere.rfind("bench depth 2 threads 1 positions 24 nodes ", 0), 0u) << derniere;
+    EXPECT_EQ(derniere.rfind("bench depth 2 threads 1 scores choice positions 24 nodes ", 0), 0u) << derniere;
+    EXPECT_NE(derniere.find(" knodes/s"), std::string::npos) << derniere;
+    const std::string toutes = *protocole.repondre("bench 2 2 all");
+    EXPECT_NE(toutes.find("\nbench depth 2 threads 2 scores all positions 24 nodes "), std::string::npos) << toutes;
     // Every other line is a comment, so a script reading one line per command stays in step.
     size_t debut = 0;
     for (size_t fin; (fin = reponse.find('\n', debut)) != std::string::npos; debut = fin + 1)

@@ -76,6 +76,13 @@ public:
             throw ErreurLigne{"extra input after the command: '" + std::string(mots_[suivant_]) + "'"};
     }
 
+    std::string_view mot(const char* nom)
+    {
+        if (suivant_ >= mots_.size())
+            throw ErreurLigne{"missing " + std::string(nom)};
+        return mots_[suivant_++];
+    }
+
     void sauterCommande() { suivant_ = 1; }
     // Passes over `mot` if it comes next.
     void sauterMot(std::string_view mot)
@@ -135,32 +142,36 @@ ProtocoleMoteur::~ProtocoleMoteur() = default;
 
 // Per-position lines go out as comments so that every command still ends
 // with exactly one answer line: the totals.
-std::string ProtocoleMoteur::banc(int32_t profondeur, int fils)
+std::string ProtocoleMoteur::banc(int32_t profondeur, int fils, Precision precision)
 {
     if (!tableBanc_)
         tableBanc_ = std::make_unique<TableTransposition>(limites_.bitsTableBanc);
     std::string lignes;
-    const auto resultats = lancerBanc(profondeur, fils, *tableBanc_);
+    const auto resultats = lancerBanc(profondeur, fils, *tableBanc_, precision);
     const auto positions = positionsBanc();
-    uint64_t noeuds = 0;
+    CompteRecherche compte;
     double total = 0;
     std::vector<double> temps;
-    char tampon[160];
+    char tampon[200];
     for (size_t i = 0; i < resultats.size(); ++i) {
         const ResultatBanc& r = resultats[i];
         std::snprintf(tampon, sizeof tampon, "# position %2zu cpu %d depth %d: %9.2f ms %12llu nodes best %d\n", i + 1,
                       positions[i].cpuEstJoueur1 ? 1 : 2, profondeur, r.millisecondes,
-                      static_cast<unsigned long long>(r.noeuds), r.coupMeilleur);
+                      static_cast<unsigned long long>(r.compte.noeuds), r.coupMeilleur);
         lignes += tampon;
-        noeuds += r.noeuds;
+        compte += r.compte;
         total += r.millisecondes;
         temps.push_back(r.millisecondes);
     }
     std::sort(temps.begin(), temps.end());
     const double mediane = (temps[(temps.size() - 1) / 2] + temps[temps.size() / 2]) / 2;
     std::snprintf(tampon, sizeof tampon,
-                  "bench depth %d threads %d positions %zu nodes %llu total %.1f ms median %.2f ms worst %.2f ms",
-                  profondeur, fils, resultats.size(), static_cast<unsigned long long>(noeuds), total, mediane, temps.back());
+                  "bench depth %d threads %d scores %s positions %zu nodes %llu total %.1f ms median %.2f ms worst "
+                  "%.2f ms rate %.0f knodes/s first-move cut-offs %.1f %%",
+                  profondeur, fils, precision == Precision::ToutesLesValeurs ? "all" : "choice", resultats.size(),
+                  static_cast<unsigned long long>(compte.noeuds), total, mediane, temps.back(),
+                  total > 0 ? static_cast<double>(compte.noeuds) / total : 0.0,
+                  compte.coupures > 0 ? 100.0 * static_cast<double>(compte.coupuresPremier) / compte.coupures : 0.0);
     return lignes + tampon;
 }
 
@@ -208,13 +219,18 @@ Commands:
       depth with the side that played as the computer; then the final
       position. A copied game record ("Pelumar 9 3 7 ...") is read as it is.
       A hole that cannot be played answers "error move N: <reason>".
-  bench [depth] [threads 1..2]
-      scores a fixed set of positions at the depth (default 10) as the
-      computer's choice does, from a cleared table: one "# position" comment
-      line each (time, nodes), then the totals line "bench depth D threads T
-      positions N nodes X total T ms median M ms worst W ms". With one thread
-      (the default) the node total is a signature: it changes only when the
-      search changes. The game searches with two threads on two cores.
+  bench [depth] [threads 1..2] [choice|all]
+      scores a fixed set of positions at the depth (default 10) from a
+      cleared table, as the computer's choice does (choice, the default:
+      exact values only for the best and second-best holes) or as score does
+      (all: every hole's exact value). One "# position" comment line each
+      (time, nodes), then the totals line "bench depth D threads T scores
+      choice|all positions N nodes X total T ms median M ms worst W ms rate
+      R knodes/s first-move cut-offs P %": P is the share of the nodes cut
+      off by a move that were cut off by the first move tried. With one
+      thread (the default) the node total is a signature: it changes only
+      when the search changes. The game searches with two threads on two
+      cores.
 )";
 }
 
@@ -300,8 +316,16 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             const int32_t prof = lecteur.estFini() ? std::min(10, limites_.rechercheMax)
                                                    : lecteur.entier("depth", 0, limites_.rechercheMax);
             const int32_t fils = lecteur.estFini() ? 1 : lecteur.entier("threads", 1, 2);
+            Precision precision = Precision::DeuxMeilleursScores;
+            if (!lecteur.estFini()) {
+                const std::string_view mot = lecteur.mot("scores");
+                if (mot == "all")
+                    precision = Precision::ToutesLesValeurs;
+                else if (mot != "choice")
+                    throw ErreurLigne{"scores must be choice or all"};
+            }
             lecteur.fin();
-            return banc(prof, fils);
+            return banc(prof, fils, precision);
         }
         return "error unknown command '" + std::string(commande.substr(0, 40)) + "'";
     } catch (const ErreurLigne& e) {

@@ -2,6 +2,8 @@
 // Kept apart from main() so that tests and fuzzers drive it directly.
 #pragma once
 
+#include "computer/banc.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,12 +12,10 @@
 
 namespace pelumar {
 
-class TableTransposition;
-
 struct LimitesProtocole {
     int32_t perftMax = 10;     // deepest perft accepted
     int32_t rechercheMax = 14; // deepest minmax / score / bench accepted
-    int bitsTableBanc = 18;    // the bench's table holds 2^bits buckets
+    int bitsTableBanc = BitsTableSignature; // the bench's table holds 2^bits buckets
 };
 
 class ProtocoleMoteur {
@@ -30,7 +30,7 @@ public:
     static const char* aide();
 
 private:
-    std::string banc(int32_t profondeur, int fils);
+    std::string banc(int32_t profondeur, int fils, Precision precision);
 
     LimitesProtocole limites_;
     // The bench's own table, made on first use: bench runs from a cleared

@@ -3,6 +3,7 @@
 // move, both modes agree, and arguments out of range throw std::out_of_range
 // and nothing else.
 #include "rules/jouer.h"
+#include "tests/invariants.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -40,19 +41,6 @@ struct AffichageCompteur : T_Affichage {
     void repeindre() override {}
     void pomper() override {}
 };
-
-bool respecteLesTuz(const T_TableauJeu& j)
-{
-    const bool t1 = j.tuzPlayer1 == PasDeTuz || (j.tuzPlayer1 >= 2 && j.tuzPlayer1 <= 9);
-    const bool t2 = j.tuzPlayer2 == PasDeTuz || (j.tuzPlayer2 >= 1 && j.tuzPlayer2 <= 8);
-    if (!t1 || !t2)
-        return false;
-    if (j.tuzPlayer1 != PasDeTuz && j.tuzPlayer1 == j.tuzPlayer2)
-        return false;
-    if (j.tuzPlayer1 != PasDeTuz && j.tableau(1, j.tuzPlayer1) != 0)
-        return false;
-    return j.tuzPlayer2 == PasDeTuz || j.tableau(2, j.tuzPlayer2) == 0;
-}
 
 void verifier(bool condition)
 {
@@ -102,17 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     verifier(argumentsValides);
-    verifier(totalGrains(apres) == totalGrains(jeu));
+    verifier(test::grainsRompus(apres, totalGrains(jeu)).empty());
     verifier(tableauAdmissible(apres) || totalGrains(jeu) > GrainsMaxParCompte);
-    for (int32_t n : apres.tableau.anneau)
-        verifier(n >= 0);
     verifier(apres.GrainsJ1 >= jeu.GrainsJ1 || !bon);
     verifier(gagne >= 0 && gagne <= 4);
     if (!bon)
         verifier(apres == jeu && gagne == 0);
-    if (bon && respecteLesTuz(jeu))
-        verifier(respecteLesTuz(apres) && (jeu.tuzPlayer1 == PasDeTuz || apres.tuzPlayer1 == jeu.tuzPlayer1)
-                 && (jeu.tuzPlayer2 == PasDeTuz || apres.tuzPlayer2 == jeu.tuzPlayer2));
+    if (bon && test::tuzRompus(jeu).empty())
+        verifier(test::tuzRompus(apres, &jeu).empty());
 
     AffichageCompteur affichage;
     int32_t gagneVisible = -1;
