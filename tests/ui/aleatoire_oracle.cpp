@@ -4,12 +4,12 @@
 #include "computer/choix.h"
 #include "computer/minmax.h"
 #include "rules/jouer.h"
+#include "tests/invariants.h"
 #include "ui/geometrie.h"
 #include "ui/partie.h"
 
 #include <QEvent>
 
-#include <algorithm>
 #include <utility>
 
 namespace pelumar::test::aleatoire {
@@ -24,23 +24,8 @@ void Oracle::commencerEvenement(Partie& p, Genre genre)
 // --- what holds between events ---
 void Oracle::verifierPlateau()
 {
-    const T_TableauJeu& j = TableauJeu;
-    EXIGER(totalGrains(j) == GrainsTotal, "162 seeds in all");
-    const bool positifs = j.GrainsJ1 >= 0 && j.GrainsJ2 >= 0
-        && std::all_of(j.tableau.anneau.begin(), j.tableau.anneau.end(), [](int32_t n) { return n >= 0; });
-    EXIGER(positifs, "no negative count");
-    verifierTuz(j);
-}
-
-void Oracle::verifierTuz(const T_TableauJeu& j)
-{
-    const bool tuz1 = j.tuzPlayer1 >= 2 && j.tuzPlayer1 <= NbTrous;
-    const bool tuz2 = j.tuzPlayer2 >= 1 && j.tuzPlayer2 <= NbTrous - 1;
-    EXIGER(tuz1 || j.tuzPlayer1 == PasDeTuz, "player 1's tuz: none, or hole 2..9 of row 1");
-    EXIGER(tuz2 || j.tuzPlayer2 == PasDeTuz, "player 2's tuz: none, or hole 1..8 of row 2");
-    EXIGER(!tuz1 || !tuz2 || j.tuzPlayer1 != j.tuzPlayer2, "two tuz never face each other");
-    EXIGER(!tuz1 || j.tableau(1, j.tuzPlayer1) == 0, "player 1's tuz hole stays empty");
-    EXIGER(!tuz2 || j.tableau(2, j.tuzPlayer2) == 0, "player 2's tuz hole stays empty");
+    const std::string rompu = invariantRompu(TableauJeu);
+    EXIGER(rompu.empty(), rompu.c_str());
 }
 
 // The game goes on and no handler runs.
@@ -223,11 +208,12 @@ void Oracle::message(const std::string& texte)
 void Oracle::publication()
 {
     EXIGER(banc.plateau->isVisible(), "no board published once the window has closed");
+    // Mid-move, seeds in flight are in no hole yet: never more than 162.
     const T_TableauJeu& j = TableauJeu;
-    EXIGER(totalGrains(j) <= GrainsTotal && j.GrainsJ1 >= 0 && j.GrainsJ2 >= 0
-            && std::all_of(j.tableau.anneau.begin(), j.tableau.anneau.end(), [](int32_t n) { return n >= 0; }),
-        "a board shown mid-move: no negative count, no seed made up");
-    verifierTuz(j);
+    const std::string graines = grainsRompus(j, totalGrains(j));
+    EXIGER(graines.empty() && totalGrains(j) <= GrainsTotal, "a board shown mid-move: no negative count, no seed made up");
+    const std::string tuz = tuzRompus(j);
+    EXIGER(tuz.empty(), tuz.c_str());
 }
 
 void Oracle::aide(const QUrl& url)

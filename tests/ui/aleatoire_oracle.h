@@ -52,7 +52,6 @@ private:
     Banc& banc;
     bool fermetureSuivie_ = false;
 
-    void verifierTuz(const T_TableauJeu& j);
     void verifierEnJeu(Partie& p);
     T_TableauJeu coupDeLOrdinateurAttendu(const Recherche& r, int32_t colonne, int32_t& gagne);
     void verifierAppui(Partie& p, const Etat& apres, const std::vector<std::string>& nouveaux,
