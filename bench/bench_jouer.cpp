@@ -58,5 +58,3 @@ void BM_Perft5(benchmark::State& state)
 BENCHMARK(BM_Perft5)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-

@@ -40,8 +40,8 @@ void choix(benchmark::State& state, int fils)
             state.PauseTiming();
             table.vider();
             state.ResumeTiming();
-            benchmark::DoNotOptimize(evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur,
-                                                     Precision::DeuxMeilleursScores, nullptr, nullptr, &table, fils));
+            benchmark::DoNotOptimize(evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, Precision::DeuxMeilleursScores,
+                                                     nullptr, nullptr, &table, fils));
         }
     }
 }

@@ -87,8 +87,8 @@ std::vector<ResultatBanc> lancerBanc(int32_t profondeur, int fils, TableTranspos
         table.vider();
         ResultatBanc r{};
         const auto debut = std::chrono::steady_clock::now();
-        const T_EvaluationCPU e = evaluerCoupsCPU(positions[i].jeu, positions[i].cpuEstJoueur1, profondeur,
-                                                  precision, nullptr, &r.compte, &table, fils);
+        const T_EvaluationCPU e = evaluerCoupsCPU(positions[i].jeu, positions[i].cpuEstJoueur1, profondeur, precision,
+                                                  nullptr, &r.compte, &table, fils);
         r.millisecondes = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
         r.coupMeilleur = e.nb_meilleursCoups > 0 ? e.meilleursCoups[1] : 0;
         resultats.push_back(r);

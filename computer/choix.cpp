@@ -54,10 +54,9 @@ T_EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int
         c.valeur = difference(c.jeu, joueurCpu);
         e.coupsPossibles_.coups[k] = liste.coups[k - 1].trou;
     }
-    const CompteRecherche c =
-        scorerCandidats(candidats.data(), n, 3 - joueurCpu, prof < 0 ? 0 : prof,
-                        precision == Precision::DeuxMeilleursScores, table ? *table : tableTransposition(), arret,
-                        fils > 0 ? fils : filsParDefaut());
+    const CompteRecherche c = scorerCandidats(
+        candidats.data(), n, 3 - joueurCpu, prof < 0 ? 0 : prof, precision == Precision::DeuxMeilleursScores,
+        table ? *table : tableTransposition(), arret, fils > 0 ? fils : filsParDefaut());
     for (int32_t k = 1; k <= n; ++k)
         e.tableauCoups[k] = {e.coupsPossibles_.coups[k], candidats[k - 1].valeur};
     if (compte)

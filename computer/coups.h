@@ -71,8 +71,7 @@ int32_t jouerChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, Place&& place, 
 // accepts to `suite(const CoupJoue&)`, which returns true to stop there.
 // Returns the number of moves handed over.
 template <class Suite>
-int32_t pourChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, Suite&& suite, uint8_t premier = 0,
-                       uint8_t second = 0)
+int32_t pourChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, Suite&& suite, uint8_t premier = 0, uint8_t second = 0)
 {
     alignas(CoupJoue) unsigned char place[sizeof(CoupJoue)];
     return detail::jouerChaqueCoup(
@@ -82,8 +81,8 @@ int32_t pourChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, Suite&& suite, u
 // The same, keeping the moves: the k-th move accepted is played straight
 // into coups[k], so that keeping it costs no copy of its board.
 template <class Suite>
-int32_t pourChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, CoupsJoues& coups, Suite&& suite,
-                       uint8_t premier = 0, uint8_t second = 0)
+int32_t pourChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, CoupsJoues& coups, Suite&& suite, uint8_t premier = 0,
+                       uint8_t second = 0)
 {
     return detail::jouerChaqueCoup(
         jeu, joueur, [&](int32_t k) { return coups.place(k); }, suite, premier, second);

@@ -129,13 +129,10 @@ private:
 
 } // namespace
 
-int filsParDefaut()
-{
-    return std::thread::hardware_concurrency() >= 2 ? 2 : 1;
-}
+int filsParDefaut() { return std::thread::hardware_concurrency() >= 2 ? 2 : 1; }
 
 CompteRecherche scorerCandidats(CandidatRacine* candidats, int32_t n, int32_t adversaire, int32_t profondeur,
-                         bool deuxMeilleurs, TableTransposition& table, const std::atomic<bool>* arret, int fils)
+                                bool deuxMeilleurs, TableTransposition& table, const std::atomic<bool>* arret, int fils)
 {
     std::array<int32_t, 9> ordre{}; // best first
     for (int32_t i = 0; i < n; ++i)

@@ -21,7 +21,8 @@ struct CandidatRacine {
 // best. `fils` threads share the work (1 or 2); the scores do not depend on
 // it, only the time and the node count do. Returns what the search did.
 CompteRecherche scorerCandidats(CandidatRacine* candidats, int32_t n, int32_t adversaire, int32_t profondeur,
-                         bool deuxMeilleurs, TableTransposition& table, const std::atomic<bool>* arret, int fils);
+                                bool deuxMeilleurs, TableTransposition& table, const std::atomic<bool>* arret,
+                                int fils);
 
 // The threads a search uses by default: both cores when there are two.
 int filsParDefaut();

@@ -8,10 +8,10 @@
 #include "rules/tableau.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <atomic>
 
 namespace pelumar {
 
@@ -86,7 +86,8 @@ private:
         explicit VerrouSeau(std::atomic<bool>& v) : v_(v)
         {
             while (v_.exchange(true, std::memory_order_acquire))
-                while (v_.load(std::memory_order_relaxed)) { }
+                while (v_.load(std::memory_order_relaxed)) {
+                }
         }
         ~VerrouSeau() { v_.store(false, std::memory_order_release); }
 

@@ -44,8 +44,8 @@ const QColor FondEntete(245, 232, 200);
 const QColor FondEncadre(255, 244, 214);
 const QColor Filet(150, 150, 150);
 
-const QStringList PolicesTexte { QStringLiteral("Open Sans"), QStringLiteral("DejaVu Sans") };
-const QStringList PolicesFigure { QStringLiteral("DejaVu Sans Mono") };
+const QStringList PolicesTexte{QStringLiteral("Open Sans"), QStringLiteral("DejaVu Sans")};
+const QStringList PolicesFigure{QStringLiteral("DejaVu Sans Mono")};
 constexpr qreal TailleTexte = 10.5; // points
 constexpr qreal TailleFigure = 9.5; // points: 80 columns fit between the margins
 
@@ -100,7 +100,7 @@ bool estEncadre(const QTextBlock& bloc)
 bool estBordDeCadre(const QTextBlock& bloc)
 {
     return bloc.text().isEmpty() && !estFigure(bloc) && !estEncadre(bloc)
-        && (estEncadre(bloc.next()) || estEncadre(bloc.previous()));
+           && (estEncadre(bloc.next()) || estEncadre(bloc.previous()));
 }
 
 // A "> " paragraph is an example or a warning for the player: it goes in a
@@ -256,11 +256,11 @@ void mettreEnForme(QTextDocument& doc)
 
 // One top-level piece of the document, as the page layout sees it.
 struct Morceau {
-    QTextBlock bloc; // invalid for a table
+    QTextBlock bloc;             // invalid for a table
     QTextFrame* cadre = nullptr; // the table, else null
-    bool titre = false; // a heading, or a paragraph ending with ':' that announces what follows
-    bool insecable = false; // a figure, a table or a box: all on one page
-    QTextList* liste = nullptr; // the items of a list are one piece
+    bool titre = false;          // a heading, or a paragraph ending with ':' that announces what follows
+    bool insecable = false;      // a figure, a table or a box: all on one page
+    QTextList* liste = nullptr;  // the items of a list are one piece
     QRectF rect;
 };
 
@@ -367,7 +367,8 @@ bool ecrirePdf(QTextDocument& doc, const QString& titre, const QString& chemin)
         pdf.setTitle(titre);
         pdf.setCreator(QStringLiteral("Pelumar"));
         pdf.setResolution(600);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, Marges, QPageLayout::Millimeter));
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, Marges, QPageLayout::Millimeter));
 
         // The text is laid out in pixels of a 96 dpi screen, the unit of every
         // length in its formats (Qt would scale only some of them to the
@@ -405,7 +406,8 @@ bool ecrirePdf(QTextDocument& doc, const QString& titre, const QString& chemin)
             peintre.setPen(Filet.darker(130));
             const QRectF ligne(0, yFilet + 1.5 * mm, largeur, 6 * mm);
             peintre.drawText(ligne, Qt::AlignLeft | Qt::AlignTop, titre);
-            peintre.drawText(ligne, Qt::AlignRight | Qt::AlignTop, QStringLiteral("page %1 sur %2").arg(p + 1).arg(pages));
+            peintre.drawText(ligne, Qt::AlignRight | Qt::AlignTop,
+                             QStringLiteral("page %1 sur %2").arg(p + 1).arg(pages));
         }
         if (!peintre.end()) {
             erreur(QStringLiteral("impossible de terminer le PDF %1").arg(chemin));

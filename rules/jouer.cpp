@@ -17,8 +17,8 @@ void installerAffichageJeu(T_Affichage* affichage) noexcept
     affichageInstalle = affichage ? affichage : &affichageParDefaut;
 }
 
-T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_,
-                   T_Affichage& affichage, int32_t& gagne, bool& bon)
+T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_, T_Affichage& affichage,
+                   int32_t& gagne, bool& bon)
 {
     detail::AffichageVisible visible{affichage};
     return detail::jouerCoup(visible, alveoleX, row, joueur_, tableau_, gagne, bon);

@@ -29,12 +29,12 @@ inline constexpr int32_t GrainsPourGagner = 81;
 // visible mode uses affichageJeu(). Arguments outside their ranges (row not
 // 1..3, hole not 1..9 with row 1 or 2, player not 1..2) throw
 // std::out_of_range. The board must be tableauAdmissible.
-inline T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_,
-                          bool silencieux, int32_t& gagne, bool& bon);
+inline T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_, bool silencieux,
+                          int32_t& gagne, bool& bon);
 
 // Visible mode with an explicit display.
-T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_,
-                   T_Affichage& affichage, int32_t& gagne, bool& bon);
+T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_, T_Affichage& affichage,
+                   int32_t& gagne, bool& bon);
 
 } // namespace pelumar
 

@@ -260,8 +260,8 @@ T_TableauJeu jouerCoup(Affichage& aff, int32_t alveoleX, int32_t row, int32_t jo
 
 } // namespace detail
 
-inline T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_,
-                          bool silencieux, int32_t& gagne, bool& bon)
+inline T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_, bool silencieux,
+                          int32_t& gagne, bool& bon)
 {
     if (silencieux) {
         detail::AffichageMuet muet;

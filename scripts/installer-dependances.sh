@@ -16,6 +16,7 @@ paquets=(
   xdg-utils
   poppler-utils desktop-file-utils appstream groff-base
   dpkg-dev file
+  clang-format
   "$@"
 )
 

@@ -17,8 +17,8 @@ inline std::string positionProtocole(const T_TableauJeu& jeu)
     for (int32_t r = 1; r <= 2; ++r)
         for (int32_t t = 1; t <= NbTrous; ++t)
             s += std::to_string(jeu.tableau(r, t)) + ' ';
-    return s + std::to_string(jeu.GrainsJ1) + ' ' + std::to_string(jeu.GrainsJ2) + ' ' +
-           std::to_string(jeu.tuzPlayer1) + ' ' + std::to_string(jeu.tuzPlayer2);
+    return s + std::to_string(jeu.GrainsJ1) + ' ' + std::to_string(jeu.GrainsJ2) + ' ' + std::to_string(jeu.tuzPlayer1)
+           + ' ' + std::to_string(jeu.tuzPlayer2);
 }
 
 // "h:v h:v ... | best ... | second ..." as hole -> value.

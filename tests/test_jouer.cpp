@@ -28,6 +28,8 @@ struct CasCoup {
 
 std::ostream& operator<<(std::ostream& os, const CasCoup& c) { return os << c.nom; }
 
+// The cases are laid out by hand, one or two lines each.
+// clang-format off
 const CasCoup Cas[] = {
     // From the start position.
     {"J1_trou1_depart", positionDepart(), 1, 2, 1,
@@ -99,6 +101,7 @@ const CasCoup Cas[] = {
     {"rangee_videe_balayage_vers_chaque_kazan", plateau("1 0 0 0 0 0 0 0 0", "0 3 0 0 0 0 0 2 0", 80, 76), 1, 1, 2,
      plateau("0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 0", 86, 76), true, 4},
 };
+// clang-format on
 
 class CoupDeJeu : public ::testing::TestWithParam<CasCoup> {};
 

@@ -107,8 +107,7 @@ void attendreCommeLaReference(const T_TableauJeu& jeu, bool cpuJ1, int32_t profo
             EXPECT_EQ(toutes.tableauCoups[k].valeur, ref.tableauCoups[k].valeur);
         }
         attendreMemesListes(
-            evaluerCoupsCPU(jeu, cpuJ1, profondeur, Precision::DeuxMeilleursScores, nullptr, nullptr, nullptr, f),
-            ref);
+            evaluerCoupsCPU(jeu, cpuJ1, profondeur, Precision::DeuxMeilleursScores, nullptr, nullptr, nullptr, f), ref);
     }
 }
 
@@ -163,10 +162,10 @@ TEST_P(DeuxFils, GiveTheSameScoresAndListsAsOne)
     for (const PositionBanc& p : positionsBanc()) {
         SCOPED_TRACE(test::decrire(p.jeu) + " cpuJ1=" + std::to_string(p.cpuEstJoueur1));
         for (Precision precision : {Precision::ToutesLesValeurs, Precision::DeuxMeilleursScores}) {
-            const T_EvaluationCPU un = evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, precision, nullptr,
-                                                       nullptr, nullptr, 1);
-            const T_EvaluationCPU deux = evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, precision, nullptr,
-                                                         nullptr, nullptr, 2);
+            const T_EvaluationCPU un =
+                evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, precision, nullptr, nullptr, nullptr, 1);
+            const T_EvaluationCPU deux =
+                evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, precision, nullptr, nullptr, nullptr, 2);
             attendreMemesListes(deux, un);
             if (precision == Precision::ToutesLesValeurs) {
                 for (int k = 1; k <= un.coupsPossibles_.nb_coups; ++k)
@@ -290,9 +289,8 @@ TEST(ChoixCPU, EqualScoresLeaveTheSecondListEmpty)
 
 TEST(ChoixCPU, ChancesOfTheBestList)
 {
-    const std::pair<int32_t, int32_t> table[] = {{0, 0},   {1, 10},  {4, 20},  {9, 30},  {10, 32},  {25, 50},
-                                                 {36, 60}, {50, 71}, {64, 80}, {75, 87}, {90, 95}, {99, 100},
-                                                 {100, 100}};
+    const std::pair<int32_t, int32_t> table[] = {{0, 0},   {1, 10},  {4, 20},  {9, 30},  {10, 32},  {25, 50},  {36, 60},
+                                                 {50, 71}, {64, 80}, {75, 87}, {90, 95}, {99, 100}, {100, 100}};
     for (auto [diff, chances] : table)
         EXPECT_EQ(chancesMeilleurCoup(diff), chances) << diff;
 }

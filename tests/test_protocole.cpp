@@ -31,6 +31,8 @@ TEST_P(LigneProtocole, Answers)
         EXPECT_EQ(*reponse, GetParam().reponse);
 }
 
+// The cases are laid out by hand, one or two lines each.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Moteur, LigneProtocole,
     ::testing::Values(
@@ -72,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         Echange{"score 1 15 " "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1", "error depth out of range"},
         Echange{"bench 3 3", "error threads out of range"},
         Echange{"bench 3 1 most", "error scores must be choice or all"}));
+// clang-format on
 
 TEST(Protocole, BlankLinesAndCommentsGetNoAnswer)
 {

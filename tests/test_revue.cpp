@@ -60,8 +60,9 @@ TEST(Revue, EachLossIsTheBestScoreMinusTheHolePlayed)
         T_TableauJeu jeu = positionDepart();
         int32_t joueur = 1;
         for (int32_t trou : p.trous) {
-            const auto v = valeursScore(*protocole.repondre("score " + std::to_string(joueur == 1 ? 1 : 0) + ' ' +
-                                                       std::to_string(profondeur) + ' ' + positionProtocole(jeu)));
+            const auto v =
+                valeursScore(*protocole.repondre("score " + std::to_string(joueur == 1 ? 1 : 0) + ' '
+                                                 + std::to_string(profondeur) + ' ' + positionProtocole(jeu)));
             int meilleur = -1000;
             for (const auto& [h, valeur] : v)
                 meilleur = std::max(meilleur, valeur);
@@ -98,6 +99,8 @@ TEST_P(RevueRefusee, NamesTheMoveAndTheReason)
     EXPECT_EQ(*protocole.repondre(GetParam().ligne), GetParam().erreur);
 }
 
+// The cases are laid out by hand, one or two lines each.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Moteur, RevueRefusee,
     ::testing::Values(LigneRefusee{"revue 4 10", "error move 1: hole out of range 1..9"},
@@ -108,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LigneRefusee{"revue 15 1", "error depth out of range 0..14"},
                       LigneRefusee{"revue", "error missing depth"},
                       LigneRefusee{"revue 4 Pelumar Pelumar", "error move 1: hole is not a whole number"}));
+// clang-format on
 
 // Found by play: a hole that is the opponent's tuz, and a move after the end.
 TEST(Revue, RefusesTheOpponentsTuzAndMovesAfterTheEnd)
@@ -125,9 +129,9 @@ TEST(Revue, RefusesTheOpponentsTuzAndMovesAfterTheEnd)
             if (!tuzVu && tuzAdverse != PasDeTuz) {
                 std::vector<int32_t> essaiTuz = trous;
                 essaiTuz.push_back(tuzAdverse);
-                EXPECT_EQ(*protocole.repondre(ligne(1, essaiTuz)),
-                          "error move " + std::to_string(essaiTuz.size()) + ": hole " + std::to_string(tuzAdverse) +
-                              " is the opponent's tuz");
+                EXPECT_EQ(*protocole.repondre(ligne(1, essaiTuz)), "error move " + std::to_string(essaiTuz.size())
+                                                                       + ": hole " + std::to_string(tuzAdverse)
+                                                                       + " is the opponent's tuz");
                 tuzVu = true;
             }
             bool bon;

@@ -113,8 +113,8 @@ std::string ecrire(const T_TableauJeu& jeu)
     for (int32_t r = 1; r <= 2; ++r)
         for (int32_t t = 1; t <= NbTrous; ++t)
             s += std::to_string(jeu.tableau(r, t)) + ' ';
-    s += std::to_string(jeu.GrainsJ1) + ' ' + std::to_string(jeu.GrainsJ2) + ' ' + std::to_string(jeu.tuzPlayer1)
-         + ' ' + std::to_string(jeu.tuzPlayer2);
+    s += std::to_string(jeu.GrainsJ1) + ' ' + std::to_string(jeu.GrainsJ2) + ' ' + std::to_string(jeu.tuzPlayer1) + ' '
+         + std::to_string(jeu.tuzPlayer2);
     return s;
 }
 

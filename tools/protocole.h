@@ -13,8 +13,8 @@
 namespace pelumar {
 
 struct LimitesProtocole {
-    int32_t perftMax = 10;     // deepest perft accepted
-    int32_t rechercheMax = 14; // deepest minmax / score / bench accepted
+    int32_t perftMax = 10;                  // deepest perft accepted
+    int32_t rechercheMax = 14;              // deepest minmax / score / bench accepted
     int bitsTableBanc = BitsTableSignature; // the bench's table holds 2^bits buckets
 };
 

@@ -94,9 +94,7 @@ void T_PaintBox::mousePressEvent(QMouseEvent* evenement)
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
-      PaintBox1(new T_PaintBox(this)),
-      scene_(this, PaintBox1, deroulement_, filRecherches_),
-      deroulement_(scene_),
+      PaintBox1(new T_PaintBox(this)), scene_(this, PaintBox1, deroulement_, filRecherches_), deroulement_(scene_),
       conseil_(filRecherches_)
 {
     filRecherches_.setMaxThreadCount(1);
@@ -130,7 +128,9 @@ TForm2::TForm2(QWidget* parent)
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
 
     // Where each control stands at the designed size, for other scales.
-    places_ = {{Label1, {1192, 136, 0, 0}, 16}, {Label2, {40, 136, 0, 0}, 16}, {Label3, {584, 32, 0, 27}, 19},
+    places_ = {{Label1, {1192, 136, 0, 0}, 16},
+               {Label2, {40, 136, 0, 0}, 16},
+               {Label3, {584, 32, 0, 27}, 19},
                {Button2, {46, 400, 75, 33}, 12}};
 
     // Blinks from creation to the end of the program, shown or not.
@@ -165,10 +165,7 @@ void TForm2::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, i
 
 // The rules document is looked for in the working directory, then beside the
 // installed program; whether a viewer opens it is the desktop's business.
-void TForm2::Button2Click()
-{
-    ouvrirDocument(QUrl::fromLocalFile(cheminRegles()));
-}
+void TForm2::Button2Click() { ouvrirDocument(QUrl::fromLocalFile(cheminRegles())); }
 
 void TForm2::Timer1Timer()
 {

@@ -37,10 +37,7 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessible::Role role() const override
-    {
-        return trouDe(index_) ? QAccessible::Button : QAccessible::StaticText;
-    }
+    QAccessible::Role role() const override { return trouDe(index_) ? QAccessible::Button : QAccessible::StaticText; }
     QAccessible::State state() const override { return {}; }
     QString text(QAccessible::Text t) const override
     {
@@ -133,7 +130,10 @@ QString nomAccessible(int rangee, int trou)
         const int32_t n = proprietaire == 1 ? TableauJeu.GrainsJ1 : TableauJeu.GrainsJ2;
         return QStringLiteral("Kazan du joueur %1 : %2").arg(proprietaire).arg(graines(n));
     }
-    return QStringLiteral("Trou %1 du joueur %2 : %3").arg(trou).arg(proprietaire).arg(graines(TableauJeu.tableau(rangee, trou)));
+    return QStringLiteral("Trou %1 du joueur %2 : %3")
+        .arg(trou)
+        .arg(proprietaire)
+        .arg(graines(TableauJeu.tableau(rangee, trou)));
 }
 
 QString descriptionAccessible(int rangee, int trou)

@@ -60,12 +60,12 @@ inline constexpr const char* MessageCoupRefuse = "Coup non autorisé";
 class T_Deroulement {
 public:
     enum class Etat : uint8_t {
-        HorsJeu,          // the window is hidden, or its game is over
-        AvantActivation,  // shown; the activation has not come yet
-        AttentePersonne,  // a person is to move: the only state that takes presses
-        CoupMontre,       // a move is being sown: waiting for the next tick
+        HorsJeu,           // the window is hidden, or its game is over
+        AvantActivation,   // shown; the activation has not come yet
+        AttentePersonne,   // a person is to move: the only state that takes presses
+        CoupMontre,        // a move is being sown: waiting for the next tick
         OrdinateurCherche, // waiting for the computer's search
-        MessageOuvert,    // waiting for a message box to close
+        MessageOuvert,     // waiting for a message box to close
     };
 
     // `scene` must outlive the flow, or be replaced first.

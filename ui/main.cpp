@@ -5,7 +5,6 @@
 #include "ui/application.h"
 #include "ui/demarrage.h"
 
-
 int main(int argc, char** argv)
 {
     if (const auto code = pelumar::optionsSansAffichage(argc, argv))

@@ -41,8 +41,7 @@ void TForm2::creerCommandes()
     // 75 × 33 like "Aide ?", 8 pixels apart, from its right.
     BoutonAnnuler = bouton(this, Button2, "Annuler", QStringLiteral("Reprendre le dernier coup (Ctrl+Z)"), 129);
     BoutonRetablir = bouton(this, Button2, "Rétablir", QStringLiteral("Rejouer le coup repris (Ctrl+Y)"), 212);
-    BoutonConseil =
-        bouton(this, Button2, "Conseil", QStringLiteral("La valeur de chacun de vos trous (H)"), 295);
+    BoutonConseil = bouton(this, Button2, "Conseil", QStringLiteral("La valeur de chacun de vos trous (H)"), 295);
     BoutonPartie = bouton(this, Button2, "Partie", QStringLiteral("Les coups de la partie (F2)"), 378);
     for (QPushButton* b : {BoutonAnnuler, BoutonRetablir, BoutonConseil, BoutonPartie})
         places_.push_back({b, b->geometry(), 12});

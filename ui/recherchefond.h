@@ -18,9 +18,8 @@ class T_RechercheFond : public QObject {
     Q_OBJECT
 public:
     // The computer's scoring of its holes, stoppable through the flag.
-    using Evaluation =
-        std::function<T_EvaluationCPU(const T_TableauJeu&, bool cpuEstJoueur1, int32_t profondeur,
-                                      const std::atomic<bool>* arret)>;
+    using Evaluation = std::function<T_EvaluationCPU(const T_TableauJeu&, bool cpuEstJoueur1, int32_t profondeur,
+                                                     const std::atomic<bool>* arret)>;
 
     // Searches run on `fil`, which must outlive this object and have one
     // worker: searches share the transposition table and never overlap.

@@ -131,7 +131,8 @@ private slots:
 
         // The same tree moved elsewhere still finds its own copy.
         if (installees && !dansLeDossierCourant) {
-            QVERIFY(QDir().rename(racine.filePath(QStringLiteral("arbre")), racine.filePath(QStringLiteral("deplace"))));
+            QVERIFY(
+                QDir().rename(racine.filePath(QStringLiteral("arbre")), racine.filePath(QStringLiteral("deplace"))));
             QCOMPARE(pelumar::cheminRegles(courant, racine.filePath(QStringLiteral("deplace/games"))),
                      racine.filePath(QStringLiteral("deplace/share/pelumar/regles.pdf")));
         }
@@ -218,9 +219,10 @@ private slots:
         QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QString() << 0
                                 << QStringLiteral("--version") << QString();
         QTest::newRow("a display that cannot be opened")
-            << QStringList() << ferme << 1 << QString() << QStringLiteral("impossible d'ouvrir l'affichage « %1 »").arg(ferme);
-        QTest::newRow("no display at all") << QStringList() << QString() << 1 << QString()
-                                           << QStringLiteral("la variable DISPLAY est vide");
+            << QStringList() << ferme << 1 << QString()
+            << QStringLiteral("impossible d'ouvrir l'affichage « %1 »").arg(ferme);
+        QTest::newRow("no display at all")
+            << QStringList() << QString() << 1 << QString() << QStringLiteral("la variable DISPLAY est vide");
     }
     void ligneDeCommande()
     {
@@ -241,7 +243,8 @@ private slots:
         QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
         QVERIFY2(programme.exitCode() == code, qPrintable(erreurs));
         if (code == 0)
-            QVERIFY2(arguments.contains(QLatin1String("--version")) ? lu == sortie : lu.contains(sortie), qPrintable(lu));
+            QVERIFY2(arguments.contains(QLatin1String("--version")) ? lu == sortie : lu.contains(sortie),
+                     qPrintable(lu));
         QVERIFY2(erreurs.contains(erreur), qPrintable(erreurs));
         // Neither Qt's English hint nor its own diagnostics.
         QVERIFY2(!erreurs.contains(QLatin1String("Reinstalling")) && !erreurs.contains(QLatin1String("qt.qpa")),

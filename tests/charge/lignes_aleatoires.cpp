@@ -18,34 +18,57 @@ int main(int argc, char** argv)
         std::string s;
         for (int i = 0; i < 20; ++i)
             s += std::to_string(entre(0, 3) == 0 ? entre(0, 200) : entre(0, 12)) + ' ';
-        s += std::to_string(entre(-1, 9) == 0 ? -1 : entre(-1, 9)) + ' ' + std::to_string(entre(-1, 9) == 0 ? -1 : entre(-1, 9));
+        s += std::to_string(entre(-1, 9) == 0 ? -1 : entre(-1, 9)) + ' '
+             + std::to_string(entre(-1, 9) == 0 ? -1 : entre(-1, 9));
         return s;
     };
     const char* bruit = "abc xyz -- 999999999999 +-+ \t #é 0x1f 1e9 ";
     std::string ligne;
     for (long n = 0; n < lignes; ++n) {
         switch (entre(0, 12)) {
-        case 0: ligne = "start"; break;
+        case 0:
+            ligne = "start";
+            break;
         case 1:
-        case 2: ligne = "play " + std::to_string(entre(0, 10)) + ' ' + std::to_string(entre(1, 3)) + ' ' + std::to_string(entre(1, 2)) + ' ' + position(); break;
-        case 3: ligne = "moves " + std::to_string(entre(1, 2)) + ' ' + position(); break;
-        case 4: ligne = "perft " + std::to_string(entre(1, 2)) + ' ' + std::to_string(entre(0, 2)) + ' ' + position(); break;
-        case 5: ligne = "minmax " + std::to_string(entre(0, 1)) + ' ' + std::to_string(entre(0, 2)) + ' ' + std::to_string(entre(0, 1)) + ' ' + position(); break;
-        case 6: ligne = "score " + std::to_string(entre(0, 1)) + ' ' + std::to_string(entre(0, 2)) + ' ' + position(); break;
-        case 7: ligne = "chance " + std::to_string(entre(-5, 105)); break;
-        case 8: ligne = "play " + position().substr(0, static_cast<size_t>(entre(0, 40))); break;
+        case 2:
+            ligne = "play " + std::to_string(entre(0, 10)) + ' ' + std::to_string(entre(1, 3)) + ' '
+                    + std::to_string(entre(1, 2)) + ' ' + position();
+            break;
+        case 3:
+            ligne = "moves " + std::to_string(entre(1, 2)) + ' ' + position();
+            break;
+        case 4:
+            ligne = "perft " + std::to_string(entre(1, 2)) + ' ' + std::to_string(entre(0, 2)) + ' ' + position();
+            break;
+        case 5:
+            ligne = "minmax " + std::to_string(entre(0, 1)) + ' ' + std::to_string(entre(0, 2)) + ' '
+                    + std::to_string(entre(0, 1)) + ' ' + position();
+            break;
+        case 6:
+            ligne = "score " + std::to_string(entre(0, 1)) + ' ' + std::to_string(entre(0, 2)) + ' ' + position();
+            break;
+        case 7:
+            ligne = "chance " + std::to_string(entre(-5, 105));
+            break;
+        case 8:
+            ligne = "play " + position().substr(0, static_cast<size_t>(entre(0, 40)));
+            break;
         case 9:
             ligne.clear();
             for (int i = entre(0, 60); i > 0; --i)
                 ligne += bruit[alea() % 44];
             break;
-        case 10: ligne = entre(0, 1) ? "# comment" : ""; break;
+        case 10:
+            ligne = entre(0, 1) ? "# comment" : "";
+            break;
         case 11:
             ligne = "revue " + std::to_string(entre(0, 2)) + (entre(0, 1) ? " Pelumar" : "");
             for (int i = entre(0, 30); i > 0; --i)
                 ligne += ' ' + std::to_string(entre(0, 10));
             break;
-        default: ligne = "moves " + std::to_string(entre(1, 2)) + ' ' + position() + " 7"; break;
+        default:
+            ligne = "moves " + std::to_string(entre(1, 2)) + ' ' + position() + " 7";
+            break;
         }
         std::fputs(ligne.c_str(), stdout);
         std::fputc('\n', stdout);

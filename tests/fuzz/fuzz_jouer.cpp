@@ -71,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int32_t rangee = horsLimites ? l.suivant() : 1 + static_cast<int32_t>(static_cast<uint32_t>(brut >> 1) % 3);
     int32_t joueur = horsLimites ? l.suivant() : 1 + static_cast<int32_t>(static_cast<uint32_t>(brut >> 3) % 2);
 
-    const bool argumentsValides = rangee >= 1 && rangee <= 3 && (rangee == 3 || (trou >= 1 && trou <= 9))
-                                  && (joueur == 1 || joueur == 2);
+    const bool argumentsValides =
+        rangee >= 1 && rangee <= 3 && (rangee == 3 || (trou >= 1 && trou <= 9)) && (joueur == 1 || joueur == 2);
     int32_t gagne = -1;
     bool bon = false;
     T_TableauJeu apres;

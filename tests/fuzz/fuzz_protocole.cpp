@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Small limits keep every command quick whatever the fuzzer writes.
-    static pelumar::ProtocoleMoteur protocole(pelumar::LimitesProtocole{.perftMax = 2, .rechercheMax = 2, .bitsTableBanc = 8});
+    static pelumar::ProtocoleMoteur protocole(
+        pelumar::LimitesProtocole{.perftMax = 2, .rechercheMax = 2, .bitsTableBanc = 8});
     std::string_view texte(reinterpret_cast<const char*>(data), size);
     while (!texte.empty()) {
         const size_t fin = texte.find('\n');

@@ -16,7 +16,7 @@ bool Banc::exiger(bool ok, const char* expression, const char* quoi, const char*
                  .arg(chiffres.evenements)
                  .arg(pile.empty() ? 0 : pile.back().numero)
                  .arg(QString::fromUtf8(quoi), QString::fromUtf8(expression),
-                     QString::fromUtf8(fichier).section(QLatin1Char('/'), -1))
+                      QString::fromUtf8(fichier).section(QLatin1Char('/'), -1))
                  .arg(ligne)
                  .arg(decrire(etatCourant()), recents.join(QStringLiteral("\n    ")));
     return false;

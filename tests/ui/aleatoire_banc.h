@@ -70,7 +70,7 @@ struct Banc {
     std::vector<size_t> recherchesActives;
     int64_t aidesOuvertes = 0;
     bool fermetureVoulue = false; // set while the test itself closes the window
-    Etat dernierEtatConnu; // after the last verified event, close or game
+    Etat dernierEtatConnu;        // after the last verified event, close or game
     int64_t budget = 0;
     Chiffres chiffres, total;
     QString erreur;

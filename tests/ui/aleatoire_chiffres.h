@@ -21,12 +21,13 @@ struct Chiffres {
 
     Chiffres& operator+=(const Chiffres& c)
     {
-        for (auto champ : { &Chiffres::evenements, &Chiffres::appuis, &Chiffres::appuisDansUnTrou,
-                 &Chiffres::appuisPendantUnCoup, &Chiffres::appuisPendantLaRecherche, &Chiffres::aides,
-                 &Chiffres::fermeturesEntreCoups, &Chiffres::fermeturesPendantUnCoup,
-                 &Chiffres::fermeturesPendantLaRecherche, &Chiffres::fermeturesAvantActivation, &Chiffres::parties,
-                 &Chiffres::partiesUnJoueur, &Chiffres::partiesRelancees, &Chiffres::finsParResultat,
-                 &Chiffres::coupsJoues, &Chiffres::coupsRefuses, &Chiffres::coupsOrdinateur })
+        for (auto champ :
+             {&Chiffres::evenements, &Chiffres::appuis, &Chiffres::appuisDansUnTrou, &Chiffres::appuisPendantUnCoup,
+              &Chiffres::appuisPendantLaRecherche, &Chiffres::aides, &Chiffres::fermeturesEntreCoups,
+              &Chiffres::fermeturesPendantUnCoup, &Chiffres::fermeturesPendantLaRecherche,
+              &Chiffres::fermeturesAvantActivation, &Chiffres::parties, &Chiffres::partiesUnJoueur,
+              &Chiffres::partiesRelancees, &Chiffres::finsParResultat, &Chiffres::coupsJoues, &Chiffres::coupsRefuses,
+              &Chiffres::coupsOrdinateur})
             this->*champ += c.*champ;
         return *this;
     }

@@ -18,7 +18,7 @@ namespace geo = pelumar::geometrie;
 
 void Oracle::commencerEvenement(Partie& p, Genre genre)
 {
-    p.evenement = { genre, etatCourant(), banc.messages.size(), banc.recherches.size(), banc.aidesOuvertes, {}, true };
+    p.evenement = {genre, etatCourant(), banc.messages.size(), banc.recherches.size(), banc.aidesOuvertes, {}, true};
 }
 
 // --- what holds between events ---
@@ -115,8 +115,8 @@ void Oracle::verifierEvenement(Partie& p)
 }
 
 // A press against the rules replayed silently from the board it met.
-void Oracle::verifierAppui(
-    Partie& p, const Etat& apres, const std::vector<std::string>& nouveaux, const std::vector<const Recherche*>& rech)
+void Oracle::verifierAppui(Partie& p, const Etat& apres, const std::vector<std::string>& nouveaux,
+                           const std::vector<const Recherche*>& rech)
 {
     const Evenement& ev = p.evenement;
     const geo::Trou trou = geo::trouSous(ev.point.x(), ev.point.y(), banc.plateau->PaintBox1->largeurLogique());
@@ -127,7 +127,7 @@ void Oracle::verifierAppui(
     if (!bon) {
         ++banc.chiffres.coupsRefuses;
         EXIGER(nouveaux.size() == 2 && estRaisonDeRefus(nouveaux[0]) && nouveaux[1] == MessageCoupRefuse,
-            "a refused press: its reason, then \"Coup non autorisé\"");
+               "a refused press: its reason, then \"Coup non autorisé\"");
         EXIGER(apres == ev.avant && ouverte && rech.empty(), "a refused press changes nothing");
         return;
     }
@@ -145,14 +145,14 @@ void Oracle::verifierAppui(
         EXIGER(apres.colonneCPU == ev.avant.colonneCPU, "colonneCPU moves only with the computer");
     }
     if (gagne != PartieEnCours) {
-        EXIGER(nouveaux == std::vector<std::string> { messageResultat(gagne, apres.jeu) }, "the result, alone");
+        EXIGER(nouveaux == std::vector<std::string>{messageResultat(gagne, apres.jeu)}, "the result, alone");
         EXIGER(!ouverte && p.fin == Fin::Resultat, "the result closes the window");
         EXIGER(apres.joueur == ev.avant.joueur, "the turn does not pass after the game's last move");
         return;
     }
     EXIGER(nouveaux.empty() && ouverte, "an accepted move says nothing");
     EXIGER(apres.joueur == (p.nbJ == 1 ? ev.avant.joueur : !ev.avant.joueur),
-        "the turn passes on every accepted move, and comes back after the computer's");
+           "the turn passes on every accepted move, and comes back after the computer's");
 }
 
 // --- a game's ends ---
@@ -198,11 +198,11 @@ void Oracle::finDePartie(Partie& p)
 // --- the window's hooks ---
 void Oracle::message(const std::string& texte)
 {
-    banc.messages.push_back({ banc.pile.empty() ? 0 : banc.pile.back().numero, texte });
+    banc.messages.push_back({banc.pile.empty() ? 0 : banc.pile.back().numero, texte});
     banc.noter(QStringLiteral("message \"%1\"").arg(QString::fromStdString(texte)));
     EXIGER(banc.plateau->isVisible(), "no message once the window has closed");
     EXIGER(estRaisonDeRefus(texte) || texte == MessageCoupRefuse || estResultat(texte, TableauJeu),
-        "only the program's own texts");
+           "only the program's own texts");
 }
 
 void Oracle::publication()
@@ -211,7 +211,8 @@ void Oracle::publication()
     // Mid-move, seeds in flight are in no hole yet: never more than 162.
     const T_TableauJeu& j = TableauJeu;
     const std::string graines = grainsRompus(j, totalGrains(j));
-    EXIGER(graines.empty() && totalGrains(j) <= GrainsTotal, "a board shown mid-move: no negative count, no seed made up");
+    EXIGER(graines.empty() && totalGrains(j) <= GrainsTotal,
+           "a board shown mid-move: no negative count, no seed made up");
     const std::string tuz = tuzRompus(j);
     EXIGER(tuz.empty(), tuz.c_str());
 }
@@ -227,7 +228,7 @@ void Oracle::rechercheCommencee(const T_TableauJeu& jeu, bool cpu1, int32_t prof
     EXIGER(banc.plateau->isVisible() && tourDeLOrdinateur(), "the computer searches on its turn only");
     EXIGER(jeu == TableauJeu && cpu1 == joueurCPU && prof == profondeur, "the search gets the game's board");
     banc.recherchesActives.push_back(banc.recherches.size());
-    banc.recherches.push_back({ banc.pile.back().numero, jeu, banc.hasard.tirages.size(), std::nullopt });
+    banc.recherches.push_back({banc.pile.back().numero, jeu, banc.hasard.tirages.size(), std::nullopt});
 }
 
 void Oracle::rechercheFinie(const std::optional<T_EvaluationCPU>& resultat)
@@ -237,7 +238,7 @@ void Oracle::rechercheFinie(const std::optional<T_EvaluationCPU>& resultat)
     r.resultat = resultat;
     if (!resultat)
         EXIGER(banc.plateau->deroulement().etat() == T_Deroulement::Etat::HorsJeu,
-            "the search is thrown away only when its game is over");
+               "the search is thrown away only when its game is over");
 }
 
 bool Oracle::eventFilter(QObject* objet, QEvent* evenement)

@@ -21,10 +21,7 @@ class Oracle : public QObject {
     Q_OBJECT
 
 public:
-    explicit Oracle(Banc& b)
-        : banc(b)
-    {
-    }
+    explicit Oracle(Banc& b) : banc(b) {}
 
     // Before an event: what the oracle will compare its effect with.
     void commencerEvenement(Partie& p, Genre genre);
@@ -55,7 +52,7 @@ private:
     void verifierEnJeu(Partie& p);
     T_TableauJeu coupDeLOrdinateurAttendu(const Recherche& r, int32_t colonne, int32_t& gagne);
     void verifierAppui(Partie& p, const Etat& apres, const std::vector<std::string>& nouveaux,
-        const std::vector<const Recherche*>& rech);
+                       const std::vector<const Recherche*>& rech);
 };
 
 } // namespace pelumar::test::aleatoire

@@ -72,7 +72,7 @@ QPoint Pilote::pointAuHasard()
     const int W = surface->largeurLogique();
     const double r = u01();
     if (r < 0.1)
-        return { entier(0, surface->width() - 1), entier(0, surface->height() - 1) };
+        return {entier(0, surface->width() - 1), entier(0, surface->height() - 1)};
     int rangee = joueur ? 2 : 1;
     int trou = entier(1, NbTrous);
     double rayonMin = 0, rayonMax = geo::radius;
@@ -99,8 +99,8 @@ QPoint Pilote::pointAuHasard()
 // Neither the button nor the modifiers matter: every press is a click.
 Qt::KeyboardModifiers Pilote::modificateursAuHasard()
 {
-    static const Qt::KeyboardModifiers choix[]
-        = { Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier };
+    static const Qt::KeyboardModifiers choix[] = {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier,
+                                                  Qt::ControlModifier, Qt::AltModifier};
     return choix[entier(0, 4)];
 }
 
@@ -136,10 +136,10 @@ void Pilote::evenementAuHasard(Partie& p)
         banc.noter(QStringLiteral("press (%1, %2), %3 button%4 on %5")
                        .arg(p.evenement.point.x())
                        .arg(p.evenement.point.y())
-                       .arg(bouton == Qt::LeftButton        ? "left"
-                               : bouton == Qt::RightButton  ? "right"
-                               : bouton == Qt::MiddleButton ? "middle"
-                                                            : "back")
+                       .arg(bouton == Qt::LeftButton     ? "left"
+                            : bouton == Qt::RightButton  ? "right"
+                            : bouton == Qt::MiddleButton ? "middle"
+                                                         : "back")
                        .arg(p.compteARebours ? QStringLiteral(", close after %1 waits").arg(p.compteARebours) : "")
                        .arg(decrire(p.evenement.avant)));
         ++banc.chiffres.appuis;
@@ -165,7 +165,7 @@ void Pilote::appuiImbrique()
     ++banc.chiffres.evenements;
     QTest::mousePress(banc.plateau->PaintBox1, boutonAuHasard(), modificateursAuHasard(), pointAuHasard());
     EXIGER(etatCourant() == avant && banc.messages.size() == messages && banc.recherches.size() == recherches,
-        "a press during a move or the search starts nothing");
+           "a press during a move or the search starts nothing");
 }
 
 void Pilote::aideImbriquee()

@@ -20,11 +20,7 @@ namespace pelumar::test::aleatoire {
 
 class Pilote {
 public:
-    Pilote(Banc& b, Oracle& o)
-        : banc(b)
-        , oracle(o)
-    {
-    }
+    Pilote(Banc& b, Oracle& o) : banc(b), oracle(o) {}
 
     std::mt19937_64 alea; // the events' draws, seeded by the test
 

@@ -35,22 +35,19 @@ struct Etat {
     bool operator==(const Etat&) const = default;
 };
 
-inline Etat etatCourant()
-{
-    return { TableauJeu, joueur, colonneCPU };
-}
+inline Etat etatCourant() { return {TableauJeu, joueur, colonneCPU}; }
 
 inline QString decrire(const Etat& e)
 {
     return QString::fromStdString(test::decrire(e.jeu)) + QStringLiteral(" joueur=") + (e.joueur ? "1" : "2")
-        + QStringLiteral(" colonneCPU=") + QString::number(e.colonneCPU);
+           + QStringLiteral(" colonneCPU=") + QString::number(e.colonneCPU);
 }
 
 inline bool estRaisonDeRefus(const std::string& texte)
 {
-    static const std::string raisons[]
-        = { "Vous avez cliqué hors des trous ! ", " Ce n'est pas votre trou ", "ce n'est pas votre trou  ",
-              "On ne clique pas sur un Tuz  ", "Votre trou est vide  ", " votre trou est vide  " };
+    static const std::string raisons[] = {
+        "Vous avez cliqué hors des trous ! ", " Ce n'est pas votre trou ", "ce n'est pas votre trou  ",
+        "On ne clique pas sur un Tuz  ",      "Votre trou est vide  ",     " votre trou est vide  "};
     return std::find(std::begin(raisons), std::end(raisons), texte) != std::end(raisons);
 }
 
@@ -77,11 +74,7 @@ public:
 
 class HasardRejoue : public T_Hasard {
 public:
-    HasardRejoue(const std::vector<std::pair<int32_t, int32_t>>& tirages, size_t debut)
-        : t_(tirages)
-        , i_(debut)
-    {
-    }
+    HasardRejoue(const std::vector<std::pair<int32_t, int32_t>>& tirages, size_t debut) : t_(tirages), i_(debut) {}
     bool fidele = true;
     int32_t tirer(int32_t n) override
     {

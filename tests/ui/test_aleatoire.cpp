@@ -32,8 +32,8 @@ class TestAleatoire : public QObject {
     Q_OBJECT
 
     Banc banc;
-    Oracle oracle { banc };
-    Pilote pilote { banc, oracle };
+    Oracle oracle{banc};
+    Pilote pilote{banc, oracle};
 
 private slots:
     void initTestCase()
@@ -94,7 +94,7 @@ private slots:
     void evenementsAleatoires_data()
     {
         QTest::addColumn<quint32>("graine");
-        for (quint32 g : { 1u, 2u, 3u, 2024u })
+        for (quint32 g : {1u, 2u, 3u, 2024u})
             QTest::addRow("seed %u", g) << g;
     }
     void evenementsAleatoires()
@@ -135,10 +135,10 @@ private slots:
         QVERIFY2(banc.erreur.isEmpty(), qPrintable(banc.erreur.section(QLatin1Char('\n'), 0, 0)));
         // A full run has reached every kind of move; a short one may not.
         QVERIFY(banc.budget < 1000
-            || (banc.chiffres.coupsJoues > 0 && banc.chiffres.coupsRefuses > 0 && banc.chiffres.coupsOrdinateur > 0
-                && banc.chiffres.finsParResultat > 0));
+                || (banc.chiffres.coupsJoues > 0 && banc.chiffres.coupsRefuses > 0 && banc.chiffres.coupsOrdinateur > 0
+                    && banc.chiffres.finsParResultat > 0));
         qInfo("seed %u, %lld ms: %s", graine, static_cast<long long>(horloge.elapsed()),
-            qPrintable(banc.chiffres.resume()));
+              qPrintable(banc.chiffres.resume()));
         banc.total += banc.chiffres;
     }
 };
@@ -147,10 +147,7 @@ private slots:
 // A closed game's handler that writes through a pointer into a frame that
 // has already unwound is what this test hunts: AddressSanitizer sees it only
 // with fake stacks. ASAN_OPTIONS from the environment still come on top.
-extern "C" const char* __asan_default_options()
-{
-    return "detect_stack_use_after_return=1";
-}
+extern "C" const char* __asan_default_options() { return "detect_stack_use_after_return=1"; }
 #endif
 
 // The program's own application object: an exception out of a handler is

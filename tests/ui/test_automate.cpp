@@ -43,12 +43,18 @@ enum class Evenement { Activation, AppuiTrou, AppuiAilleurs, Tic, MessageFerme, 
 const char* nom(Etat e)
 {
     switch (e) {
-    case Etat::HorsJeu: return "HorsJeu";
-    case Etat::AvantActivation: return "AvantActivation";
-    case Etat::AttentePersonne: return "AttentePersonne";
-    case Etat::CoupMontre: return "CoupMontre";
-    case Etat::OrdinateurCherche: return "OrdinateurCherche";
-    case Etat::MessageOuvert: return "MessageOuvert";
+    case Etat::HorsJeu:
+        return "HorsJeu";
+    case Etat::AvantActivation:
+        return "AvantActivation";
+    case Etat::AttentePersonne:
+        return "AttentePersonne";
+    case Etat::CoupMontre:
+        return "CoupMontre";
+    case Etat::OrdinateurCherche:
+        return "OrdinateurCherche";
+    case Etat::MessageOuvert:
+        return "MessageOuvert";
     }
     return "?";
 }
@@ -126,10 +132,10 @@ private slots:
                 << e << Evenement::AppuiAilleurs << (attendPersonne ? Etat::MessageOuvert : e)
                 << (attendPersonne ? QStringList{QStringLiteral("message \"Vous avez cliqué hors des trous ! \"")}
                                    : rien);
-            QTest::newRow(n + ", tick")
-                << e << Evenement::Tic << e
-                << (e == Etat::CoupMontre ? QStringList{QStringLiteral("repeindre"), QStringLiteral("attendre 200")}
-                                          : rien);
+            QTest::newRow(n + ", tick") << e << Evenement::Tic << e
+                                        << (e == Etat::CoupMontre ? QStringList{QStringLiteral("repeindre"),
+                                                                                QStringLiteral("attendre 200")}
+                                                                  : rien);
             QTest::newRow(n + ", message closed")
                 << e << Evenement::MessageFerme << e
                 << (e == Etat::MessageOuvert ? QStringList{QStringLiteral("message \"Coup non autorisé\"")} : rien);
@@ -151,15 +157,27 @@ private slots:
         scene.demandes.clear();
 
         switch (evenement) {
-        case Evenement::Activation: deroulement.activation(); break;
-        case Evenement::AppuiTrou: deroulement.appui(271, 285, 1280); break;
-        case Evenement::AppuiAilleurs: deroulement.appui(640, 450, 1280); break;
-        case Evenement::Tic: deroulement.tic(); break;
-        case Evenement::MessageFerme: deroulement.messageFerme(); break;
+        case Evenement::Activation:
+            deroulement.activation();
+            break;
+        case Evenement::AppuiTrou:
+            deroulement.appui(271, 285, 1280);
+            break;
+        case Evenement::AppuiAilleurs:
+            deroulement.appui(640, 450, 1280);
+            break;
+        case Evenement::Tic:
+            deroulement.tic();
+            break;
+        case Evenement::MessageFerme:
+            deroulement.messageFerme();
+            break;
         case Evenement::RechercheFinie:
             deroulement.rechercheFinie(evaluerCoupsCPU(scene.cherche, false, 2, Precision::DeuxMeilleursScores));
             break;
-        case Evenement::Fermeture: deroulement.abandon(); break;
+        case Evenement::Fermeture:
+            deroulement.abandon();
+            break;
         }
         QCOMPARE(deroulement.etat(), arrivee);
         QCOMPARE(scene.demandes, demandes);

@@ -55,7 +55,6 @@ T_TableauJeu depart(const QString& nom) { return nom == QStringLiteral("tuz") ? 
 class TestCommandes : public QObject, public BancFenetre {
     Q_OBJECT
 
-
     void jouer(int trou)
     {
         fenetre->jouerTrou(trou);
@@ -92,8 +91,7 @@ private slots:
         QTest::newRow("two players, back to the start") << 2 << false << "depart" << QList<int>{1, 9, 2, 5} << 4;
         QTest::newRow("two players, halfway") << 2 << false << "depart" << QList<int>{1, 9, 2, 5} << 2;
         QTest::newRow("across a tuz claim and captures") << 2 << false << "tuz" << QList<int>{8, 1, 9} << 3;
-        QTest::newRow("the computer's replies go with the moves") << 1 << false << "depart" << QList<int>{5, 3, 7}
-                                                                  << 3;
+        QTest::newRow("the computer's replies go with the moves") << 1 << false << "depart" << QList<int>{5, 3, 7} << 3;
         QTest::newRow("the computer's opening stays") << 1 << true << "depart" << QList<int>{1, 4} << 2;
     }
     void annulerRetablir()
@@ -268,8 +266,8 @@ private slots:
             ordre << w->property("text").toString();
         }
         QCOMPARE(ordre, (QStringList{"Aide ?", "Annuler", "Rétablir", "Conseil", "Partie"}));
-        for (QPushButton* b : {fenetre->BoutonAnnuler, fenetre->BoutonRetablir, fenetre->BoutonConseil,
-                               fenetre->BoutonPartie})
+        for (QPushButton* b :
+             {fenetre->BoutonAnnuler, fenetre->BoutonRetablir, fenetre->BoutonConseil, fenetre->BoutonPartie})
             QVERIFY2(b->toolTip().contains(QLatin1Char('(')), qPrintable(b->toolTip())); // names its shortcut
     }
 
@@ -292,7 +290,8 @@ private slots:
         QCOMPARE(liste->topLevelItem(1)->text(1), QStringLiteral("Joueur 2 (ordinateur)"));
         QCOMPARE(liste->topLevelItem(1)->text(2), QString::number(coups[1].trou));
         QTest::mouseClick(fenetre->FenetrePartie->boutonCopier, Qt::LeftButton);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Pelumar 9 %1 1 %2").arg(coups[1].trou).arg(coups[3].trou));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("Pelumar 9 %1 1 %2").arg(coups[1].trou).arg(coups[3].trou));
         fenetre->annuler();
         QCOMPARE(liste->topLevelItemCount(), 2); // the record follows the take-back
     }
@@ -309,7 +308,8 @@ private slots:
         const QString neufs = "9 9 9 9 9 9 9 9 9";
         QTest::newRow("a capture") << neufs << neufs << -1 << -1 << 1 << 9 << std::string("prend 10 graines");
         QTest::newRow("nothing taken") << neufs << neufs << -1 << -1 << 2 << 9 << std::string("—");
-        QTest::newRow("a tuz claimed") << "9 9 9 9 9 9 9 2 9" << "9 9 9 9 9 9 9 4 9" << -1 << -1 << 1 << 8
+        QTest::newRow("a tuz claimed") << "9 9 9 9 9 9 9 2 9"
+                                       << "9 9 9 9 9 9 9 4 9" << -1 << -1 << 1 << 8
                                        << std::string("tuz au trou 8, prend 3 graines");
         QTest::newRow("a seed into the opponent's tuz, then a capture")
             << neufs << "9 9 9 9 0 9 9 9 9" << -1 << 5 << 1 << 3

@@ -32,8 +32,8 @@ namespace {
 std::map<int, int> score(bool joueur1, int profondeur, const T_TableauJeu& jeu)
 {
     ProtocoleMoteur protocole;
-    return valeursScore(*protocole.repondre("score " + std::to_string(joueur1 ? 1 : 0) + ' ' +
-                                            std::to_string(profondeur) + ' ' + positionProtocole(jeu)));
+    return valeursScore(*protocole.repondre("score " + std::to_string(joueur1 ? 1 : 0) + ' '
+                                            + std::to_string(profondeur) + ' ' + positionProtocole(jeu)));
 }
 
 std::map<int, int> valeurs(const T_EvaluationCPU& e)
@@ -48,7 +48,6 @@ std::map<int, int> valeurs(const T_EvaluationCPU& e)
 
 class TestConseil : public QObject, public BancFenetre {
     Q_OBJECT
-
 
     QImage image() { return fenetre->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -81,10 +80,10 @@ private slots:
         const QString neufs = "9 9 9 9 9 9 9 9 9";
         QTest::newRow("the start, player 1") << 2 << true << neufs << neufs << -1 << -1 << 4;
         QTest::newRow("the start, player 2") << 2 << false << neufs << neufs << -1 << -1 << 3;
-        QTest::newRow("midgame, both tuz, player 2")
-            << 2 << false << "3 0 12 7 1 5 0 14 2" << "6 11 0 2 9 0 4 1 8" << 7 << 3 << 5;
-        QTest::newRow("against the computer at depth 10")
-            << 1 << true << "10 10 10 10 10 1 11 11 1" << "0 9 9 9 1 10 10 10 10" << -1 << -1 << 10;
+        QTest::newRow("midgame, both tuz, player 2") << 2 << false << "3 0 12 7 1 5 0 14 2"
+                                                     << "6 11 0 2 9 0 4 1 8" << 7 << 3 << 5;
+        QTest::newRow("against the computer at depth 10") << 1 << true << "10 10 10 10 10 1 11 11 1"
+                                                          << "0 9 9 9 1 10 10 10 10" << -1 << -1 << 10;
     }
     void valeursDeScore()
     {
@@ -146,12 +145,13 @@ private slots:
     void sansBloquerLaFenetre()
     {
         std::atomic<int> appels{0};
-        fenetre->conseil().utiliser([&](const T_TableauJeu& jeu, bool j1, int32_t prof, const std::atomic<bool>* arret) {
-            ++appels;
-            for (int i = 0; i < 60 && !*arret; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            return evaluerCoupsCPU(jeu, j1, prof, Precision::ToutesLesValeurs, arret);
-        });
+        fenetre->conseil().utiliser(
+            [&](const T_TableauJeu& jeu, bool j1, int32_t prof, const std::atomic<bool>* arret) {
+                ++appels;
+                for (int i = 0; i < 60 && !*arret; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return evaluerCoupsCPU(jeu, j1, prof, Precision::ToutesLesValeurs, arret);
+            });
         commencer(2);
         profondeurConseil = 3;
         QElapsedTimer horloge;

@@ -41,8 +41,8 @@ public:
 // Every control's state, to compare before and after a game.
 QVariantList etat(const TForm1& f)
 {
-    return {f.unJoueur->isChecked(), f.deuxJoueurs->isChecked(), f.CheckBox1->isChecked(), f.TrackBar1->value(),
-            f.SpinEdit1->value(), f.Label2->text()};
+    return {f.unJoueur->isChecked(), f.deuxJoueurs->isChecked(), f.CheckBox1->isChecked(),
+            f.TrackBar1->value(),    f.SpinEdit1->value(),       f.Label2->text()};
 }
 
 } // namespace

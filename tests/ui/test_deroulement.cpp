@@ -78,7 +78,6 @@ public:
 class TestDeroulement : public QObject, public BancFenetre {
     Q_OBJECT
 
-
     // A position put on the board of the game in play.
     void poser(const char* rangee1, const char* rangee2, int32_t j1, int32_t j2, int32_t tuz1 = -1, int32_t tuz2 = -1)
     {
@@ -135,12 +134,12 @@ private slots:
         QTest::newRow("1 px below hole 1 of row 1") << QPoint(148, 221) << true << -1 << 0 << HorsTrous;
         QTest::newRow("between holes 1 and 2 of row 2") << QPoint(209, 285) << true << -1 << 0 << HorsTrous;
         QTest::newRow("outside the board") << QPoint(640, 450) << false << -1 << 0 << HorsTrous;
-        QTest::newRow("player 1 on row 1") << QPoint(148, 165) << true << -1 << 0 <<
-            std::string(" Ce n'est pas votre trou ");
-        QTest::newRow("player 2 on row 2") << QPoint(148, 285) << false << -1 << 0 <<
-            std::string("ce n'est pas votre trou  ");
-        QTest::newRow("the opponent's tuz") << QPoint(517, 285) << true << 4 << 4 <<
-            std::string("On ne clique pas sur un Tuz  ");
+        QTest::newRow("player 1 on row 1")
+            << QPoint(148, 165) << true << -1 << 0 << std::string(" Ce n'est pas votre trou ");
+        QTest::newRow("player 2 on row 2")
+            << QPoint(148, 285) << false << -1 << 0 << std::string("ce n'est pas votre trou  ");
+        QTest::newRow("the opponent's tuz")
+            << QPoint(517, 285) << true << 4 << 4 << std::string("On ne clique pas sur un Tuz  ");
         QTest::newRow("an empty hole") << QPoint(394, 285) << true << -1 << 3 << std::string(" votre trou est vide  ");
     }
     void appuiRefuse()
@@ -219,11 +218,9 @@ private slots:
                            << std::string("Victoire du joueur 2 avec 95 billes contre  67  billes du joueur 1");
         QTest::newRow("3") << 3 << 90 << 90 << nulle;
         QTest::newRow("4, player 1 ahead")
-            << 4 << 100 << 62
-            << std::string(PlusDeCoups + "Joueur 1 avec  100  billes contre 62  billes du joueur 2");
+            << 4 << 100 << 62 << std::string(PlusDeCoups + "Joueur 1 avec  100  billes contre 62  billes du joueur 2");
         QTest::newRow("4, player 2 ahead")
-            << 4 << 62 << 100
-            << std::string(PlusDeCoups + "Joueur 2 avec 100  billes contre 62  billes du joueur 1");
+            << 4 << 62 << 100 << std::string(PlusDeCoups + "Joueur 2 avec 100  billes contre 62  billes du joueur 1");
         QTest::newRow("4, equal stores") << 4 << 81 << 81 << nulle;
     }
     void messageResultat()
@@ -259,13 +256,16 @@ private slots:
             << uns << uns << 65 << 79 << 2 << false << QPoint(148, 165) << 0
             << std::string("Victoire du joueur 2 avec 89 billes contre  73  billes du joueur 1");
         QTest::newRow("both rows emptied, equal stores")
-            << "0 0 0 0 0 0 0 0 1" << "0 0 0 0 0 0 0 0 1" << 79 << 81 << 2 << true << QPoint(1132, 285) << 0
+            << "0 0 0 0 0 0 0 0 1"
+            << "0 0 0 0 0 0 0 0 1" << 79 << 81 << 2 << true << QPoint(1132, 285) << 0
             << std::string("Partie nulle. Les deux joueurs ont le même nombre de billes.");
         QTest::newRow("the person ends it, no reply")
-            << "0 0 0 0 0 0 0 0 1" << "0 0 0 0 0 0 0 0 1" << 80 << 80 << 1 << true << QPoint(1132, 285) << 0
+            << "0 0 0 0 0 0 0 0 1"
+            << "0 0 0 0 0 0 0 0 1" << 80 << 80 << 1 << true << QPoint(1132, 285) << 0
             << std::string(PlusDeCoups + "Joueur 1 avec  82  billes contre 80  billes du joueur 2");
         QTest::newRow("the computer's reply ends it")
-            << "1 0 0 0 0 0 0 0 0" << "1 1 0 0 0 0 0 0 0" << 79 << 80 << 1 << true << QPoint(271, 285) << 1
+            << "1 0 0 0 0 0 0 0 0"
+            << "1 1 0 0 0 0 0 0 0" << 79 << 80 << 1 << true << QPoint(271, 285) << 1
             << std::string(PlusDeCoups + "Joueur 2 avec 82  billes contre 80  billes du joueur 1");
     }
     void finDePartie()

@@ -52,10 +52,7 @@ class TestPlateau : public QObject {
 
     TForm2* fenetre = nullptr;
 
-    QImage image()
-    {
-        return fenetre->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage image() { return fenetre->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 private slots:
     void initTestCase()
@@ -106,10 +103,10 @@ private slots:
             }
         QCOMPARE(im.pixelColor(50, 186), couleurs::or_);
         QCOMPARE(im.pixelColor(1230, 186), couleurs::or_);
-        QCOMPARE(im.pixelColor(640, 90), couleurs::maroon);  // band
-        QCOMPARE(im.pixelColor(4, 220), couleurs::maroon);   // left end
+        QCOMPARE(im.pixelColor(640, 90), couleurs::maroon);   // band
+        QCOMPARE(im.pixelColor(4, 220), couleurs::maroon);    // left end
         QCOMPARE(im.pixelColor(1276, 220), couleurs::maroon); // right end
-        QVERIFY(im.pixelColor(5, 75) != couleurs::maroon);   // outside the rounded end
+        QVERIFY(im.pixelColor(5, 75) != couleurs::maroon);    // outside the rounded end
     }
 
     // Columns: the board's tuz fields and the marker settings, then the hole
@@ -283,7 +280,9 @@ private slots:
         QCOMPARE(lire(50, 190), couleurs::or_);
 
         QList<QPoint> appuis;
-        petite.PaintBox1->OnMouseDown = [&](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { appuis << QPoint(x, y); };
+        petite.PaintBox1->OnMouseDown = [&](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+            appuis << QPoint(x, y);
+        };
         const geo::Point c = geo::centreTrou(2, 7, geo::largeurConcue);
         QTest::mousePress(petite.PaintBox1, Qt::LeftButton, {}, QPoint(qRound(c.x * e), qRound(c.y * e)));
         QCOMPARE(appuis.size(), 1);
