@@ -9,7 +9,6 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -149,7 +148,7 @@ void TForm2::PaintBox1Paint()
     p.scale(PaintBox1->echelle, PaintBox1->echelle);
     const int W = PaintBox1->largeurLogique();
     peindrePlateau(p, W, QFontMetrics(font(), PaintBox1), TableauJeu, {colonneCPU, joueurCPU, nbjoueurs});
-    if (conseil_.valeurs() && deroulement_.etat() == T_Deroulement::Etat::AttentePersonne)
+    if (conseil_.valeurs()) // dropped as soon as a move or a take-back leaves its position
         peindreConseil(p, W, conseil_.joueur1() ? 2 : 1, *conseil_.valeurs());
 }
 

@@ -1,6 +1,5 @@
 #include "ui/accessibilite.h"
 
-#include "computer/minmax.h"
 #include "ui/Unit2.h"
 #include "ui/geometrie.h"
 #include "ui/partie.h"

@@ -31,9 +31,15 @@ T_FenetrePartie::T_FenetrePartie(QWidget* plateau)
     disposition->addWidget(boutonCopier, 0, Qt::AlignRight);
 }
 
+// The flow reports every step of a move; the list is only rebuilt when the
+// game's moves have changed, so that it keeps its scroll and selection.
 void T_FenetrePartie::montrer(const T_Historique& historique, bool contreLOrdinateur)
 {
-    ligne_ = historique.enLigne();
+    std::string ligne = historique.enLigne();
+    if (ligne == ligne_ && contreLOrdinateur == contreLOrdinateur_)
+        return;
+    ligne_ = std::move(ligne);
+    contreLOrdinateur_ = contreLOrdinateur;
     liste->clear();
     int numero = 0;
     for (const T_CoupJoue& c : historique.coups()) {

@@ -27,6 +27,7 @@ public:
 
 private:
     std::string ligne_;
+    bool contreLOrdinateur_ = false;
 };
 
 } // namespace pelumar

@@ -66,10 +66,7 @@ void TForm2::creerCommandes()
 
     FenetrePartie = new T_FenetrePartie(this);
     deroulement_.surChangement = [this] { majCommandes(); };
-    connect(&conseil_, &T_Conseil::change, this, [this] {
-        BoutonConseil->setDown(false);
-        PaintBox1->update();
-    });
+    connect(&conseil_, &T_Conseil::change, PaintBox1, qOverload<>(&QWidget::update));
     majCommandes();
 }
 
