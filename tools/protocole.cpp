@@ -4,8 +4,8 @@
 #include "computer/choix.h"
 #include "computer/coups.h"
 #include "computer/minmax.h"
+#include "jeu/revue.h"
 #include "rules/jouer.h"
-#include "tools/revue.h"
 
 #include <algorithm>
 #include <charconv>

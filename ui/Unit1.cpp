@@ -2,8 +2,8 @@
 
 #include "computer/choix.h"
 #include "computer/minmax.h"
+#include "jeu/partie.h"
 #include "ui/Unit2.h"
-#include "ui/partie.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

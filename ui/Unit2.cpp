@@ -1,9 +1,9 @@
 #include "ui/Unit2.h"
 
 #include "computer/minmax.h"
+#include "jeu/partie.h"
 #include "ui/application.h"
 #include "ui/fenetrepartie.h"
-#include "ui/partie.h"
 #include "ui/peintre.h"
 #include "ui/regles.h"
 

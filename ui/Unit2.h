@@ -4,8 +4,8 @@
 // record, the keys) in plateaucommandes.
 #pragma once
 
+#include "jeu/deroulement.h"
 #include "ui/conseil.h"
-#include "ui/deroulement.h"
 #include "ui/scenefenetre.h"
 
 #include <QElapsedTimer>

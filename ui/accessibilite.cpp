@@ -1,8 +1,8 @@
 #include "ui/accessibilite.h"
 
+#include "jeu/geometrie.h"
+#include "jeu/partie.h"
 #include "ui/Unit2.h"
-#include "ui/geometrie.h"
-#include "ui/partie.h"
 
 #include <QAccessibleWidget>
 

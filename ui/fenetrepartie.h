@@ -3,7 +3,7 @@
 // the line the engine tool's review reads.
 #pragma once
 
-#include "ui/historique.h"
+#include "jeu/historique.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "ui/peintre.h"
 
-#include "ui/geometrie.h"
+#include "jeu/geometrie.h"
 
 #include <QFont>
 #include <QPainter>

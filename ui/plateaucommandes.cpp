@@ -4,9 +4,9 @@
 // look like it.
 #include "ui/Unit2.h"
 
+#include "jeu/partie.h"
 #include "ui/accessibilite.h"
 #include "ui/fenetrepartie.h"
-#include "ui/partie.h"
 
 #include <QAccessible>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // a signal, from the event loop.
 #pragma once
 
-#include "ui/deroulement.h"
+#include "jeu/deroulement.h"
 #include "ui/recherchefond.h"
 
 #include <QMessageBox>

@@ -6,10 +6,10 @@
 #pragma once
 
 #include "computer/hasard.h"
+#include "jeu/deroulement.h"
+#include "jeu/partie.h"
 #include "rules/jouer.h"
 #include "tests/plateau.h"
-#include "ui/deroulement.h"
-#include "ui/partie.h"
 #include "ui/recherchefond.h"
 
 #include <QObject>

@@ -7,10 +7,10 @@
 #include "computer/choix.h"
 #include "computer/hasard.h"
 #include "computer/minmax.h"
+#include "jeu/deroulement.h"
+#include "jeu/partie.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
-#include "ui/deroulement.h"
-#include "ui/partie.h"
 #include "ui/recherchefond.h"
 
 #include <QGuiApplication>

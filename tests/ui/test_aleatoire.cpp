@@ -12,13 +12,13 @@
 #include "computer/choix.h"
 #include "computer/hasard.h"
 #include "computer/minmax.h"
+#include "jeu/partie.h"
 #include "tests/ui/aleatoire_banc.h"
 #include "tests/ui/aleatoire_oracle.h"
 #include "tests/ui/aleatoire_pilote.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
-#include "ui/partie.h"
 
 #include <QElapsedTimer>
 #include <QStyleHints>

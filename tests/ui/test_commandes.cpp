@@ -3,15 +3,15 @@
 // that none of them changes what the original shows.
 #include "computer/choix.h"
 #include "computer/minmax.h"
+#include "jeu/geometrie.h"
+#include "jeu/historique.h"
+#include "jeu/partie.h"
 #include "rules/jouer.h"
 #include "tests/plateau.h"
 #include "tests/ui/outils.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/fenetrepartie.h"
-#include "ui/geometrie.h"
-#include "ui/historique.h"
-#include "ui/partie.h"
 
 #include <QAccessible>
 #include <QClipboard>

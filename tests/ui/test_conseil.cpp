@@ -4,14 +4,14 @@
 // thread, and gone at the next move or take-back.
 #include "computer/choix.h"
 #include "computer/minmax.h"
+#include "jeu/geometrie.h"
+#include "jeu/partie.h"
 #include "tests/plateau.h"
 #include "tests/protocole_outils.h"
 #include "tests/ui/outils.h"
 #include "tools/protocole.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
-#include "ui/geometrie.h"
-#include "ui/partie.h"
 #include "ui/peintre.h"
 
 #include <QElapsedTimer>

@@ -2,10 +2,10 @@
 // application that survives an exception in an event handler.
 #include "computer/choix.h"
 #include "computer/minmax.h"
+#include "jeu/partie.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
-#include "ui/partie.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

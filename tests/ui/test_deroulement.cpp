@@ -4,14 +4,14 @@
 // timer, boxes and search.
 #include "computer/choix.h"
 #include "computer/minmax.h"
+#include "jeu/deroulement.h"
+#include "jeu/partie.h"
 #include "rules/jouer.h"
 #include "tests/affichage_enregistre.h"
 #include "tests/plateau.h"
 #include "tests/ui/outils.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
-#include "ui/deroulement.h"
-#include "ui/partie.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

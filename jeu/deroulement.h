@@ -7,8 +7,8 @@
 #pragma once
 
 #include "computer/choix.h"
+#include "jeu/historique.h"
 #include "rules/tableau.h"
-#include "ui/historique.h"
 
 #include <cstdint>
 #include <deque>

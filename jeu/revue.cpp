@@ -1,4 +1,4 @@
-#include "tools/revue.h"
+#include "jeu/revue.h"
 
 #include "computer/choix.h"
 #include "rules/jouer.h"

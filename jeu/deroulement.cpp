@@ -1,9 +1,9 @@
-#include "ui/deroulement.h"
+#include "jeu/deroulement.h"
 
 #include "computer/minmax.h"
+#include "jeu/geometrie.h"
+#include "jeu/partie.h"
 #include "rules/jouer.h"
-#include "ui/geometrie.h"
-#include "ui/partie.h"
 
 #include <stdexcept>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "ui/historique.h"
+#include "jeu/historique.h"
 
 #include <algorithm>
 #include <iterator>

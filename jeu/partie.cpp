@@ -1,4 +1,4 @@
-#include "ui/partie.h"
+#include "jeu/partie.h"
 
 #include "computer/minmax.h"
 

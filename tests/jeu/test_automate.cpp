@@ -2,11 +2,12 @@
 // every event, and what follows: the next state and what the flow asks the
 // scene to show. A close from a state that was showing a click gives back
 // the board and the turn from before it.
+#include "computer/choix.h"
+#include "computer/hasard.h"
 #include "computer/minmax.h"
+#include "jeu/deroulement.h"
+#include "jeu/partie.h"
 #include "rules/jouer.h"
-#include "tests/ui/outils.h"
-#include "ui/deroulement.h"
-#include "ui/partie.h"
 
 #include <QtTest>
 
@@ -36,6 +37,12 @@ public:
     }
     void interrompre() override { demandes << QStringLiteral("interrompre"); }
     void fermer() override { demandes << QStringLiteral("fermer"); }
+};
+
+// Always the first entry: the computer plays the first hole of its best list.
+class HasardZero : public T_Hasard {
+public:
+    int32_t tirer(int32_t) override { return 0; }
 };
 
 enum class Evenement { Activation, AppuiTrou, AppuiAilleurs, Tic, MessageFerme, RechercheFinie, Fermeture };
@@ -76,7 +83,7 @@ class TestAutomate : public QObject {
 
     SceneNotee scene;
     T_Deroulement deroulement{scene};
-    test::HasardZero hasard;
+    HasardZero hasard;
 
     // Brings the flow into `etat` the way a game does: against the computer
     // for its search, between two people otherwise. Each click is player
