@@ -5,19 +5,6 @@
 
 namespace pelumar {
 
-namespace {
-
-// The reason Jouer refuses a hole of the mover's own row, in its order.
-std::string refus(const T_TableauJeu& jeu, int32_t trou, int32_t joueur)
-{
-    const int32_t tuzAdverse = joueur == 1 ? jeu.tuzPlayer2 : jeu.tuzPlayer1;
-    if (trou == tuzAdverse)
-        return "hole " + std::to_string(trou) + " is the opponent's tuz";
-    return "hole " + std::to_string(trou) + " is empty";
-}
-
-} // namespace
-
 Revue revoir(int32_t profondeur, const std::vector<int32_t>& trous)
 {
     Revue revue;
@@ -27,13 +14,13 @@ Revue revoir(int32_t profondeur, const std::vector<int32_t>& trous)
     for (size_t n = 0; n < trous.size(); ++n) {
         const int32_t trou = trous[n];
         if (gagne != PartieEnCours)
-            throw CoupIllegal(n + 1, "the game is over");
+            throw CoupIllegal(n + 1, trou, CoupIllegal::Genre::PartieFinie);
         if (trou < 1 || trou > NbTrous)
-            throw CoupIllegal(n + 1, "hole out of range 1..9");
+            throw CoupIllegal(n + 1, trou, CoupIllegal::Genre::HorsLimites);
         bool bon = false;
         const T_TableauJeu apres = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
         if (!bon)
-            throw CoupIllegal(n + 1, refus(jeu, trou, joueur));
+            throw CoupIllegal(n + 1, trou, CoupIllegal::Genre::Refuse, refusDe(trou, 3 - joueur, joueur, jeu));
         const T_EvaluationCPU e = evaluerCoupsCPU(jeu, joueur == 1, profondeur, Precision::ToutesLesValeurs);
         for (int32_t k = 1; k <= e.coupsPossibles_.nb_coups; ++k)
             if (e.tableauCoups[k].coup == trou)

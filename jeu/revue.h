@@ -3,11 +3,12 @@
 // would score both for the side that played.
 #pragma once
 
+#include "rules/refus.h"
 #include "rules/tableau.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <stdexcept>
-#include <string>
+#include <exception>
 #include <vector>
 
 namespace pelumar {
@@ -22,12 +23,21 @@ struct Revue {
     T_TableauJeu fin;
 };
 
-// A hole that cannot be played: its move number (from 1) and why.
-struct CoupIllegal : std::runtime_error {
-    CoupIllegal(size_t numero, const std::string& raison)
-        : std::runtime_error("move " + std::to_string(numero) + ": " + raison)
-    {
-    }
+// A hole of a game that cannot be played, as a value: the windows say it in
+// French, the engine tool in English.
+struct CoupIllegal : std::exception {
+    enum class Genre : uint8_t {
+        HorsLimites, // not a hole 1..9
+        Refuse,      // Jouer refuses it: `refus` says why
+        PartieFinie, // the game ended before it
+    };
+    size_t numero; // the move's number, from 1
+    int32_t trou;
+    Genre genre;
+    T_Refus refus = T_Refus::Aucun;
+
+    CoupIllegal(size_t n, int32_t t, Genre g, T_Refus r = T_Refus::Aucun) : numero(n), trou(t), genre(g), refus(r) {}
+    const char* what() const noexcept override { return "coup impossible"; }
 };
 
 // Replays `trous` from the start position, player 1 first and sides

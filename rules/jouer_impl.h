@@ -4,6 +4,7 @@
 #pragma once
 
 #include "rules/affichage.h"
+#include "rules/refus.h"
 #include "rules/tableau.h"
 
 #include <array>
@@ -156,20 +157,9 @@ T_TableauJeu jouerCoup(Affichage& aff, int32_t alveoleX, int32_t row, int32_t jo
     gagne = 0;
 
     // 2. Checks, first match refuses.
-    const char* refus = nullptr;
-    if (row == RangeeHorsTrous)
-        refus = "Vous avez cliqué hors des trous ! ";
-    else if (joueur_ == 1 && row == 1)
-        refus = " Ce n'est pas votre trou ";
-    else if (joueur_ == 2 && row == 2)
-        refus = "ce n'est pas votre trou  ";
-    else if ((joueur_ == 2 && jeu.tuzPlayer1 == alveoleX) || (joueur_ == 1 && jeu.tuzPlayer2 == alveoleX))
-        refus = "On ne clique pas sur un Tuz  ";
-    else if (jeu.tableau.anneau[T_Tableau::indice(row, alveoleX)] <= 0)
-        refus = joueur_ == 2 ? "Votre trou est vide  " : " votre trou est vide  ";
-    if (refus) {
+    if (const T_Refus refus = refusDe(alveoleX, row, joueur_, jeu); refus != T_Refus::Aucun) {
         bon = false;
-        aff.message(refus);
+        aff.message(texteRefus(refus));
         return jeu;
     }
 

@@ -6,6 +6,7 @@
 #include "computer/minmax.h"
 #include "jeu/revue.h"
 #include "rules/jouer.h"
+#include "tools/raisons.h"
 
 #include <algorithm>
 #include <charconv>
@@ -330,6 +331,8 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
         return "error unknown command '" + std::string(commande.substr(0, 40)) + "'";
     } catch (const ErreurLigne& e) {
         return "error " + e.raison;
+    } catch (const CoupIllegal& e) {
+        return "error " + raisonCoupIllegal(e);
     } catch (const std::exception& e) {
         return std::string("error ") + e.what();
     }
