@@ -1,0 +1,12 @@
+// A list of a game's moves, as the record and the analysis window show it:
+// every column as wide as its contents, but the effect's, which takes the
+// rest and wraps its text, so that nothing runs out sideways.
+#pragma once
+
+class QTreeWidget;
+
+namespace pelumar {
+
+void preparerListeCoups(QTreeWidget* liste, int colonneEffet);
+
+} // namespace pelumar
