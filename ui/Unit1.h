@@ -3,7 +3,11 @@
 
 #include <QWidget>
 
+#include "jeu/fichier.h"
+#include "jeu/historique.h"
+
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -16,6 +20,7 @@ class QSpinBox;
 namespace pelumar {
 
 class TForm2;
+class T_FenetreAnalyse;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -33,9 +38,25 @@ public:
     QCheckBox* CheckBox1;
     QSlider* TrackBar1;
     QSpinBox* SpinEdit1;
+    // Beyond the original, in the free right column: the analysis window
+    // on the last game, greyed until there is one.
+    QPushButton* BoutonAnalyse;
 
     void TrackBar1Change();
     void Button1Click();
+
+    // Shows the analysis window on the last game.
+    void ouvrirAnalyse();
+    // Shows the analysis window on `partie`, read from `chemin`, which
+    // becomes the last game.
+    void etudierFichier(const T_PartieEnregistree& partie, const QString& chemin);
+    // A game with this window's settings, taken up after `anterieurs`
+    // (moves from the start position), as "Jouer" plays one.
+    void jouerDepuis(std::vector<T_CoupJoue> anterieurs);
+    // The last game has changed, or a game is over: "Analyse" and the
+    // analysis window follow it.
+    void dernierePartieChangee();
+    T_FenetreAnalyse* fenetreAnalyse() const { return analyse_; }
 
     // Index of the selected item of `nbjoueur`: 0 "1 Joueur", 1 "2 Joueurs".
     int itemIndex() const;
@@ -46,6 +67,11 @@ public:
 
 private:
     int32_t profondeurChoisie() const;
+    void ecrireReglages();
+    T_FenetreAnalyse& analyse();
+
+    TForm2* plateau_;
+    T_FenetreAnalyse* analyse_ = nullptr; // made the first time it is asked for
 };
 
 } // namespace pelumar
