@@ -21,6 +21,11 @@ namespace pelumar {
 
 class T_EtudePartie {
 public:
+    // What an analysis or a line is about: the board, the side to move, the
+    // hole (0 for the position's line) and the depth.
+    using Cle = std::array<int32_t, NbCases + 6>;
+    static Cle cle(const T_TableauJeu& jeu, int32_t joueur, int32_t trou, int32_t profondeur);
+
     T_EtudePartie();
 
     // The game to study, replayed; throws CoupIllegal at a hole that
@@ -68,8 +73,6 @@ public:
     void noterSuite(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur, std::vector<int32_t> suite);
 
 private:
-    using Cle = std::array<int32_t, NbCases + 6>; // board, side, hole (0: the position's line), depth
-    static Cle cle(const T_TableauJeu& jeu, int32_t joueur, int32_t trou, int32_t profondeur);
     Cle cleDuCoup(size_t k) const;
     void retrouver();
 

@@ -1,5 +1,7 @@
 #include "ui/analysefond.h"
 
+#include <set>
+
 namespace pelumar {
 
 namespace {
@@ -38,6 +40,7 @@ void T_AnalyseFond::utiliser(Analyse analyse, Suite suite)
     suite_ = suite ? std::move(suite) : suiteDuMoteur;
 }
 
+// On the GUI thread, unless this object is gone by then.
 void T_AnalyseFond::rapporter(std::function<void()> quoi)
 {
     QMetaObject::invokeMethod(this, std::move(quoi), Qt::QueuedConnection);
@@ -45,40 +48,57 @@ void T_AnalyseFond::rapporter(std::function<void()> quoi)
 
 void T_AnalyseFond::arreter()
 {
-    for (auto* arret : {&arretLot_, &arretSuite_})
-        if (*arret) {
-            **arret = true;
-            arret->reset();
-        }
-    ++lot_;
-    enCours_ = false;
+    for (auto& [cle, arret] : enAttente_)
+        *arret = true;
+    enAttente_.clear();
+    if (arretSuite_)
+        *arretSuite_ = true;
+    arretSuite_.reset();
 }
 
-// Each move is a job of its own on the worker; a stopped batch's jobs
-// return at once when their turn comes.
-void T_AnalyseFond::analyser(std::vector<T_Tache> taches, int32_t profondeur)
+// Each move is a job of its own on the worker; a dropped one returns at
+// once when its turn comes, or gives up its search.
+void T_AnalyseFond::analyser(const std::vector<T_Tache>& taches, int32_t profondeur)
 {
-    if (arretLot_)
-        *arretLot_ = true;
-    arretLot_ = std::make_shared<std::atomic<bool>>(false);
-    const uint64_t lot = ++lot_;
-    enCours_ = !taches.empty();
-    for (size_t i = 0; i < taches.size(); ++i) {
-        const bool dernier = i + 1 == taches.size();
-        fil_.start([this, tache = taches[i], profondeur, arret = arretLot_, analyse = analyse_, lot, dernier] {
-            if (*arret)
-                return;
-            if (const auto a = analyse(tache, profondeur, table_, arret.get()))
-                rapporter([this, tache, profondeur, a = *a] { emit coupAnalyse(tache, profondeur, a); });
-            if (dernier && !*arret)
-                rapporter([this, lot] {
-                    if (lot != lot_)
-                        return;
-                    enCours_ = false;
-                    emit terminee();
-                });
+    std::set<T_EtudePartie::Cle> demandees;
+    for (const T_Tache& t : taches)
+        demandees.insert(T_EtudePartie::cle(t.avant, t.joueur, t.trou, profondeur));
+    for (auto it = enAttente_.begin(); it != enAttente_.end();) {
+        if (demandees.count(it->first)) {
+            ++it;
+            continue;
+        }
+        *it->second = true;
+        it = enAttente_.erase(it);
+    }
+    for (const T_Tache& tache : taches) {
+        const T_EtudePartie::Cle cle = T_EtudePartie::cle(tache.avant, tache.joueur, tache.trou, profondeur);
+        if (enAttente_.count(cle))
+            continue;
+        auto arret = std::make_shared<std::atomic<bool>>(false);
+        enAttente_[cle] = arret;
+        fil_.start([this, tache, profondeur, cle, arret, analyse = analyse_] {
+            std::optional<T_AnalyseCoup> a;
+            if (!*arret)
+                a = analyse(tache, profondeur, table_, arret.get());
+            rapporter([this, tache, profondeur, cle, arret, a] {
+                // Found all the same after it was dropped: still true of its board and depth.
+                if (a)
+                    emit coupAnalyse(tache, profondeur, *a);
+                finir(cle, arret);
+            });
         });
     }
+}
+
+void T_AnalyseFond::finir(const T_EtudePartie::Cle& cle, const Arret& arret)
+{
+    const auto it = enAttente_.find(cle);
+    if (it == enAttente_.end() || it->second != arret)
+        return; // dropped, or asked again since
+    enAttente_.erase(it);
+    if (enAttente_.empty())
+        emit terminee();
 }
 
 void T_AnalyseFond::chercherSuite(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur)

@@ -3,12 +3,13 @@
 // reported by signal as soon as it is found, and, ahead of them, the best
 // line from the position under study. A result names what it is about (the
 // board, the side, the hole, the depth), so that it is kept for that and
-// nothing else; a new batch of moves, or a stop, drops what is still to
-// come of the last one.
+// nothing else. A new batch of moves drops what the last one still had to
+// do, but for the moves it asks again, which go on where they are.
 #pragma once
 
 #include "computer/transposition.h"
 #include "jeu/analyse.h"
+#include "jeu/etude.h"
 #include "rules/tableau.h"
 
 #include <QObject>
@@ -16,6 +17,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,9 +42,9 @@ public:
     // Stops everything and waits for the worker.
     ~T_AnalyseFond() override;
 
-    // Analyses `taches` in order at `profondeur`, instead of what was left
-    // of the last batch.
-    void analyser(std::vector<T_Tache> taches, int32_t profondeur);
+    // Analyses `taches` in order at `profondeur`, instead of what the last
+    // batch still had to do.
+    void analyser(const std::vector<T_Tache>& taches, int32_t profondeur);
     // The best line from `jeu`, `joueur` to move, before the moves still to
     // come, instead of a line asked before and not found yet.
     void chercherSuite(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur);
@@ -50,9 +52,9 @@ public:
     // more is reported.
     void arreter();
     // Moves of the last batch are still to come.
-    bool enCours() const { return enCours_; }
-    // Replace the engine's analysis and line (tests slow them down, count
-    // them); empty restores the engine's.
+    bool enCours() const { return !enAttente_.empty(); }
+    // Replace the engine's analysis and line (tests count them, slow them
+    // down); empty restores the engine's.
     void utiliser(Analyse analyse, Suite suite);
 
 signals:
@@ -64,17 +66,16 @@ signals:
     void terminee();
 
 private:
-    // Runs `quoi` on the GUI thread, unless this object is gone by then.
+    using Arret = std::shared_ptr<std::atomic<bool>>;
     void rapporter(std::function<void()> quoi);
+    void finir(const T_EtudePartie::Cle& cle, const Arret& arret);
 
     Analyse analyse_;
     Suite suite_;
-    QThreadPool fil_;              // one worker: never two searches on the table at once
-    TableTransposition table_{18}; // the analysis's own, apart from the game's
-    std::shared_ptr<std::atomic<bool>> arretLot_;
-    std::shared_ptr<std::atomic<bool>> arretSuite_;
-    uint64_t lot_ = 0; // the current batch
-    bool enCours_ = false;
+    QThreadPool fil_;                               // one worker: never two searches on the table at once
+    TableTransposition table_{18};                  // the analysis's own, apart from the game's
+    std::map<T_EtudePartie::Cle, Arret> enAttente_; // the moves asked and not reported yet
+    Arret arretSuite_;
 };
 
 } // namespace pelumar
