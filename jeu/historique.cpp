@@ -122,13 +122,16 @@ std::string effetDuCoup(const T_CoupJoue& c)
             avantBalayage = vues.boards[vues.boards.size() - 2];
     }
     std::string effet = effetEntre(c.joueur, c.avant, avantBalayage);
+    // "fin de partie : 24 graines restantes au joueur 1, 28 au joueur 2"
     std::string fin;
     for (int32_t joueur : {1, 2}) {
         const int32_t n =
             joueur == 1 ? c.apres.GrainsJ1 - avantBalayage.GrainsJ1 : c.apres.GrainsJ2 - avantBalayage.GrainsJ2;
-        if (n > 0)
-            fin += (fin.empty() ? "fin de partie : " : ", ") + graines(n) + (n > 1 ? " restantes" : " restante")
-                   + " au joueur " + std::to_string(joueur);
+        if (n <= 0)
+            continue;
+        fin += fin.empty() ? "fin de partie : " + graines(n) + (n > 1 ? " restantes" : " restante")
+                           : ", " + std::to_string(n);
+        fin += " au joueur " + std::to_string(joueur);
     }
     if (!fin.empty())
         effet += (effet.empty() ? "" : " ; ") + fin;

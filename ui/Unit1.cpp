@@ -4,11 +4,14 @@
 #include "computer/minmax.h"
 #include "jeu/partie.h"
 #include "ui/Unit2.h"
+#include "ui/application.h"
 #include "ui/fenetreanalyse.h"
+#include "ui/message.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -169,9 +172,19 @@ void TForm1::ouvrirAnalyse()
     analyse_->montrer();
 }
 
-void TForm1::etudierFichier(const T_PartieEnregistree& partie, const QString& chemin)
+void TForm1::afficherAuDemarrage(const std::optional<QString>& fichier)
 {
-    analyse().etudierPartie(partie, chemin);
+    centrerSurEcran(*this);
+    if (!fichier)
+        return show();
+    QString erreur;
+    const auto partie = T_FenetreAnalyse::lireFichier(*fichier, erreur);
+    if (!partie) {
+        connect(ouvrirMessage(nullptr, erreur), &QMessageBox::finished, this, &QWidget::show);
+        return;
+    }
+    show();
+    analyse().etudierPartie(*partie, *fichier);
     analyse_->montrer();
 }
 

@@ -7,6 +7,7 @@
 #include "jeu/historique.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -47,9 +48,12 @@ public:
 
     // Shows the analysis window on the last game.
     void ouvrirAnalyse();
-    // Shows the analysis window on `partie`, read from `chemin`, which
-    // becomes the last game.
-    void etudierFichier(const T_PartieEnregistree& partie, const QString& chemin);
+    // Start-up: the window centred and shown; with a saved game named on
+    // the command line, the analysis window on it, or, when it cannot be
+    // read, the message first and the window once it is closed.
+    void afficherAuDemarrage(const std::optional<QString>& fichier);
+    // The analysis window, made the first time it is asked for.
+    T_FenetreAnalyse& analyse();
     // A game with this window's settings, taken up after `anterieurs`
     // (moves from the start position), as "Jouer" plays one.
     void jouerDepuis(std::vector<T_CoupJoue> anterieurs);
@@ -68,7 +72,6 @@ public:
 private:
     int32_t profondeurChoisie() const;
     void ecrireReglages();
-    T_FenetreAnalyse& analyse();
 
     TForm2* plateau_;
     T_FenetreAnalyse* analyse_ = nullptr; // made the first time it is asked for

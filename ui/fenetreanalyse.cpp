@@ -272,9 +272,9 @@ void T_FenetreAnalyse::suivreDernierePartie()
 // under study; another game starts at its start.
 void T_FenetreAnalyse::etudier(const T_PartieEnregistree& partie)
 {
-    const std::vector<T_CoupJoue> avant = etude_.coups();
+    const std::vector<int32_t> avant = etude_.partie().trous;
     etude_.charger(partie);
-    const auto& apres = etude_.coups();
+    const std::vector<int32_t>& apres = etude_.partie().trous;
     const bool suite = selection_ <= std::min(avant.size(), apres.size())
                        && std::equal(avant.begin(), avant.begin() + std::ptrdiff_t(selection_), apres.begin());
     if (!suite)
@@ -444,7 +444,8 @@ bool T_FenetreAnalyse::coller()
 {
     const T_LecturePartie lu = lireTexteColle(QGuiApplication::clipboard()->text().toStdString());
     if (!lu) {
-        signaler(QString::fromStdString(messageErreurPartie(lu.erreur, {})));
+        signaler(QStringLiteral("Le presse-papiers ne contient pas une partie de Pelumar.\n")
+                 + QString::fromStdString(messageErreurPartie(lu.erreur, {})));
         return false;
     }
     etudierPartie(*lu.partie, {});
@@ -618,7 +619,7 @@ void T_FenetreAnalyse::majProgression()
     const int faits = int(etude_.nbAnalyses());
     progression->setRange(0, std::max(n, 1));
     progression->setValue(n == 0 ? 1 : faits);
-    progression->setFormat(QStringLiteral("%1 coups sur %2").arg(faits).arg(n));
+    progression->setFormat(QStringLiteral("%1 %2 sur %3").arg(faits).arg(faits > 1 ? "coups" : "coup").arg(n));
     const bool enCours = analyseFond_.enCours();
     boutonArreter->setText(enCours || faits == n ? QStringLiteral("Arrêter") : QStringLiteral("Reprendre"));
     boutonArreter->setEnabled(enCours || faits < n);

@@ -5,10 +5,6 @@
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/demarrage.h"
-#include "ui/fenetreanalyse.h"
-#include "ui/message.h"
-
-#include <QMessageBox>
 
 int main(int argc, char** argv)
 {
@@ -19,17 +15,6 @@ int main(int argc, char** argv)
 
     pelumar::TForm2 Form2; // hidden; the same window serves every game
     pelumar::TForm1 Form1(&Form2);
-    pelumar::centrerSurEcran(Form1);
-    if (const auto chemin = pelumar::fichierEnArgument(argc, argv)) {
-        QString erreur;
-        if (const auto partie = pelumar::T_FenetreAnalyse::lireFichier(*chemin, erreur)) {
-            Form1.show();
-            Form1.etudierFichier(*partie, *chemin);
-        } else {
-            QObject::connect(pelumar::ouvrirMessage(nullptr, erreur), &QMessageBox::finished, &Form1, &QWidget::show);
-        }
-    } else {
-        Form1.show();
-    }
+    Form1.afficherAuDemarrage(pelumar::fichierEnArgument(argc, argv));
     return application.exec();
 }
