@@ -127,11 +127,15 @@ void T_FenetreAnalyse::creerCommandes()
     liste->setAccessibleName(QStringLiteral("Coups de la partie"));
     resumeJ1 = new QLabel(this);
     resumeJ2 = new QLabel(this);
+    // Texts that wrap rather than widen the window on a small screen.
+    for (QLabel* l : {resumeJ1, resumeJ2})
+        l->setWordWrap(true);
 
     courbe = new T_CourbePartie(this);
     progression = new QProgressBar(this);
     boutonArreter = bouton(this, QStringLiteral("Arrêter"), QStringLiteral("Arrêter ou reprendre l'analyse"));
     etat = new QLabel(this);
+    etat->setWordWrap(true);
 
     // Above: the files and the depth. Left: the position under study, the
     // way through the game and its curve; right: the moves and the
@@ -151,8 +155,11 @@ void T_FenetreAnalyse::creerCommandes()
     colonnePosition->addWidget(plateau, 1);
     colonnePosition->addWidget(suite);
     auto* navigation = new QHBoxLayout;
-    for (QPushButton* b : {boutonDebut, boutonPrecedent, boutonSuivant, boutonFin})
+    for (QPushButton* b : {boutonDebut, boutonPrecedent, boutonSuivant, boutonFin}) {
+        // Narrower than a button's usual least width where room is short.
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
         navigation->addWidget(b);
+    }
     navigation->addStretch();
     navigation->addWidget(boutonJouerDIci);
     colonnePosition->addLayout(navigation);
@@ -241,7 +248,7 @@ void T_FenetreAnalyse::montrer()
         // The list takes almost half the width; on the left the board
         // takes the height its width gives it, the curve the rest.
         const int largeur = milieu_->width();
-        const int aGauche = largeur * 3 / 5;
+        const int aGauche = largeur >= 1000 ? largeur * 3 / 5 : largeur / 2;
         milieu_->setSizes({aGauche, largeur - aGauche});
         const int hauteur = gauche_->height();
         const int position = plateau->heightForWidth(aGauche) + 3 * fontMetrics().height() + 50;

@@ -1,12 +1,19 @@
 #include "ui/listecoups.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace pelumar {
 
 namespace {
+
+// Below this the effect's words would wrap letter by letter: the list
+// scrolls sideways instead.
+constexpr int LargeurMinEffet = 150;
 
 // A row's height follows its texts wrapped to their columns' widths, which
 // the view does not tell the delegate by itself.
@@ -36,22 +43,57 @@ private:
     int colonne_;
 };
 
+// The effect's column takes the room the others leave, LargeurMinEffet at
+// least, whenever the list or another column changes width.
+class LargeurEffet : public QObject {
+public:
+    LargeurEffet(QTreeView* vue, int colonne) : QObject(vue), vue_(vue), colonne_(colonne)
+    {
+        vue->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Resize)
+            ajuster();
+        return false;
+    }
+    void ajuster()
+    {
+        QHeaderView* entete = vue_->header();
+        int autres = 0;
+        for (int i = 0; i < entete->count(); ++i)
+            if (i != colonne_ && !entete->isSectionHidden(i))
+                autres += entete->sectionSize(i);
+        const int largeur = std::max(LargeurMinEffet, vue_->viewport()->width() - autres);
+        if (entete->sectionSize(colonne_) != largeur)
+            entete->resizeSection(colonne_, largeur);
+    }
+
+private:
+    QTreeView* vue_;
+    int colonne_;
+};
+
 } // namespace
 
 void preparerListeCoups(QTreeWidget* liste, int colonneEffet)
 {
     liste->setRootIsDecorated(false);
-    liste->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    liste->header()->setSectionResizeMode(colonneEffet, QHeaderView::Stretch);
-    liste->header()->setStretchLastSection(false);
+    QHeaderView* entete = liste->header();
+    entete->setSectionResizeMode(QHeaderView::ResizeToContents);
+    entete->setSectionResizeMode(colonneEffet, QHeaderView::Fixed);
+    entete->setStretchLastSection(false);
     liste->setWordWrap(true);
     liste->setTextElideMode(Qt::ElideNone);
-    liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste->setItemDelegate(new DelegueAuLarge(liste, colonneEffet));
-    // Rows take their height again when the effect's width changes.
-    QObject::connect(liste->header(), &QHeaderView::sectionResized, liste, [liste, colonneEffet](int colonne) {
+    auto* largeur = new LargeurEffet(liste, colonneEffet);
+    // Rows take their height again when the effect's width changes; the
+    // effect takes what another column leaves when that one changes.
+    QObject::connect(entete, &QHeaderView::sectionResized, liste, [liste, largeur, colonneEffet](int colonne) {
         if (colonne == colonneEffet)
             liste->doItemsLayout();
+        else
+            largeur->ajuster();
     });
 }
 
