@@ -243,7 +243,8 @@ private:
         faute_.texte = citer(m);
         const auto n = entier(m);
         if (!n) {
-            faute_.genre = Genre::PasUnTrou;
+            // A number too long for any integer is still a number.
+            faute_.genre = chiffres(m.substr(m.front() == '-')) ? Genre::HorsLimites : Genre::PasUnTrou;
             return false;
         }
         faute_.trou = *n >= INT32_MIN && *n <= INT32_MAX ? static_cast<int32_t>(*n) : 0;

@@ -197,6 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mauvais{"PasUnTrou", Tete + "1. 5 e4\n", Genre::PasUnTrou, 3, 2, "line 3: move 2 ('e4') is not a hole"},
         Mauvais{"HorsLimites", Tete + "1. 5 10\n", Genre::HorsLimites, 3, 2,
                 "line 3: move 2 ('10'): hole out of range 1..9"},
+        Mauvais{"TrouImmense", Tete + "1. 5 " + std::string(30, '9') + "\n", Genre::HorsLimites, 3, 2,
+                "line 3: move 2 ('999999999999999999999999…'): hole out of range 1..9"},
         // Player 1's single seed leaves hole 1 empty on his second move.
         Mauvais{"TrouVide", Tete + "1. 1 9\n2. 1 9\n3. 1\n", Genre::Refuse, 5, 5, "line 5: move 5: hole 1 is empty"},
         // Player 2's third move makes hole 3 of row 2 his tuz.
