@@ -155,6 +155,14 @@ std::optional<T_Resultat> resultatDe(std::string_view mot)
     return std::nullopt;
 }
 
+// A result given by the text, where it stands.
+struct ResultatDonne {
+    T_Resultat resultat;
+    int32_t ligne;
+    std::string texte;
+    std::string etiquette; // the tag, empty for the word that ends the moves
+};
+
 // The moves, word by word: turn numbers "12.", holes, and a result that
 // ends them. Each hole is played at once, so that the first bad one is
 // found where it stands.
@@ -162,7 +170,7 @@ class LecteurCoups {
 public:
     bool mot(std::string_view m, int32_t ligne)
     {
-        if (resultat_) {
+        if (resultatFinal_) {
             faute_ = erreur(Genre::TexteApresResultat, ligne);
             faute_.texte = citer(m);
             return false;
@@ -181,31 +189,33 @@ public:
                 faute_ = erreur(Genre::Tronque, ligne);
                 return false;
             }
-            resultat_ = r;
-            ligneResultat_ = ligne;
-            texteResultat_ = std::string(m);
+            resultatFinal_ = ResultatDonne{*r, ligne, std::string(m), {}};
             return true;
         }
         return coup(m, ligne);
     }
 
-    // The text is over: the last turn number had its move, and a result
-    // given after the moves is theirs.
-    bool finir(int32_t derniereLigne)
+    // The text is over: the last turn number had its move, and the results
+    // given, the tag's (which comes first) and the last word's, are theirs.
+    bool finir(int32_t derniereLigne, const std::optional<ResultatDonne>& etiquette = std::nullopt)
     {
         if (numeroSeul_) {
             faute_ = erreur(Genre::Tronque, derniereLigne);
             return false;
         }
-        if (resultat_ && *resultat_ != resultat()) {
-            faute_ = erreur(Genre::ResultatContredit, ligneResultat_);
-            faute_.texte = texteResultat_;
+        auto contredit = [&](const std::optional<ResultatDonne>& donne) {
+            if (!donne || donne->resultat == resultatPartie(partie_))
+                return false;
+            faute_ = erreur(Genre::ResultatContredit, donne->ligne);
+            faute_.etiquette = donne->etiquette;
+            faute_.texte = donne->texte;
+            return true;
+        };
+        if (contredit(etiquette) || contredit(resultatFinal_))
             return false;
-        }
         return true;
     }
 
-    T_Resultat resultat() const { return resultatPartie(partie_); }
     const std::vector<int32_t>& trous() const { return partie_.trous; }
     const T_ErreurPartie& faute() const { return faute_; }
 
@@ -233,7 +243,8 @@ private:
         faute_.texte = citer(m);
         const auto n = entier(m);
         if (!n) {
-            faute_.genre = Genre::PasUnTrou;
+            // A number too long for any integer is still a number.
+            faute_.genre = chiffres(m.substr(m.front() == '-')) ? Genre::HorsLimites : Genre::PasUnTrou;
             return false;
         }
         faute_.trou = *n >= INT32_MIN && *n <= INT32_MAX ? static_cast<int32_t>(*n) : 0;
@@ -264,9 +275,7 @@ private:
     T_PartieRejouee partie_{{}, {positionDepart()}, PartieEnCours, std::nullopt};
     T_ErreurPartie faute_;
     bool numeroSeul_ = false; // a turn number waits for its move
-    std::optional<T_Resultat> resultat_;
-    int32_t ligneResultat_ = 0;
-    std::string texteResultat_;
+    std::optional<ResultatDonne> resultatFinal_;
 };
 
 // The words of one line of moves, to `lecteur`.
@@ -357,8 +366,7 @@ struct Etiquettes {
     std::string date;
     bool ordinateur1 = false, ordinateur2 = false;
     int32_t profondeur = 0, difficulte = -1, reprise = 0;
-    std::optional<T_Resultat> resultat;
-    std::string texteResultat;
+    std::optional<ResultatDonne> resultat;
     std::vector<std::pair<std::string, std::string>> autres;
 };
 
@@ -404,12 +412,13 @@ std::optional<T_ErreurPartie> retenir(Etiquettes& et, const std::string& nom, co
         (*c == Connue::Profondeur ? et.profondeur : *c == Connue::Difficulte ? et.difficulte : et.reprise) = *v;
         break;
     }
-    case Connue::Resultat:
-        et.resultat = resultatDe(valeur);
-        if (!et.resultat)
+    case Connue::Resultat: {
+        const auto r = resultatDe(valeur);
+        if (!r)
             return faute(Genre::ValeurInvalide);
-        et.texteResultat = valeur;
+        et.resultat = ResultatDonne{*r, ligne, valeur, nom};
         break;
+    }
     case Connue::Nombre:
         break;
     }
@@ -418,9 +427,12 @@ std::optional<T_ErreurPartie> retenir(Etiquettes& et, const std::string& nom, co
 
 T_LecturePartie echec(const T_ErreurPartie& e) { return {std::nullopt, e}; }
 
-// Lines of moves from `ligne` on, with the tags already read.
-T_LecturePartie lireCoups(Lignes& lignes, std::string_view ligne, bool etiquettesInterdites, LecteurCoups& lecteur)
+// Lines of moves from `ligne` on, then the end of the text; `resultat` is
+// what the tags say of the result.
+T_LecturePartie lireCoups(Lignes& lignes, std::string_view ligne, bool etiquettesInterdites,
+                          const std::optional<ResultatDonne>& resultat = std::nullopt)
 {
+    LecteurCoups lecteur;
     bool encore = true;
     while (encore) {
         if (const auto f = fauteDeTexte(ligne))
@@ -432,7 +444,7 @@ T_LecturePartie lireCoups(Lignes& lignes, std::string_view ligne, bool etiquette
             return echec(lecteur.faute());
         encore = lignes.suivante(ligne);
     }
-    if (!lecteur.finir(lignes.numero()))
+    if (!lecteur.finir(lignes.numero(), resultat))
         return echec(lecteur.faute());
     T_LecturePartie lecture;
     lecture.partie.emplace();
@@ -471,21 +483,10 @@ T_LecturePartie lirePartie(std::string_view texte)
         return echec(erreur(Genre::FormatAbsent, coups ? lignes.numero() : 0));
     }
 
-    LecteurCoups lecteur;
-    T_LecturePartie lecture;
-    if (coups) {
-        lecture = lireCoups(lignes, ligne, true, lecteur);
-        if (!lecture)
-            return lecture;
-    } else {
-        lecture.partie.emplace();
-    }
-    if (et.resultat && *et.resultat != lecteur.resultat()) {
-        T_ErreurPartie e = erreur(Genre::ResultatContredit, et.lignes[static_cast<size_t>(Connue::Resultat)]);
-        e.etiquette = "Resultat";
-        e.texte = et.texteResultat;
-        return echec(e);
-    }
+    // With no move the text has no line of moves: an empty one stands for it.
+    T_LecturePartie lecture = lireCoups(lignes, coups ? ligne : std::string_view(), true, et.resultat);
+    if (!lecture)
+        return lecture;
     T_PartieEnregistree& p = *lecture.partie;
     if (static_cast<size_t>(et.reprise) > p.trous.size()) {
         T_ErreurPartie e = erreur(Genre::ValeurInvalide, et.lignes[static_cast<size_t>(Connue::Reprise)]);
@@ -508,7 +509,6 @@ T_LecturePartie lireLignePartie(std::string_view texte)
 {
     Lignes lignes(texte);
     std::string_view ligne;
-    LecteurCoups lecteur;
     if (!lignes.suivante(ligne))
         ligne = {};
     // The word "Pelumar" first, in any case.
@@ -522,7 +522,7 @@ T_LecturePartie lireLignePartie(std::string_view texte)
         ligne = l.substr(premier.size());
     else if (premier.empty() && texte.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return echec(erreur(Genre::Vide));
-    return lireCoups(lignes, ligne, false, lecteur);
+    return lireCoups(lignes, ligne, false);
 }
 
 T_LecturePartie lireTexteColle(std::string_view texte)
