@@ -143,6 +143,8 @@ void TForm1::ecrireReglages()
 void TForm1::Button1Click()
 {
     ecrireReglages();
+    if (analyse_)
+        analyse_->suspendre();
     afficherPlateau();
 }
 
@@ -151,6 +153,8 @@ void TForm1::jouerDepuis(std::vector<T_CoupJoue> anterieurs)
     ecrireReglages();
     const T_Position position = positionDeReprise(anterieurs, nbjoueurs == 1, joueurDeLOrdinateur(), colonneCPU);
     plateau_->deroulement().reprendreA(std::move(anterieurs), position);
+    if (analyse_)
+        analyse_->suspendre();
     afficherPlateau();
 }
 

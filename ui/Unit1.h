@@ -1,10 +1,9 @@
 // The start window: the settings of the next game, and "Jouer" to play it.
 #pragma once
 
-#include <QWidget>
-
-#include "jeu/fichier.h"
 #include "jeu/historique.h"
+
+#include <QWidget>
 
 #include <functional>
 #include <optional>

@@ -63,7 +63,8 @@ void T_FenetreAnalyse::creerCommandes()
     boutonFin = bouton(this, QStringLiteral("Fin"), QStringLiteral("La dernière position (Fin)"));
     boutonJouerDIci =
         bouton(this, QStringLiteral("Jouer d'ici"),
-               QStringLiteral("Jouer à partir de cette position, avec les réglages de la fenêtre de départ"));
+               QStringLiteral("Jouer à partir de cette position, avec les réglages de la fenêtre de départ (Ctrl+J)"));
+    boutonJouerDIci->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
 
     liste = new QTreeWidget(this);
     liste->setHeaderLabels({QStringLiteral("N°"), QStringLiteral("Joueur"), QStringLiteral("Trou"),

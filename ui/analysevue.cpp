@@ -130,8 +130,9 @@ void T_FenetreAnalyse::majPosition()
     const size_t p = selection_;
     const size_t n = etude_.nbCoups();
     const int32_t aJouer = etude_.trait(p);
+    const std::vector<int32_t>* variante = etude_.suite(p);
     plateau->montrer(etude_.plateau(p), {etude_.colonneCPU(p), etude_.joueurCPU(), etude_.contreLOrdinateur() ? 1 : 2},
-                     aJouer);
+                     aJouer, variante && !variante->empty() ? variante->front() : 0);
 
     const QString ou = p == 0 ? QStringLiteral("Position de départ")
                               : QStringLiteral("Après le coup %1 sur %2 (joueur %3, trou %4)")
@@ -156,7 +157,7 @@ void T_FenetreAnalyse::majPosition()
     QString ligne;
     if (p == n)
         ligne = aJouer == 0 ? QStringLiteral("La partie est finie.") : QStringLiteral("La partie s'arrête ici.");
-    else if (const std::vector<int32_t>* variante = etude_.suite(p); !variante)
+    else if (!variante)
         ligne = arreteeParLUtilisateur_ ? QStringLiteral("Meilleure suite : analyse arrêtée.")
                                         : QStringLiteral("Meilleure suite : recherche en cours…");
     else {

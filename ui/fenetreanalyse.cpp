@@ -62,7 +62,7 @@ void T_FenetreAnalyse::montrer()
         // The list takes almost half the width; on the left the board
         // takes the height its width gives it, the curve the rest.
         const int largeur = milieu_->width();
-        const int aGauche = largeur >= 1000 ? largeur * 3 / 5 : largeur / 2;
+        const int aGauche = largeur >= 1000 ? largeur * 11 / 20 : largeur / 2;
         milieu_->setSizes({aGauche, largeur - aGauche});
         const int hauteur = gauche_->height();
         const int position = plateau->heightForWidth(aGauche) + 3 * fontMetrics().height() + 50;
@@ -100,6 +100,7 @@ void T_FenetreAnalyse::etudier(const T_PartieEnregistree& partie)
                        && std::equal(avant.begin(), avant.begin() + std::ptrdiff_t(selection_), apres.begin());
     if (!suite)
         selection_ = 0;
+    arreteeParLUtilisateur_ = false; // another game: its analysis starts
     remplirListe();
     majTitre();
     relancer();
@@ -200,9 +201,16 @@ void T_FenetreAnalyse::jouerDepuisLaSelection()
 {
     if (!jouerDIci || etude_.trait(selection_) == 0)
         return;
-    analyseFond_.arreter(); // the game needs both cores; the analysis goes on after it
-    majProgression();
     jouerDIci({etude_.coups().begin(), etude_.coups().begin() + std::ptrdiff_t(selection_)});
+}
+
+// A game's computer needs both cores: the analysis waits for its end
+// (suivreDernierePartie takes it up again).
+void T_FenetreAnalyse::suspendre()
+{
+    analyseFond_.arreter();
+    majProgression();
+    majPosition();
 }
 
 // ---------------------------------------------------------------- files

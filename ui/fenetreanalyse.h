@@ -37,8 +37,11 @@ public:
     // Shows the window, sized to the screen the first time, and goes on
     // with the analysis.
     void montrer();
-    // Studies the program's last game if it is not the one shown.
+    // Studies the program's last game if it is not the one shown, and goes
+    // on with the analysis unless it was stopped.
     void suivreDernierePartie();
+    // Stops the analysis while a game is played.
+    void suspendre();
     // Studies `partie`, opened from `chemin` (empty: pasted), which
     // becomes the program's last game.
     void etudierPartie(const T_PartieEnregistree& partie, const QString& chemin);

@@ -13,7 +13,7 @@ namespace {
 
 // Below this the effect's words would wrap letter by letter: the list
 // scrolls sideways instead.
-constexpr int LargeurMinEffet = 150;
+constexpr int LargeurMinEffet = 120;
 
 // A row's height follows its texts wrapped to their columns' widths, which
 // the view does not tell the delegate by itself.

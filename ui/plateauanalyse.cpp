@@ -33,11 +33,12 @@ T_PlateauAnalyse::T_PlateauAnalyse(QWidget* parent) : QWidget(parent)
     setAccessibleName(QStringLiteral("Plateau de la position étudiée"));
 }
 
-void T_PlateauAnalyse::montrer(const T_TableauJeu& jeu, const T_MarqueCPU& marque, int32_t trait)
+void T_PlateauAnalyse::montrer(const T_TableauJeu& jeu, const T_MarqueCPU& marque, int32_t trait, int32_t meilleur)
 {
     jeu_ = jeu;
     marque_ = marque;
     trait_ = trait;
+    meilleur_ = trait ? meilleur : 0;
     update();
 }
 
@@ -55,6 +56,12 @@ void T_PlateauAnalyse::paintEvent(QPaintEvent*)
     p.scale(echelle, echelle);
     p.translate(0, -HautVue);
     peindrePlateau(p, geo::largeurConcue, QFontMetrics(policeFenetre()), jeu_, marque_);
+    if (meilleur_ >= 1 && meilleur_ <= NbTrous) {
+        const geo::Point c = geo::centreTrou(trait_ == 1 ? 2 : 1, meilleur_, geo::largeurConcue);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(couleurs::vert, 4));
+        p.drawEllipse(QPoint(c.x, c.y), geo::radius + 3, geo::radius + 3);
+    }
 
     // Each name above its end of the board, the side to move's in red,
     // the colour of the board window's blinking name.

@@ -239,7 +239,9 @@ private slots:
             while (deroulement.etat() == Etat::CoupMontre)
                 deroulement.tic();
         }
-        retenirPartie(T_PartieEnregistree{{7}});
+        T_PartieEnregistree autre;
+        autre.trous = {7};
+        retenirPartie(autre);
         deroulement.abandon();
         QCOMPARE(dernierePartie->trous == std::vector<int32_t>{7}, !gardee);
         if (gardee) {

@@ -215,6 +215,7 @@ private slots:
         QVERIFY(a.boutonJouerDIci->isEnabled());
         QTest::mouseClick(a.boutonJouerDIci, Qt::LeftButton);
         QVERIFY(fenetre->isVisible());
+        QVERIFY(!a.analyseFond().enCours()); // the game has both cores
 
         const std::vector<int32_t> avant = debut(size_t(position));
         const T_PartieRejouee rejouee = rejouerPartie(avant);
@@ -258,9 +259,11 @@ private slots:
         QCOMPARE(dernierePartie->reprise, position);
         QCOMPARE(dernierePartie->joueur1.ordinateur, nbJ == 1 && !commencer);
         QCOMPARE(dernierePartie->joueur2.ordinateur, nbJ == 1 && commencer);
-        // The analysis window follows it, at the position played from.
+        // The analysis window follows it, at the position played from, and
+        // analyses it.
         QCOMPARE(a.etude().partie(), *dernierePartie);
         QCOMPARE(a.selection(), size_t(position));
+        QTRY_VERIFY(a.etude().aAnalyser().empty());
     }
 
     // A game played to its end: the record has its last move, the sweep

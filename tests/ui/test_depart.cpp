@@ -148,7 +148,9 @@ private slots:
                     QFAIL(qPrintable(QStringLiteral("(%1, %2) differs").arg(x).arg(y)));
 
         // A game over in the board window wakes it.
-        retenirPartie(T_PartieEnregistree{{5}});
+        T_PartieEnregistree autre;
+        autre.trous = {5};
+        retenirPartie(autre);
         emit plateau->fermee();
         QVERIFY(analyse->isEnabled());
     }
