@@ -6,6 +6,7 @@
 #include "computer/minmax.h"
 #include "jeu/revue.h"
 #include "rules/jouer.h"
+#include "tools/chargement.h"
 #include "tools/raisons.h"
 
 #include <algorithm>
@@ -220,6 +221,12 @@ Commands:
       depth with the side that played as the computer; then the final
       position. A copied game record ("Pelumar 9 3 7 ...") is read as it is.
       A hole that cannot be played answers "error move N: <reason>".
+  load <path>
+      -> <n> <holes...> | fin <position>: the n moves of a saved game
+      (a .pelumar file; the rest of the line is the path, spaces included)
+      and the position they lead to, so that revue can take the holes.
+      A file that is not a saved game answers "error <reason>", with the
+      first bad line or move: "error line 7: move 23: hole 4 is empty".
   bench [depth] [threads 1..2] [choice|all]
       scores a fixed set of positions at the depth (default 10) from a
       cleared table, as the computer's choice does (choice, the default:
@@ -313,6 +320,8 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
                 s += std::to_string(c.trou) + ':' + std::to_string(c.perte) + ' ';
             return s + "| fin " + ecrire(revue.fin);
         }
+        if (commande == "load")
+            return repondreLoad(ligne);
         if (commande == "bench") {
             const int32_t prof = lecteur.estFini() ? std::min(10, limites_.rechercheMax)
                                                    : lecteur.entier("depth", 0, limites_.rechercheMax);

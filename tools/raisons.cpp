@@ -41,3 +41,93 @@ std::string raisonCoupIllegal(const CoupIllegal& coup)
 }
 
 } // namespace pelumar
+
+namespace pelumar {
+
+std::string raisonErreurPartie(const T_ErreurPartie& e)
+{
+    using Genre = T_ErreurPartie::Genre;
+    const std::string coup = "move " + std::to_string(e.coup);
+    const std::string cite = "'" + e.texte + "'";
+    std::string raison;
+    switch (e.genre) {
+    case Genre::Aucune:
+        raison = "no error";
+        break;
+    case Genre::Introuvable:
+        raison = "no such file";
+        break;
+    case Genre::Dossier:
+        raison = "a folder, not a game";
+        break;
+    case Genre::PasUnFichier:
+        raison = "not a regular file";
+        break;
+    case Genre::AccesRefuse:
+        raison = "permission denied";
+        break;
+    case Genre::TropGros:
+        raison = "far too big for a game (over 1 MiB)";
+        break;
+    case Genre::Illisible:
+        raison = "the file cannot be read";
+        break;
+    case Genre::Vide:
+        raison = "empty: not a game";
+        break;
+    case Genre::PasDuTexte:
+        raison = "not text (a NUL byte or a control character)";
+        break;
+    case Genre::PasDeLUtf8:
+        raison = "not UTF-8 text";
+        break;
+    case Genre::FormatAbsent:
+        raison = "not a Pelumar game (no [Format \"1\"] tag)";
+        break;
+    case Genre::FormatInconnu:
+        raison = "unknown format " + cite + " (this version reads format 1)";
+        break;
+    case Genre::EtiquetteMalFormee:
+        raison = "malformed tag (expected [Name \"value\"])";
+        break;
+    case Genre::EtiquetteNonFermee:
+        raison = "unclosed tag: the text is cut or damaged";
+        break;
+    case Genre::EtiquetteEnDouble:
+        raison = "tag " + e.etiquette + " given twice";
+        break;
+    case Genre::ValeurInvalide:
+        raison = "tag " + e.etiquette + " cannot be " + cite;
+        break;
+    case Genre::EtiquetteApresCoups:
+        raison = "a tag among the moves";
+        break;
+    case Genre::NumeroDeTour:
+        raison = "unexpected turn number " + cite + " before " + coup;
+        break;
+    case Genre::Tronque:
+        raison = "the text stops after a turn number: it is cut";
+        break;
+    case Genre::PasUnTrou:
+        raison = coup + " (" + cite + ") is not a hole";
+        break;
+    case Genre::HorsLimites:
+        raison = coup + " (" + cite + "): hole out of range 1..9";
+        break;
+    case Genre::Refuse:
+        raison = coup + ": " + raisonRefus(e.refus, e.trou);
+        break;
+    case Genre::ApresLaFin:
+        raison = coup + " (hole " + std::to_string(e.trou) + "): the game is over";
+        break;
+    case Genre::TexteApresResultat:
+        raison = cite + " after the result, which ends the moves";
+        break;
+    case Genre::ResultatContredit:
+        raison = "result " + cite + " is not the one the moves give";
+        break;
+    }
+    return e.ligne > 0 ? "line " + std::to_string(e.ligne) + ": " + raison : raison;
+}
+
+} // namespace pelumar

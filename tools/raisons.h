@@ -1,8 +1,10 @@
-// The engine tool's words for what the rules refuse: Jouer's refusals and a
-// game's impossible moves, in English, as its answers are.
+// The engine tool's words for what the rules refuse: Jouer's refusals, a
+// game's impossible moves and a file that is not a saved game, in English,
+// as its answers are.
 #pragma once
 
-#include "jeu/revue.h"
+#include "jeu/fichier.h"
+#include "jeu/rejeu.h"
 #include "rules/refus.h"
 
 #include <cstdint>
@@ -15,5 +17,9 @@ std::string raisonRefus(T_Refus refus, int32_t trou);
 
 // "move 12: hole 4 is empty", "move 3: hole out of range 1..9", ...
 std::string raisonCoupIllegal(const CoupIllegal& coup);
+
+// Why a file or a text is not a saved game, with its first bad line:
+// "line 7: move 23 (hole 4): hole 4 is empty", "no such file", ...
+std::string raisonErreurPartie(const T_ErreurPartie& erreur);
 
 } // namespace pelumar

@@ -1,0 +1,50 @@
+#include "tools/chargement.h"
+
+#include "jeu/fichier.h"
+#include "jeu/rejeu.h"
+#include "tools/raisons.h"
+
+namespace pelumar {
+
+namespace {
+
+bool blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+std::string_view sansBlancs(std::string_view s)
+{
+    while (!s.empty() && blanc(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blanc(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+std::string repondreLoad(std::string_view ligne)
+{
+    ligne = sansBlancs(ligne);
+    size_t i = 0;
+    while (i < ligne.size() && !blanc(ligne[i]))
+        ++i;
+    const std::string_view chemin = sansBlancs(ligne.substr(i));
+    if (chemin.empty())
+        return "error missing path";
+    const T_LecturePartie lecture = lireFichierPartie(std::string(chemin));
+    if (!lecture)
+        return "error " + raisonErreurPartie(lecture.erreur);
+    const T_PartieRejouee partie = rejouerPartie(lecture.partie->trous);
+    std::string s = std::to_string(partie.trous.size());
+    for (int32_t t : partie.trous)
+        s += ' ' + std::to_string(t);
+    s += " | fin";
+    const T_TableauJeu& fin = partie.fin();
+    for (int32_t r = 1; r <= 2; ++r)
+        for (int32_t t = 1; t <= NbTrous; ++t)
+            s += ' ' + std::to_string(fin.tableau(r, t));
+    for (int32_t v : {fin.GrainsJ1, fin.GrainsJ2, fin.tuzPlayer1, fin.tuzPlayer2})
+        s += ' ' + std::to_string(v);
+    return s;
+}
+
+} // namespace pelumar

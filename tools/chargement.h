@@ -1,0 +1,14 @@
+// The engine tool's `load <path>`: a saved game's moves and final position.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pelumar {
+
+// The answer to a whole `load` line: the rest of the line after the command
+// is the path, spaces included (blanks at its ends are not). Answers
+// "<n> <holes...> | fin <position>" or "error <reason>".
+std::string repondreLoad(std::string_view ligne);
+
+} // namespace pelumar
