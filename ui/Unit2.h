@@ -17,6 +17,7 @@
 
 class QLabel;
 class QPushButton;
+class QShortcut;
 class QTimer;
 
 namespace pelumar {
@@ -119,6 +120,7 @@ private:
         int pixels; // the font's size
     };
     std::vector<T_Place> places_;
+    std::vector<QShortcut*> touchesFinSemis_; // Space and Escape: a sowing shown to its end
 
     QElapsedTimer depuisAffichage_;
     QThreadPool filRecherches_; // one worker for the computer and the advice

@@ -25,10 +25,11 @@ QPushButton* bouton(QWidget* fenetre, const QPushButton* modele, const char* tex
     return b;
 }
 
-void raccourci(QWidget* fenetre, const QKeySequence& touches, const std::function<void()>& action)
+QShortcut* raccourci(QWidget* fenetre, const QKeySequence& touches, const std::function<void()>& action)
 {
     auto* r = new QShortcut(touches, fenetre);
     QObject::connect(r, &QShortcut::activated, fenetre, action);
+    return r;
 }
 
 } // namespace
@@ -59,6 +60,10 @@ void TForm2::creerCommandes()
     raccourci(this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { retablir(); });
     raccourci(this, QKeySequence(Qt::Key_H), [this] { conseiller(); });
     raccourci(this, QKeySequence(Qt::Key_F2), [this] { basculerPartie(); });
+    // Only while a move is sown: the rest of the time Space presses the
+    // button that has the focus, as anywhere else.
+    for (Qt::Key touche : {Qt::Key_Space, Qt::Key_Escape})
+        touchesFinSemis_.push_back(raccourci(this, QKeySequence(touche), [this] { deroulement_.finirSemis(); }));
     for (int trou = 1; trou <= NbTrous; ++trou) {
         raccourci(this, QKeySequence(Qt::Key_0 + trou), [this, trou] { jouerTrou(trou); });
         raccourci(this, QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + trou)), [this, trou] { jouerTrou(trou); });
@@ -78,6 +83,8 @@ void TForm2::majCommandes()
     BoutonAnnuler->setEnabled(deroulement_.peutAnnuler());
     BoutonRetablir->setEnabled(deroulement_.peutRetablir());
     BoutonConseil->setEnabled(attend);
+    for (QShortcut* touche : touchesFinSemis_)
+        touche->setEnabled(deroulement_.etat() == T_Deroulement::Etat::CoupMontre);
     if (attend)
         conseil_.garderSi(TableauJeu, joueur);
     else
