@@ -91,6 +91,8 @@ struct LigneRefusee {
     const char* erreur;
 };
 
+void PrintTo(const LigneRefusee& l, std::ostream* os) { *os << l.ligne; }
+
 class RevueRefusee : public ::testing::TestWithParam<LigneRefusee> {};
 
 TEST_P(RevueRefusee, NamesTheMoveAndTheReason)

@@ -8,7 +8,10 @@
 #include "jeu/deroulement.h"
 #include "jeu/partie.h"
 #include "rules/jouer.h"
+#include "tests/injection.h"
 #include "tests/plateau.h"
+
+#include <optional>
 
 #include <QtTest>
 
@@ -91,6 +94,7 @@ class TestAutomate : public QObject {
     SceneNotee scene;
     T_Deroulement deroulement{scene};
     HasardZero hasard;
+    std::optional<test::HasardInjecte> injection; // gone before hasard, whatever happens
 
     // Brings the flow into `etat` the way a game does: against the computer
     // for its search, between two people otherwise. Each click is player
@@ -119,8 +123,8 @@ class TestAutomate : public QObject {
     }
 
 private slots:
-    void initTestCase() { installerHasardJeu(&hasard); }
-    void cleanupTestCase() { installerHasardJeu(nullptr); }
+    void initTestCase() { injection.emplace(hasard); }
+    void cleanupTestCase() { injection.reset(); }
 
     void transitions_data()
     {
