@@ -93,9 +93,11 @@ void T_Deroulement::appui(int32_t x, int32_t y, int32_t largeur)
 
 void T_Deroulement::appuiTrou(int32_t trou) { personneJoue(trou, joueur ? 2 : 1); }
 
+bool T_Deroulement::personnePeutJouer() const { return etat_ == Etat::AttentePersonne && !tourDeLOrdinateur(); }
+
 void T_Deroulement::personneJoue(int32_t trou, int32_t rangee)
 {
-    if (etat_ != Etat::AttentePersonne || tourDeLOrdinateur())
+    if (!personnePeutJouer())
         return;
     avant_ = {TableauJeu, joueur, colonneCPU};
     jouerCoup(trou, rangee, joueur ? 1 : 2, colonneCPU);

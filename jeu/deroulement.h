@@ -101,6 +101,9 @@ public:
     void abandon();
 
     Etat etat() const { return etat_; }
+    // A person is to move and nothing is under way: presses, keys, the
+    // advice count only then.
+    bool personnePeutJouer() const;
     const T_Historique& historique() const { return historique_; }
     // Told whenever the state, the board or the record may have changed.
     std::function<void()> surChangement;

@@ -12,15 +12,16 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace pelumar {
 
 namespace {
 
-QPushButton* bouton(QWidget* fenetre, const QPushButton* modele, const char* texte, const QString& bulle, int x)
+QPushButton* bouton(QWidget* fenetre, const QPushButton* modele, const char* texte, const QString& bulle)
 {
     auto* b = new QPushButton(QString::fromUtf8(texte), fenetre);
     b->setFont(modele->font());
-    b->setGeometry(x, modele->y(), modele->width(), modele->height());
     b->setToolTip(bulle);
     return b;
 }
@@ -39,13 +40,17 @@ void TForm2::creerCommandes()
     installerAccessibilitePlateau();
     PaintBox1->setAccessibleName(QStringLiteral("Plateau"));
 
-    // 75 × 33 like "Aide ?", 8 pixels apart, from its right.
-    BoutonAnnuler = bouton(this, Button2, "Annuler", QStringLiteral("Reprendre le dernier coup (Ctrl+Z)"), 129);
-    BoutonRetablir = bouton(this, Button2, "Rétablir", QStringLiteral("Rejouer le coup repris (Ctrl+Y)"), 212);
-    BoutonConseil = bouton(this, Button2, "Conseil", QStringLiteral("La valeur de chacun de vos trous (H)"), 295);
-    BoutonPartie = bouton(this, Button2, "Partie", QStringLiteral("Les coups de la partie (F2)"), 378);
-    for (QPushButton* b : {BoutonAnnuler, BoutonRetablir, BoutonConseil, BoutonPartie})
-        places_.push_back({b, b->geometry(), 12});
+    BoutonAnnuler = bouton(this, Button2, "Annuler", QStringLiteral("Reprendre le dernier coup (Ctrl+Z)"));
+    BoutonRetablir = bouton(this, Button2, "Rétablir", QStringLiteral("Rejouer le coup repris (Ctrl+Y)"));
+    BoutonConseil = bouton(this, Button2, "Conseil", QStringLiteral("La valeur de chacun de vos trous (H)"));
+    BoutonPartie = bouton(this, Button2, "Partie", QStringLiteral("Les coups de la partie (F2)"));
+    // As large as "Aide ?", in a line from its right, 8 pixels apart.
+    QRect place =
+        std::find_if(places_.begin(), places_.end(), [this](const T_Place& p) { return p.controle == Button2; })->rect;
+    for (QPushButton* b : {BoutonAnnuler, BoutonRetablir, BoutonConseil, BoutonPartie}) {
+        place.translate(place.width() + 8, 0);
+        placer(b, place);
+    }
     setTabOrder(Button2, BoutonAnnuler);
     setTabOrder(BoutonAnnuler, BoutonRetablir);
     setTabOrder(BoutonRetablir, BoutonConseil);
@@ -79,7 +84,7 @@ void TForm2::creerCommandes()
 // the advice, which holds only for the position it was asked on.
 void TForm2::majCommandes()
 {
-    const bool attend = deroulement_.etat() == T_Deroulement::Etat::AttentePersonne && !tourDeLOrdinateur();
+    const bool attend = deroulement_.personnePeutJouer();
     BoutonAnnuler->setEnabled(deroulement_.peutAnnuler());
     BoutonRetablir->setEnabled(deroulement_.peutRetablir());
     BoutonConseil->setEnabled(attend);
@@ -104,7 +109,7 @@ void TForm2::retablir() { deroulement_.retablir(); }
 // Pressed again while shown, the advice goes away.
 void TForm2::conseiller()
 {
-    if (deroulement_.etat() != T_Deroulement::Etat::AttentePersonne || tourDeLOrdinateur())
+    if (!deroulement_.personnePeutJouer())
         return;
     if (conseil_.valeurs() || conseil_.enCours())
         return conseil_.oublier();
