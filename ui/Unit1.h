@@ -46,6 +46,7 @@ public:
 
 private:
     int32_t profondeurChoisie() const;
+    void arretDuGroupe();
 };
 
 } // namespace pelumar
