@@ -13,8 +13,7 @@ else
   scripts/installer-dependances.sh
 fi
 
-export QT_QPA_PLATFORM=offscreen
-export QTEST_DISABLE_STACK_DUMP=1
+# The tests set their headless environment themselves (tests/CMakeLists.txt).
 cmake --workflow --preset release
 
 if [ -n "$fuzz_secondes" ]; then

@@ -1,10 +1,11 @@
 # The Debian package, built by CPack from the install rules:
 #     cmake --workflow --preset release && cpack --preset deb
-# leaves build/pelumar_<version>_<arch>.deb. The game goes to /usr/games, the
-# engine tool to /usr/bin, the rest under /usr/share.
+# leaves build/pelumar_<version>-<revision>_<arch>.deb. The game goes to
+# /usr/games, the engine tool to /usr/bin, the rest under /usr/share.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pelumar)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${PELUMAR_REVISION_DEBIAN})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -115,9 +115,11 @@ void T_Deroulement::appui(int32_t x, int32_t y, int32_t largeur)
 
 void T_Deroulement::appuiTrou(int32_t trou) { personneJoue(trou, joueur ? 2 : 1); }
 
+bool T_Deroulement::personnePeutJouer() const { return etat_ == Etat::AttentePersonne && !tourDeLOrdinateur(); }
+
 void T_Deroulement::personneJoue(int32_t trou, int32_t rangee)
 {
-    if (etat_ != Etat::AttentePersonne || tourDeLOrdinateur())
+    if (!personnePeutJouer())
         return;
     avant_ = {TableauJeu, joueur, colonneCPU};
     jouerCoup(trou, rangee, joueur ? 1 : 2, colonneCPU);
@@ -128,6 +130,34 @@ void T_Deroulement::tic()
 {
     if (etat_ == Etat::CoupMontre)
         derouler();
+}
+
+// The sowing's steps run up to the next wait of another kind: its pauses go,
+// and of its repaints only the last, which shows the board as the move
+// leaves it. The pending tick then finds nothing to wait for.
+void T_Deroulement::finirSemis()
+{
+    if (etat_ != Etat::CoupMontre)
+        return;
+    using Genre = T_Etape::Genre;
+    size_t finSemis = 0;
+    size_t dernierRepeint = file_.size();
+    for (; finSemis < file_.size(); ++finSemis) {
+        const Genre g = file_[finSemis].genre;
+        if (g == Genre::Message || g == Genre::Recherche || g == Genre::Fin)
+            break;
+        if (g == Genre::Repeindre)
+            dernierRepeint = finSemis;
+    }
+    std::deque<T_Etape> reste;
+    for (size_t k = 0; k < file_.size(); ++k) {
+        const Genre g = file_[k].genre;
+        if (k < finSemis && (g == Genre::Pause || (g == Genre::Repeindre && k != dernierRepeint)))
+            continue;
+        reste.push_back(std::move(file_[k]));
+    }
+    file_ = std::move(reste);
+    derouler();
 }
 
 void T_Deroulement::messageFerme()

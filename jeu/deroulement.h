@@ -96,6 +96,10 @@ public:
     bool peutRetablir() const;
     void annuler();
     void retablir();
+    // A move is being sown: its remaining boards are skipped and its end is
+    // shown at once; what follows it (the record, the turn, a message, the
+    // computer's search) comes as usual. Anything else ignores it.
+    void finirSemis();
     // The answers to the scene's waits. Stale ones, from an abandoned game
     // or a state that no longer waits for them, are ignored.
     void tic();
@@ -108,6 +112,9 @@ public:
     void abandon();
 
     Etat etat() const { return etat_; }
+    // A person is to move and nothing is under way: presses, keys, the
+    // advice count only then.
+    bool personnePeutJouer() const;
     const T_Historique& historique() const { return historique_; }
     // Told whenever the state, the board or the record may have changed.
     std::function<void()> surChangement;

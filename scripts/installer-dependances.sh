@@ -7,7 +7,8 @@ set -euo pipefail
 # qt6-svg-dev draws the icon's PNG files at build time; qt6-translations-l10n
 # holds Qt's own words in French; dpkg-dev and file let CPack compute the
 # package's dependencies; appstream and groff-base check the metainfo and the
-# manual pages; shared-mime-info checks the type of the saved games.
+# manual pages; lintian checks the Debian package; shared-mime-info checks
+# the type of the saved games.
 paquets=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
@@ -15,7 +16,7 @@ paquets=(
   fonts-comic-neue fonts-open-sans qt6-translations-l10n
   xdg-utils
   poppler-utils desktop-file-utils appstream groff-base shared-mime-info
-  dpkg-dev file
+  dpkg-dev file lintian
   clang-format
   "$@"
 )
@@ -37,5 +38,8 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo_si_besoin=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_si_besoin[@]}" apt-get update -qq
-"${sudo_si_besoin[@]}" apt-get install -y --no-install-recommends "${manquants[@]}"
+# Another install running holds apt's lock: wait for it (up to 15 minutes)
+# rather than fail.
+verrou=(-o DPkg::Lock::Timeout=900)
+"${sudo_si_besoin[@]}" apt-get "${verrou[@]}" update -qq
+"${sudo_si_besoin[@]}" apt-get "${verrou[@]}" install -y --no-install-recommends "${manquants[@]}"

@@ -231,6 +231,11 @@ struct ArgumentsFaux {
     int32_t trou, rangee, joueur;
 };
 
+void PrintTo(const ArgumentsFaux& a, std::ostream* os)
+{
+    *os << "hole " << a.trou << " row " << a.rangee << " player " << a.joueur;
+}
+
 class JouerHorsLimites : public ::testing::TestWithParam<ArgumentsFaux> {};
 
 TEST_P(JouerHorsLimites, ThrowsOutOfRangeInBothModes)

@@ -4,6 +4,7 @@
 #include "computer/choix.h"
 #include "computer/minmax.h"
 #include "tests/affichage_enregistre.h"
+#include "tests/injection.h"
 #include "tests/plateau.h"
 #include "tests/reference_minmax.h"
 
@@ -246,6 +247,8 @@ struct CasTirage {
     uint8_t attendu;
 };
 
+void PrintTo(const CasTirage& c, std::ostream* os) { *os << c.nom; }
+
 class ChoixParTirage : public ::testing::TestWithParam<CasTirage> {};
 
 TEST_P(ChoixParTirage, DrawsTwiceInOrderAndPicksTheList)
@@ -299,8 +302,8 @@ TEST(JouerCPU, NoLegalMoveShowsTheMessageAndDrawsNothing)
 {
     test::AffichageEnregistre affichage;
     HasardScripte hasard;
-    installerAffichageJeu(&affichage);
-    installerHasardJeu(&hasard);
+    const test::AffichageInjecte affichageInjecte(affichage);
+    const test::HasardInjecte hasardInjecte(hasard);
     TableauJeu = plateau("0 0 0 0 0 0 0 0 0", "3 0 0 0 0 0 0 0 0", 80, 79);
     joueurCPU = false;
     profondeur = 4;
@@ -308,14 +311,12 @@ TEST(JouerCPU, NoLegalMoveShowsTheMessageAndDrawsNothing)
     EXPECT_EQ(JouerCPU(), 0);
     EXPECT_EQ(affichage.etapes, std::vector<std::string>{"message:L'ordinateur ne peut pas jouer ! A vous !"});
     EXPECT_TRUE(hasard.demandes.empty());
-    installerAffichageJeu(nullptr);
-    installerHasardJeu(nullptr);
 }
 
 TEST(JouerCPU, PlaysABestHoleOfItsRowAndLeavesTableauJeuAlone)
 {
     HasardScripte hasard;
-    installerHasardJeu(&hasard);
+    const test::HasardInjecte injection(hasard);
     for (bool cote : {true, false}) {
         TableauJeu = positionsAleatoires()[40];
         const T_TableauJeu avant = TableauJeu;
@@ -328,7 +329,6 @@ TEST(JouerCPU, PlaysABestHoleOfItsRowAndLeavesTableauJeuAlone)
         const T_EvaluationCPU ref = test::evaluationReference(avant, cote, 3);
         EXPECT_EQ(trou, ref.meilleursCoups[1]);
     }
-    installerHasardJeu(nullptr);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "computer/choix.h"
 #include "computer/minmax.h"
 #include "rules/jouer.h"
+#include "tests/injection.h"
 #include "tests/invariants.h"
 #include "tests/plateau.h"
 
@@ -21,7 +22,7 @@ TEST_P(OrdinateurContreOrdinateur, WholeGameKeepsTheBoardSound)
 {
     const auto [prof, diff, graine] = GetParam();
     HasardStandard hasard(graine);
-    installerHasardJeu(&hasard);
+    const test::HasardInjecte injection(hasard);
     profondeur = prof;
     difficulte = diff;
     ReinitialiserJeu();
@@ -44,7 +45,6 @@ TEST_P(OrdinateurContreOrdinateur, WholeGameKeepsTheBoardSound)
         joueur1 = !joueur1;
     }
     EXPECT_NE(gagne, PartieNulle);
-    installerHasardJeu(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Parties, OrdinateurContreOrdinateur,

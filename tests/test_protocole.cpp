@@ -1,4 +1,5 @@
 // The engine tool's line protocol.
+#include "tests/protocole_outils.h"
 #include "tools/protocole.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +26,10 @@ TEST_P(LigneProtocole, Answers)
     ProtocoleMoteur protocole;
     const auto reponse = protocole.repondre(GetParam().ligne);
     ASSERT_TRUE(reponse.has_value());
-    if (GetParam().reponse.rfind("error", 0) == 0)
+    if (GetParam().reponse.rfind("error", 0) == 0) {
         EXPECT_EQ(reponse->rfind(GetParam().reponse, 0), 0u) << *reponse;
-    else
+        EXPECT_TRUE(test::raisonDocumentee(*reponse)) << *reponse << ": a reason that --help does not list";
+    } else
         EXPECT_EQ(*reponse, GetParam().reponse);
 }
 
@@ -43,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         Echange{"play -77 3 2 " "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1", "0 0 " + Depart},
         Echange{"play 9 2 1 0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0 1 80 80 -1 -1",
                 "1 4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 82 80 -1 -1"},
-        Echange{"moves 2 0 3 0 0 7 0 0 0 1 1 0 0 0 0 4 0 2 0 0 0 -1 6", "3 2 5 9"},
+        Echange{"moves 2 0 3 0 0 7 0 0 0 1 1 0 0 0 0 0 0 2 0 0 0 -1 6", "3 2 5 9"},
         Echange{"moves 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 81 81 -1 -1", "0"},
         Echange{"perft 1 3 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1", "613 0"},
         Echange{"perft 1 0 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1", "1 0"},
@@ -61,6 +63,18 @@ INSTANTIATE_TEST_SUITE_P(
         Echange{"moves 1 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1 5", "error extra input"},
         Echange{"moves 99999999999999999999999 9", "error player out of range"},
         Echange{"perft 1 11 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1", "error depth out of range"},
+        // A hole too long for any integer is out of range like any other, and not looked at on row 3.
+        Echange{"play 99999999999999999999 2 1 " "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1",
+                "error hole out of range 1..9"},
+        Echange{"play -99999999999999999999 3 2 " "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1", "0 0 " + Depart},
+        Echange{"play 99999999999999999999x 2 1", "error hole is not a whole number"},
+        // Positions that play never reaches.
+        Echange{"moves 1 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 -5 -1 -1", "error GrainsJ2 out of range 0..100000"},
+        Echange{"moves 1 0 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 1 -1", "error tuzPlayer1 must be -1 or 2..9"},
+        Echange{"moves 1 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 9 0 -1 9", "error tuzPlayer2 must be -1 or 1..8"},
+        Echange{"moves 1 9 9 9 0 9 9 9 9 9 9 9 9 0 9 9 9 9 9 0 0 4 4", "error both tuz in column 4"},
+        Echange{"moves 1 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 4 -1", "error tuz hole 4 of row 1 is not empty"},
+        Echange{"moves 2 0 3 0 0 7 0 0 0 1 1 0 0 0 0 4 0 2 0 0 0 -1 6", "error tuz hole 6 of row 2 is not empty"},
         // The computer: values, scores and the chance table.
         Echange{"minmax 1 0 1 1 2 3 4 5 6 7 8 9 9 8 7 6 5 4 3 2 1 30 40 -1 -1", "-10"},
         Echange{"minmax 0 0 0 1 2 3 4 5 6 7 8 9 9 8 7 6 5 4 3 2 1 30 40 -1 -1", "10"},
@@ -75,6 +89,28 @@ INSTANTIATE_TEST_SUITE_P(
         Echange{"bench 3 3", "error threads out of range"},
         Echange{"bench 3 1 most", "error scores must be choice or all"}));
 // clang-format on
+
+// A bad word is repeated up to its 80th byte, cut before a character rather
+// than inside it: a huge line gets a short answer.
+TEST(Protocole, ErrorsRepeatAtMostEightyBytesOfTheInput)
+{
+    const std::string x80(80, 'x'), megaoctet(1 << 20, 'x');
+    std::string e40;
+    for (int i = 0; i < 40; ++i)
+        e40 += "é";
+    const struct {
+        std::string ligne, reponse;
+    } cas[] = {
+        {"start " + megaoctet, "error extra input after the command: '" + x80 + "...'"},
+        {megaoctet, "error unknown command '" + x80 + "...'"},
+        {"start " + x80, "error extra input after the command: '" + x80 + "'"},
+        {"start " + e40 + "é", "error extra input after the command: '" + e40 + "...'"},
+        {"start x" + e40, "error extra input after the command: 'x" + e40.substr(0, 78) + "...'"},
+    };
+    ProtocoleMoteur protocole;
+    for (const auto& [ligne, reponse] : cas)
+        EXPECT_EQ(*protocole.repondre(ligne), reponse) << ligne.substr(0, 100);
+}
 
 TEST(Protocole, BlankLinesAndCommentsGetNoAnswer)
 {

@@ -91,12 +91,16 @@ struct LigneRefusee {
     const char* erreur;
 };
 
+void PrintTo(const LigneRefusee& l, std::ostream* os) { *os << l.ligne; }
+
 class RevueRefusee : public ::testing::TestWithParam<LigneRefusee> {};
 
 TEST_P(RevueRefusee, NamesTheMoveAndTheReason)
 {
     ProtocoleMoteur protocole;
-    EXPECT_EQ(*protocole.repondre(GetParam().ligne), GetParam().erreur);
+    const std::string reponse = *protocole.repondre(GetParam().ligne);
+    EXPECT_EQ(reponse, GetParam().erreur);
+    EXPECT_TRUE(raisonDocumentee(reponse)) << reponse << ": a reason that --help does not list";
 }
 
 // The cases are laid out by hand, one or two lines each.
@@ -106,12 +110,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LigneRefusee{"revue 4 10", "error move 1: hole out of range 1..9"},
                       LigneRefusee{"revue 4 9 0", "error move 2: hole out of range 1..9"},
                       LigneRefusee{"revue 4 9 x", "error move 2: hole is not a whole number"},
+                      LigneRefusee{"revue 4 9 99999999999999999999", "error move 2: hole out of range 1..9"},
                       // Player 1's single seed leaves hole 1 empty on the third move.
                       LigneRefusee{"revue 4 1 9 1 9 1", "error move 5: hole 1 is empty"},
                       LigneRefusee{"revue 15 1", "error depth out of range 0..14"},
                       LigneRefusee{"revue", "error missing depth"},
                       LigneRefusee{"revue 4 Pelumar Pelumar", "error move 1: hole is not a whole number"}));
 // clang-format on
+
+// The copied record's first word, whatever its case.
+TEST(Revue, ReadsTheWordPelumarInAnyCase)
+{
+    ProtocoleMoteur protocole;
+    const std::string attendu = *protocole.repondre("revue 3 5 9 3");
+    for (const char* mot : {"Pelumar", "pelumar", "PELUMAR", "pElUmAr"})
+        EXPECT_EQ(*protocole.repondre(std::string("revue 3 ") + mot + " 5 9 3"), attendu) << mot;
+}
 
 // Found by play: a hole that is the opponent's tuz, and a move after the end.
 TEST(Revue, RefusesTheOpponentsTuzAndMovesAfterTheEnd)

@@ -12,6 +12,12 @@ struct PasAnneau {
     int32_t trou, rangee, trouSuivant, rangeeSuivante;
 };
 
+// Names the case in the test's name: hole and row, then where the step leads.
+void PrintTo(const PasAnneau& p, std::ostream* os)
+{
+    *os << "hole " << p.trou << " row " << p.rangee << " -> hole " << p.trouSuivant << " row " << p.rangeeSuivante;
+}
+
 class CaseSuivante : public ::testing::TestWithParam<PasAnneau> {};
 
 TEST_P(CaseSuivante, StepsAlongTheRing)

@@ -6,11 +6,19 @@
 #include <iostream>
 #include <string>
 
+#ifndef PELUMAR_VERSION
+#error "PELUMAR_VERSION comes from the build"
+#endif
+
 int main(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::cout << pelumar::ProtocoleMoteur::aide();
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::cout << "Pelumar " PELUMAR_VERSION "\n"; // as the game says it
             return 0;
         }
         std::cerr << "pelumar-engine: unknown option '" << argv[i] << "' (try --help)\n";

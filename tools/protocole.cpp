@@ -24,41 +24,51 @@ struct ErreurLigne {
     std::string raison;
 };
 
+// At most the first 80 bytes of a word, cut before a UTF-8 sequence rather
+// than inside it: an error line repeats a bad word, never a whole huge one.
+std::string extrait(std::string_view mot)
+{
+    constexpr size_t Longueur = 80;
+    if (mot.size() <= Longueur)
+        return std::string(mot);
+    size_t n = Longueur;
+    while (n > 0 && (static_cast<unsigned char>(mot[n]) & 0xC0) == 0x80)
+        --n;
+    return std::string(mot.substr(0, n)) + "...";
+}
+
+bool memeMotSansCasse(std::string_view a, std::string_view b)
+{
+    auto minuscule = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size()
+           && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return minuscule(x) == minuscule(y); });
+}
+
+// Reads the words of a line as they are asked for: a line of millions of
+// words costs no more than the line itself.
 class Lecteur {
 public:
-    explicit Lecteur(std::string_view ligne)
-    {
-        size_t i = 0;
-        while (i < ligne.size()) {
-            while (i < ligne.size() && isBlanc(ligne[i]))
-                ++i;
-            size_t debut = i;
-            while (i < ligne.size() && !isBlanc(ligne[i]))
-                ++i;
-            if (i > debut)
-                mots_.push_back(ligne.substr(debut, i - debut));
-        }
-    }
+    explicit Lecteur(std::string_view ligne) : ligne_(ligne), commande_(suivant()) {}
 
-    bool vide() const { return mots_.empty(); }
-    std::string_view commande() const { return mots_.front(); }
+    bool vide() const { return commande_.empty(); }
+    std::string_view commande() const { return commande_; }
 
     int32_t entier(const char* nom, int64_t min, int64_t max)
     {
-        if (suivant_ >= mots_.size())
-            throw ErreurLigne{"missing " + std::string(nom)};
-        std::string_view mot = mots_[suivant_++];
-        int64_t valeur = 0;
-        auto [fin, ec] = std::from_chars(mot.data(), mot.data() + mot.size(), valeur);
-        if (ec == std::errc::result_out_of_range)
-            throw ErreurLigne{std::string(nom) + " out of range"};
-        if (ec != std::errc() || fin != mot.data() + mot.size())
-            throw ErreurLigne{std::string(nom) + " is not a whole number"};
+        const int64_t valeur = nombre(nom);
         if (valeur < min || valeur > max)
             throw ErreurLigne{std::string(nom) + " out of range " + std::to_string(min) + ".." + std::to_string(max)};
         return static_cast<int32_t>(valeur);
     }
 
+    // A hole as the rules take it: any whole number, however long, held to
+    // the 32-bit range; the command says which holes it plays.
+    int32_t trou(const char* nom)
+    {
+        return static_cast<int32_t>(std::clamp<int64_t>(nombre(nom), INT32_MIN, INT32_MAX));
+    }
+
+    // A board that play can reach: the counts and tuz that the rules keep.
     T_TableauJeu position()
     {
         T_TableauJeu jeu;
@@ -67,46 +77,92 @@ public:
                 jeu.tableau(r, t) = entier("seed count", 0, GrainsMaxParCompte);
         jeu.GrainsJ1 = entier("GrainsJ1", 0, GrainsMaxParCompte);
         jeu.GrainsJ2 = entier("GrainsJ2", 0, GrainsMaxParCompte);
-        jeu.tuzPlayer1 = tuz("tuzPlayer1");
-        jeu.tuzPlayer2 = tuz("tuzPlayer2");
+        // Never the opponent's last hole in ring order: hole 1 of row 1 for
+        // player 1, hole 9 of row 2 for player 2.
+        jeu.tuzPlayer1 = tuz("tuzPlayer1", 2, NbTrous);
+        jeu.tuzPlayer2 = tuz("tuzPlayer2", 1, NbTrous - 1);
+        if (jeu.tuzPlayer1 != PasDeTuz && jeu.tuzPlayer1 == jeu.tuzPlayer2)
+            throw ErreurLigne{"both tuz in column " + std::to_string(jeu.tuzPlayer1)};
+        // Every seed that reaches a tuz goes to its owner's store.
+        for (const auto [rangee, t] : {std::pair{1, jeu.tuzPlayer1}, std::pair{2, jeu.tuzPlayer2}})
+            if (t != PasDeTuz && jeu.tableau(rangee, t) != 0)
+                throw ErreurLigne{"tuz hole " + std::to_string(t) + " of row " + std::to_string(rangee)
+                                  + " is not empty"};
         return jeu;
     }
 
-    void fin() const
+    void fin()
     {
-        if (suivant_ < mots_.size())
-            throw ErreurLigne{"extra input after the command: '" + std::string(mots_[suivant_]) + "'"};
+        if (const std::string_view mot = suivant(); !mot.empty())
+            throw ErreurLigne{"extra input after the command: '" + extrait(mot) + "'"};
     }
 
     std::string_view mot(const char* nom)
     {
-        if (suivant_ >= mots_.size())
+        const std::string_view m = suivant();
+        if (m.empty())
             throw ErreurLigne{"missing " + std::string(nom)};
-        return mots_[suivant_++];
+        return m;
     }
 
-    void sauterCommande() { suivant_ = 1; }
-    // Passes over `mot` if it comes next.
+    // Passes over `mot`, in any case, if it comes next.
     void sauterMot(std::string_view mot)
     {
-        if (suivant_ < mots_.size() && mots_[suivant_] == mot)
-            ++suivant_;
+        const size_t avant = position_;
+        if (!memeMotSansCasse(suivant(), mot))
+            position_ = avant;
     }
-    bool estFini() const { return suivant_ >= mots_.size(); }
+    bool estFini()
+    {
+        sauterBlancs();
+        return position_ >= ligne_.size();
+    }
 
 private:
     static bool isBlanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
-    int32_t tuz(const char* nom)
+    void sauterBlancs()
+    {
+        while (position_ < ligne_.size() && isBlanc(ligne_[position_]))
+            ++position_;
+    }
+
+    // The next word, empty at the end of the line.
+    std::string_view suivant()
+    {
+        sauterBlancs();
+        const size_t debut = position_;
+        while (position_ < ligne_.size() && !isBlanc(ligne_[position_]))
+            ++position_;
+        return ligne_.substr(debut, position_ - debut);
+    }
+
+    // A whole number; one too long for 64 bits stands at the end of that
+    // range, so that it meets the same range check as any other.
+    int64_t nombre(const char* nom)
+    {
+        const std::string_view m = mot(nom);
+        int64_t valeur = 0;
+        const auto [fin, ec] = std::from_chars(m.data(), m.data() + m.size(), valeur);
+        if (ec == std::errc::invalid_argument || fin != m.data() + m.size())
+            throw ErreurLigne{std::string(nom) + " is not a whole number"};
+        if (ec == std::errc::result_out_of_range)
+            valeur = m.front() == '-' ? INT64_MIN : INT64_MAX;
+        return valeur;
+    }
+
+    int32_t tuz(const char* nom, int32_t premier, int32_t dernier)
     {
         const int32_t t = entier(nom, -1, NbTrous);
-        if (t == 0)
-            throw ErreurLigne{std::string(nom) + " must be -1 or 1..9"};
+        if (t != PasDeTuz && (t < premier || t > dernier))
+            throw ErreurLigne{std::string(nom) + " must be -1 or " + std::to_string(premier) + ".."
+                              + std::to_string(dernier)};
         return t;
     }
 
-    std::vector<std::string_view> mots_;
-    size_t suivant_ = 0;
+    std::string_view ligne_;
+    size_t position_ = 0;
+    std::string_view commande_;
 };
 
 std::string ecrire(const T_TableauJeu& jeu)
@@ -186,9 +242,11 @@ line on standard output. Blank lines and lines starting with '#' get no answer.
 A bad line answers "error <reason>"; the tool goes on and exits 0 at the end.
 
 A position <pos> is 22 whole numbers: row 1 holes 1..9, row 2 holes 1..9,
-GrainsJ1, GrainsJ2, tuzPlayer1, tuzPlayer2. Counts are 0..100000; a tuz is -1
-(none) or a hole 1..9. Player 1 owns row 2 and GrainsJ1, player 2 row 1 and
-GrainsJ2.
+GrainsJ1, GrainsJ2, tuzPlayer1, tuzPlayer2. Counts are 0..100000. Player 1
+owns row 2 and GrainsJ1, player 2 row 1 and GrainsJ2. A tuz is -1 (none) or a
+hole of the opponent's row that play can make one: tuzPlayer1 a hole 2..9 of
+row 1, tuzPlayer2 a hole 1..8 of row 2, the two never in the same column, and
+a tuz hole holds no seeds.
 
 Commands:
   start
@@ -239,6 +297,28 @@ Commands:
       thread (the default) the node total is a signature: it changes only
       when the search changes. The game searches with two threads on two
       cores.
+
+Errors: a bad line answers "error" and one of these reasons, <...> standing
+for what varies; a word of the line is repeated up to its 80th character.
+  unknown command '<word>'
+  missing <name>
+  <name> is not a whole number
+  <name> out of range <min>..<max>
+  extra input after the command: '<word>'
+  tuzPlayer1 must be -1 or 2..9
+  tuzPlayer2 must be -1 or 1..8
+  both tuz in column <hole>
+  tuz hole <hole> of row <row> is not empty
+  hole out of range 1..9
+  scores must be choice or all
+  move <n>: hole out of range 1..9
+  move <n>: hole <hole> is empty
+  move <n>: hole <hole> is the opponent's tuz
+  move <n>: the game is over
+
+Options:
+  --help, -h   this text
+  --version    the version of Pelumar
 )";
 }
 
@@ -249,14 +329,13 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
         if (lecteur.vide() || lecteur.commande().front() == '#')
             return std::nullopt;
         const std::string_view commande = lecteur.commande();
-        lecteur.sauterCommande();
 
         if (commande == "start") {
             lecteur.fin();
             return ecrire(positionDepart());
         }
         if (commande == "play") {
-            const int32_t trou = lecteur.entier("hole", INT32_MIN, INT32_MAX);
+            const int32_t trou = lecteur.trou("hole");
             const int32_t rangee = lecteur.entier("row", 1, 3);
             const int32_t joueur = lecteur.entier("player", 1, 2);
             const T_TableauJeu jeu = lecteur.position();
@@ -312,7 +391,7 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             std::vector<int32_t> trous;
             while (!lecteur.estFini()) {
                 const std::string nom = "move " + std::to_string(trous.size() + 1) + ": hole";
-                trous.push_back(lecteur.entier(nom.c_str(), INT32_MIN, INT32_MAX));
+                trous.push_back(lecteur.trou(nom.c_str()));
             }
             const Revue revue = revoir(prof, trous);
             std::string s;
@@ -337,7 +416,7 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             lecteur.fin();
             return banc(prof, fils, precision);
         }
-        return "error unknown command '" + std::string(commande.substr(0, 40)) + "'";
+        return "error unknown command '" + extrait(commande) + "'";
     } catch (const ErreurLigne& e) {
         return "error " + e.raison;
     } catch (const CoupIllegal& e) {

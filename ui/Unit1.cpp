@@ -100,6 +100,11 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent), plateau_(pla
     setTabOrder(Button1, CheckBox1);
     setTabOrder(CheckBox1, TrackBar1);
     setTabOrder(TrackBar1, SpinEdit1);
+    // Tab stops at the group's selected item only, whatever had the focus
+    // before; the arrow keys move within the group.
+    for (QRadioButton* item : {unJoueur, deuxJoueurs})
+        connect(item, &QRadioButton::toggled, this, &TForm1::arretDuGroupe);
+    arretDuGroupe();
 
     BoutonAnalyse = new QPushButton(QStringLiteral("Analyse"), this);
     BoutonAnalyse->setGeometry(592, 128, 75, 37);
@@ -116,6 +121,15 @@ void TForm1::TrackBar1Change()
 {
     Label2->setText(QStringLiteral("Difficulté : ") + QString::number(TrackBar1->value()) + QStringLiteral(" %"));
     Label2->adjustSize();
+}
+
+void TForm1::arretDuGroupe()
+{
+    for (QRadioButton* item : {unJoueur, deuxJoueurs}) {
+        const Qt::FocusPolicy p = item->focusPolicy();
+        item->setFocusPolicy(item->isChecked() ? Qt::FocusPolicy(p | Qt::TabFocus)
+                                               : Qt::FocusPolicy(p & ~Qt::TabFocus));
+    }
 }
 
 int TForm1::itemIndex() const { return unJoueur->isChecked() ? 0 : 1; }

@@ -70,6 +70,7 @@ public:
 
 private:
     int32_t profondeurChoisie() const;
+    void arretDuGroupe();
     void ecrireReglages();
 
     TForm2* plateau_;

@@ -33,13 +33,11 @@ QFont police(const char* nom, int pixels, bool gras)
     return f;
 }
 
-QLabel* etiquette(QWidget* parent, const char* texte, const QFont& f, int x, int y)
+QLabel* etiquette(QWidget* parent, const char* texte, const QFont& f)
 {
     auto* l = new QLabel(QString::fromLatin1(texte), parent);
     l->setFont(f);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    l->move(x, y);
-    l->adjustSize();
     return l;
 }
 
@@ -102,8 +100,6 @@ TForm2::TForm2(QWidget* parent)
     setFont(police("Segoe UI", 12, false));
     peindreFond(this, palette().color(QPalette::Button));
 
-    // The surface runs 21 pixels past the bottom edge; nothing is drawn there.
-    PaintBox1->setGeometry(8, 8, 1280, 500);
     PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
     PaintBox1->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
         if (!appuiVenuDAvant())
@@ -112,25 +108,24 @@ TForm2::TForm2(QWidget* parent)
 
     // Created after the surface, so drawn above it: each name over its store.
     const QFont nom = police("Comic Sans MS", 16, true);
-    Label1 = etiquette(this, "Player 1", nom, 1192, 136);
+    Label1 = etiquette(this, "Player 1", nom);
     peindreFond(Label1, couleurs::jaune);
-    Label2 = etiquette(this, "Player 2", nom, 40, 136);
+    Label2 = etiquette(this, "Player 2", nom);
     peindreFond(Label2, couleurs::rouge);
     Label1->setProperty(CouleurSysteme, true);
     Label2->setProperty(CouleurSysteme, true);
-    Label3 = etiquette(this, "Pelumar", police("Comic Sans MS", 19, true), 584, 32);
-    Label3->resize(Label3->width(), 27);
+    Label3 = etiquette(this, "Pelumar", police("Comic Sans MS", 19, true));
 
     Button2 = new QPushButton(QStringLiteral("Aide ?"), this);
     Button2->setFont(police("Comic Sans MS", 12, true));
-    Button2->setGeometry(46, 400, 75, 33);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
 
-    // Where each control stands at the designed size, for other scales.
-    places_ = {{Label1, {1192, 136, 0, 0}, 16},
-               {Label2, {40, 136, 0, 0}, 16},
-               {Label3, {584, 32, 0, 27}, 19},
-               {Button2, {46, 400, 75, 33}, 12}};
+    // Where each control stands at the designed size; mettreALEchelle places
+    // them there, or at any other scale.
+    placer(Label1, {1192, 136, 0, 0});
+    placer(Label2, {40, 136, 0, 0});
+    placer(Label3, {584, 32, 0, 27});
+    placer(Button2, {46, 400, 75, 33});
 
     // Blinks from creation to the end of the program, shown or not.
     Timer1 = new QTimer(this);
@@ -140,6 +135,12 @@ TForm2::TForm2(QWidget* parent)
 
     ouvrirDocument = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     creerCommandes();
+    mettreALEchelle(1.0);
+}
+
+void TForm2::placer(QWidget* controle, const QRect& rect)
+{
+    places_.push_back({controle, rect, controle->font().pixelSize()});
 }
 
 void TForm2::PaintBox1Paint()
@@ -219,6 +220,7 @@ void TForm2::mettreALEchelle(double e)
     auto mesure = [e](int n) { return qRound(n * e); };
     PaintBox1->echelle = e;
     setFixedSize(mesure(1288), mesure(487));
+    // The surface runs 21 pixels past the bottom edge; nothing is drawn there.
     PaintBox1->setGeometry(mesure(8), mesure(8), mesure(1280), mesure(500));
     for (const T_Place& place : places_) {
         QFont f = place.controle->font();

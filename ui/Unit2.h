@@ -17,6 +17,7 @@
 
 class QLabel;
 class QPushButton;
+class QShortcut;
 class QTimer;
 
 namespace pelumar {
@@ -118,7 +119,10 @@ private:
         QRect rect; // a width of 0: sized to its text, at this height if not 0
         int pixels; // the font's size
     };
-    std::vector<T_Place> places_;
+    // `controle` stands at `rect` at the designed size, its font as set now.
+    void placer(QWidget* controle, const QRect& rect);
+    std::vector<T_Place> places_;             // the one table of where the controls stand
+    std::vector<QShortcut*> touchesFinSemis_; // Space and Escape: a sowing shown to its end
 
     QElapsedTimer depuisAffichage_;
     QThreadPool filRecherches_; // one worker for the computer and the advice

@@ -1,8 +1,10 @@
 #include "ui/accessibilite.h"
 
+#include "computer/minmax.h"
 #include "jeu/geometrie.h"
 #include "jeu/partie.h"
 #include "ui/Unit2.h"
+#include "ui/peintre.h"
 
 #include <QAccessibleWidget>
 
@@ -139,12 +141,12 @@ QString descriptionAccessible(int rangee, int trou)
 {
     if (trou == 0)
         return {};
+    // Player 1's tuz lies in row 1, player 2's in row 2.
+    const T_MarquesTrou m = marquesTrou(TableauJeu, {colonneCPU, joueurCPU, nbjoueurs}, rangee, trou);
     QStringList marques;
-    if (rangee == 1 && TableauJeu.tuzPlayer1 == trou)
-        marques << QStringLiteral("Tuz du joueur 1");
-    if (rangee == 2 && TableauJeu.tuzPlayer2 == trou)
-        marques << QStringLiteral("Tuz du joueur 2");
-    if (nbjoueurs == 1 && colonneCPU == trou && rangee == rangeeDeLOrdinateur())
+    if (m.tuz)
+        marques << QStringLiteral("Tuz du joueur %1").arg(rangee);
+    if (m.dernierCoupCPU)
         marques << QStringLiteral("Dernier coup de l'ordinateur");
     return marques.join(QStringLiteral(", "));
 }

@@ -53,17 +53,23 @@ void choisir(QPainter& p, const QColor& fond, const QColor& contour)
 // The first matching rule wins: computer marker, then tuz, then plain.
 void couleursTrou(QPainter& p, int32_t rangee, int32_t i, const T_TableauJeu& jeu, const T_MarqueCPU& m)
 {
-    const bool rangeeCPU = rangee == (m.joueurCPU ? 2 : 1);
-    const int32_t tuz = rangee == 1 ? jeu.tuzPlayer1 : jeu.tuzPlayer2;
-    if (m.colonneCPU == i && rangeeCPU && m.nbjoueurs == 1)
+    const T_MarquesTrou marques = marquesTrou(jeu, m, rangee, i);
+    if (marques.dernierCoupCPU)
         choisir(p, couleurs::aqua, couleurs::aqua);
-    else if (tuz == i)
+    else if (marques.tuz)
         choisir(p, couleurs::rouge, couleurs::maroon);
     else
         choisir(p, couleurs::jaune, couleurs::maroon);
 }
 
 } // namespace
+
+T_MarquesTrou marquesTrou(const T_TableauJeu& jeu, const T_MarqueCPU& m, int32_t rangee, int32_t trou)
+{
+    const bool rangeeCPU = rangee == (m.joueurCPU ? 2 : 1);
+    const int32_t tuz = rangee == 1 ? jeu.tuzPlayer1 : jeu.tuzPlayer2;
+    return {.dernierCoupCPU = m.nbjoueurs == 1 && m.colonneCPU == trou && rangeeCPU, .tuz = tuz == trou};
+}
 
 void peindrePlateau(QPainter& p, int32_t W, const QFontMetrics& metriquesFenetre, const T_TableauJeu& jeu,
                     const T_MarqueCPU& marque)

@@ -31,6 +31,15 @@ struct T_MarqueCPU {
     int32_t nbjoueurs = 2;  // the marker only in games against the computer
 };
 
+// The marks of hole `trou` of row `rangee`, for the painter and the screen
+// reader alike: the computer's last move, in its own row and only in games
+// against it, and a tuz, in the row where it lies. Drawn, the first wins.
+struct T_MarquesTrou {
+    bool dernierCoupCPU = false;
+    bool tuz = false;
+};
+T_MarquesTrou marquesTrou(const T_TableauJeu& jeu, const T_MarqueCPU& marque, int32_t rangee, int32_t trou);
+
 // Paints on a surface `largeur` (W) pixels wide. `metriquesFenetre` are the
 // window's own font metrics: the stores' counts are placed by their height.
 void peindrePlateau(QPainter& p, int32_t largeur, const QFontMetrics& metriquesFenetre, const T_TableauJeu& jeu,

@@ -12,23 +12,25 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace pelumar {
 
 namespace {
 
-QPushButton* bouton(QWidget* fenetre, const QPushButton* modele, const char* texte, const QString& bulle, int x)
+QPushButton* bouton(QWidget* fenetre, const QPushButton* modele, const char* texte, const QString& bulle)
 {
     auto* b = new QPushButton(QString::fromUtf8(texte), fenetre);
     b->setFont(modele->font());
-    b->setGeometry(x, modele->y(), modele->width(), modele->height());
     b->setToolTip(bulle);
     return b;
 }
 
-void raccourci(QWidget* fenetre, const QKeySequence& touches, const std::function<void()>& action)
+QShortcut* raccourci(QWidget* fenetre, const QKeySequence& touches, const std::function<void()>& action)
 {
     auto* r = new QShortcut(touches, fenetre);
     QObject::connect(r, &QShortcut::activated, fenetre, action);
+    return r;
 }
 
 } // namespace
@@ -38,13 +40,17 @@ void TForm2::creerCommandes()
     installerAccessibilitePlateau();
     PaintBox1->setAccessibleName(QStringLiteral("Plateau"));
 
-    // 75 × 33 like "Aide ?", 8 pixels apart, from its right.
-    BoutonAnnuler = bouton(this, Button2, "Annuler", QStringLiteral("Reprendre le dernier coup (Ctrl+Z)"), 129);
-    BoutonRetablir = bouton(this, Button2, "Rétablir", QStringLiteral("Rejouer le coup repris (Ctrl+Y)"), 212);
-    BoutonConseil = bouton(this, Button2, "Conseil", QStringLiteral("La valeur de chacun de vos trous (H)"), 295);
-    BoutonPartie = bouton(this, Button2, "Partie", QStringLiteral("Les coups de la partie (F2)"), 378);
-    for (QPushButton* b : {BoutonAnnuler, BoutonRetablir, BoutonConseil, BoutonPartie})
-        places_.push_back({b, b->geometry(), 12});
+    BoutonAnnuler = bouton(this, Button2, "Annuler", QStringLiteral("Reprendre le dernier coup (Ctrl+Z)"));
+    BoutonRetablir = bouton(this, Button2, "Rétablir", QStringLiteral("Rejouer le coup repris (Ctrl+Y)"));
+    BoutonConseil = bouton(this, Button2, "Conseil", QStringLiteral("La valeur de chacun de vos trous (H)"));
+    BoutonPartie = bouton(this, Button2, "Partie", QStringLiteral("Les coups de la partie (F2)"));
+    // As large as "Aide ?", in a line from its right, 8 pixels apart.
+    QRect place =
+        std::find_if(places_.begin(), places_.end(), [this](const T_Place& p) { return p.controle == Button2; })->rect;
+    for (QPushButton* b : {BoutonAnnuler, BoutonRetablir, BoutonConseil, BoutonPartie}) {
+        place.translate(place.width() + 8, 0);
+        placer(b, place);
+    }
     setTabOrder(Button2, BoutonAnnuler);
     setTabOrder(BoutonAnnuler, BoutonRetablir);
     setTabOrder(BoutonRetablir, BoutonConseil);
@@ -59,6 +65,10 @@ void TForm2::creerCommandes()
     raccourci(this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { retablir(); });
     raccourci(this, QKeySequence(Qt::Key_H), [this] { conseiller(); });
     raccourci(this, QKeySequence(Qt::Key_F2), [this] { basculerPartie(); });
+    // Only while a move is sown: the rest of the time Space presses the
+    // button that has the focus, as anywhere else.
+    for (Qt::Key touche : {Qt::Key_Space, Qt::Key_Escape})
+        touchesFinSemis_.push_back(raccourci(this, QKeySequence(touche), [this] { deroulement_.finirSemis(); }));
     for (int trou = 1; trou <= NbTrous; ++trou) {
         raccourci(this, QKeySequence(Qt::Key_0 + trou), [this, trou] { jouerTrou(trou); });
         raccourci(this, QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + trou)), [this, trou] { jouerTrou(trou); });
@@ -74,10 +84,12 @@ void TForm2::creerCommandes()
 // the advice, which holds only for the position it was asked on.
 void TForm2::majCommandes()
 {
-    const bool attend = deroulement_.etat() == T_Deroulement::Etat::AttentePersonne && !tourDeLOrdinateur();
+    const bool attend = deroulement_.personnePeutJouer();
     BoutonAnnuler->setEnabled(deroulement_.peutAnnuler());
     BoutonRetablir->setEnabled(deroulement_.peutRetablir());
     BoutonConseil->setEnabled(attend);
+    for (QShortcut* touche : touchesFinSemis_)
+        touche->setEnabled(deroulement_.etat() == T_Deroulement::Etat::CoupMontre);
     if (attend)
         conseil_.garderSi(TableauJeu, joueur);
     else
@@ -97,7 +109,7 @@ void TForm2::retablir() { deroulement_.retablir(); }
 // Pressed again while shown, the advice goes away.
 void TForm2::conseiller()
 {
-    if (deroulement_.etat() != T_Deroulement::Etat::AttentePersonne || tourDeLOrdinateur())
+    if (!deroulement_.personnePeutJouer())
         return;
     if (conseil_.valeurs() || conseil_.enCours())
         return conseil_.oublier();

@@ -11,6 +11,8 @@ T_SceneFenetre::T_SceneFenetre(QWidget* fenetre, QWidget* surface, T_Deroulement
     : fenetre_(fenetre), surface_(surface), deroulement_(deroulement), recherche_(fil)
 {
     minuterie_.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; a pause is 200 ms, never less.
+    minuterie_.setTimerType(Qt::PreciseTimer);
     connect(&minuterie_, &QTimer::timeout, this, [this] { deroulement_.tic(); });
     connect(&recherche_, &T_RechercheFond::trouvee, this,
             [this](const T_EvaluationCPU& evaluation) { deroulement_.rechercheFinie(evaluation); });

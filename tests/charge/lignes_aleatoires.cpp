@@ -14,13 +14,26 @@ int main(int argc, char** argv)
     const long lignes = std::strtol(argv[1], nullptr, 10);
     std::mt19937_64 alea(std::strtoull(argv[2], nullptr, 10));
     auto entre = [&](int a, int b) { return a + static_cast<int>(alea() % static_cast<unsigned>(b - a + 1)); };
+    // Mostly boards the tool reads: a tuz, when there is one, empty and not
+    // facing the other; now and then any tuz at all.
     auto position = [&] {
+        int comptes[20];
+        for (int& c : comptes)
+            c = entre(0, 3) == 0 ? entre(0, 200) : entre(0, 12);
+        int tuz1 = entre(-1, 9) == 0 ? -1 : entre(-1, 9);
+        int tuz2 = entre(-1, 9) == 0 ? -1 : entre(-1, 9);
+        if (entre(0, 9) != 0) {
+            tuz1 = tuz1 < 2 ? -1 : tuz1;
+            tuz2 = tuz2 < 1 || tuz2 > 8 || tuz2 == tuz1 ? -1 : tuz2;
+            if (tuz1 != -1)
+                comptes[tuz1 - 1] = 0;
+            if (tuz2 != -1)
+                comptes[9 + tuz2 - 1] = 0;
+        }
         std::string s;
-        for (int i = 0; i < 20; ++i)
-            s += std::to_string(entre(0, 3) == 0 ? entre(0, 200) : entre(0, 12)) + ' ';
-        s += std::to_string(entre(-1, 9) == 0 ? -1 : entre(-1, 9)) + ' '
-             + std::to_string(entre(-1, 9) == 0 ? -1 : entre(-1, 9));
-        return s;
+        for (int c : comptes)
+            s += std::to_string(c) + ' ';
+        return s + std::to_string(tuz1) + ' ' + std::to_string(tuz2);
     };
     const char* bruit = "abc xyz -- 999999999999 +-+ \t #é 0x1f 1e9 ";
     std::string ligne;

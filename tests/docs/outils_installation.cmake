@@ -43,6 +43,8 @@ set(fichiers_installes
   games/pelumar
   bin/pelumar-engine
   share/pelumar/regles.pdf
+  share/doc/pelumar/copyright
+  share/doc/pelumar/changelog.Debian.gz
   share/applications/pelumar.desktop
   share/metainfo/io.github.pelumar.Pelumar.metainfo.xml
   share/mime/packages/pelumar.xml

@@ -1,5 +1,6 @@
 # The manual pages: groff reads them without a warning, and the engine tool's
-# page describes every command that `pelumar-engine --help` lists.
+# page describes every command, every error reason and every option that
+# `pelumar-engine --help` lists; the tool tells its version as the game does.
 cmake_minimum_required(VERSION 3.25)
 if(NOT GROFF OR NOT EXISTS "${GROFF}")
   message(FATAL_ERROR "groff introuvable : installer groff-base (scripts/installer-dependances.sh)")
@@ -17,7 +18,12 @@ if(NOT texte_pelumar MATCHES "--version" OR NOT texte_pelumar MATCHES "/usr/shar
 endif()
 
 execute_process(COMMAND "${MOTEUR}" --help OUTPUT_VARIABLE aide RESULT_VARIABLE code)
-string(REGEX MATCHALL "\n  [a-z]+" commandes "${aide}")
+string(FIND "${aide}" "\nCommands:" debut)
+string(FIND "${aide}" "\nErrors:" fin)
+math(EXPR longueur "${fin} - ${debut}")
+string(SUBSTRING "${aide}" ${debut} ${longueur} partie_commandes)
+string(SUBSTRING "${aide}" ${fin} -1 partie_erreurs)
+string(REGEX MATCHALL "\n  [a-z]+" commandes "${partie_commandes}")
 list(LENGTH commandes n)
 if(NOT code EQUAL 0 OR n LESS 5)
   message(FATAL_ERROR "pelumar-engine --help ne donne pas ses commandes :\n${aide}")
@@ -29,3 +35,31 @@ foreach(commande IN LISTS commandes)
     message(FATAL_ERROR "la commande « ${commande} » manque à pelumar-engine.6 :\n${texte_pelumar-engine}")
   endif()
 endforeach()
+
+# Each reason heads an entry of the ERREURS section, its <...> parts in
+# the page's own words.
+string(FIND "${partie_erreurs}" "\n\n" fin)
+string(SUBSTRING "${partie_erreurs}" 0 ${fin} partie_erreurs)
+string(REGEX MATCHALL "\n  [^\n]+" raisons "${partie_erreurs}")
+list(LENGTH raisons n)
+if(n LESS 10)
+  message(FATAL_ERROR "pelumar-engine --help ne donne pas ses erreurs :\n${aide}")
+endif()
+foreach(raison IN LISTS raisons)
+  string(STRIP "${raison}" raison)
+  string(REGEX REPLACE "([][.*+?|()^$\\])" "\\\\\\1" motif "${raison}")
+  string(REGEX REPLACE "<[^>]*>" "[^\n]+" motif "${motif}")
+  if(NOT texte_pelumar-engine MATCHES "\n       ${motif}\n")
+    message(FATAL_ERROR "la raison « ${raison} » manque à pelumar-engine.6 :\n${texte_pelumar-engine}")
+  endif()
+endforeach()
+
+foreach(option --help --version)
+  if(NOT aide MATCHES "\n  ${option}" OR NOT texte_pelumar-engine MATCHES "\n       ${option}")
+    message(FATAL_ERROR "l'option ${option} manque à l'aide ou à pelumar-engine.6")
+  endif()
+endforeach()
+execute_process(COMMAND "${MOTEUR}" --version OUTPUT_VARIABLE annonce RESULT_VARIABLE code)
+if(NOT code EQUAL 0 OR NOT annonce STREQUAL "Pelumar ${VERSION}\n")
+  message(FATAL_ERROR "pelumar-engine --version : code ${code}, « ${annonce} »")
+endif()

@@ -1,13 +1,14 @@
 # The Debian package that `cpack --preset deb` makes from the build: its name,
 # its control fields (the computed libraries, the platform plugins, the fonts),
-# every file in its place, and, once extracted, a game that tells its version
-# without a display, a valid menu entry pointing at /usr/games/pelumar that
-# opens saved games, their type for shared-mime-info, valid AppStream
-# metainfo and programs without debug information.
+# every file in its place, no error from Debian's own checker lintian, and,
+# once extracted, a game that tells its version without a display, a valid
+# menu entry pointing at /usr/games/pelumar that opens saved games, their type
+# for shared-mime-info, valid AppStream metainfo and programs without debug
+# information.
 include(${CMAKE_CURRENT_LIST_DIR}/outils_installation.cmake)
-foreach(outil DPKG_DEB VALIDER APPSTREAMCLI)
+foreach(outil DPKG_DEB VALIDER APPSTREAMCLI LINTIAN)
   if(NOT ${outil} OR NOT EXISTS "${${outil}}")
-    message(FATAL_ERROR "${outil} introuvable : installer dpkg-dev, desktop-file-utils et appstream (scripts/installer-dependances.sh)")
+    message(FATAL_ERROR "${outil} introuvable : installer dpkg-dev, desktop-file-utils, appstream et lintian (scripts/installer-dependances.sh)")
   endif()
 endforeach()
 
@@ -19,10 +20,10 @@ if(NOT code EQUAL 0)
   message(FATAL_ERROR "cpack a échoué :\n${sortie}")
 endif()
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE architecture OUTPUT_STRIP_TRAILING_WHITESPACE)
-set(paquet "${DOSSIER}/pelumar_${VERSION}_${architecture}.deb")
+set(paquet "${DOSSIER}/pelumar_${VERSION_PAQUET}_${architecture}.deb")
 if(NOT EXISTS "${paquet}")
   file(GLOB faits "${DOSSIER}/*.deb")
-  message(FATAL_ERROR "pelumar_${VERSION}_${architecture}.deb attendu, cpack a fait : ${faits}")
+  message(FATAL_ERROR "pelumar_${VERSION_PAQUET}_${architecture}.deb attendu, cpack a fait : ${faits}")
 endif()
 
 function(champ nom sortie)
@@ -33,7 +34,7 @@ champ(Package nom_paquet)
 champ(Version version)
 champ(Section section)
 champ(Depends dependances)
-if(NOT nom_paquet STREQUAL "pelumar" OR NOT version STREQUAL "${VERSION}" OR NOT section STREQUAL "games")
+if(NOT nom_paquet STREQUAL "pelumar" OR NOT version STREQUAL "${VERSION_PAQUET}" OR NOT section STREQUAL "games")
   message(FATAL_ERROR "champs du paquet : ${nom_paquet} ${version} ${section}")
 endif()
 foreach(dependance libqt6widgets6 libqt6gui6 libstdc\\+\\+6 qt6-qpa-plugins fonts-comic-neue fonts-open-sans)
@@ -41,6 +42,15 @@ foreach(dependance libqt6widgets6 libqt6gui6 libstdc\\+\\+6 qt6-qpa-plugins font
     message(FATAL_ERROR "le paquet ne dépend pas de ${dependance} : ${dependances}")
   endif()
 endforeach()
+
+# Errors fail the test; the warnings left are printed, each has its reason
+# in the README.
+execute_process(COMMAND "${LINTIAN}" --tag-display-limit 0 "${paquet}"
+                OUTPUT_VARIABLE avis ERROR_VARIABLE remarques RESULT_VARIABLE code)
+if(NOT code EQUAL 0 OR "\n${avis}" MATCHES "\nE: " OR NOT avis MATCHES "^(([WIPNX]: [^\n]*)?\n)*$")
+  message(FATAL_ERROR "lintian refuse ${paquet} :\n${avis}${remarques}")
+endif()
+message(STATUS "lintian :\n${avis}")
 
 execute_process(COMMAND "${DPKG_DEB}" --contents "${paquet}" OUTPUT_VARIABLE contenu RESULT_VARIABLE code)
 if(NOT code EQUAL 0)

@@ -11,6 +11,10 @@
 #include "jeu/partie.h"
 #include "jeu/rejeu.h"
 #include "rules/jouer.h"
+#include "tests/injection.h"
+#include "tests/plateau.h"
+
+#include <optional>
 
 #include <QtTest>
 
@@ -18,6 +22,7 @@ using namespace pelumar;
 using Etat = T_Deroulement::Etat;
 
 Q_DECLARE_METATYPE(T_Deroulement::Etat)
+Q_DECLARE_METATYPE(T_TableauJeu)
 
 namespace {
 
@@ -26,8 +31,13 @@ class SceneNotee : public T_Scene {
 public:
     QStringList demandes;
     T_TableauJeu cherche{};
+    std::vector<T_TableauJeu> peints; // TableauJeu at each repaint
 
-    void repeindre() override { demandes << QStringLiteral("repeindre"); }
+    void repeindre() override
+    {
+        demandes << QStringLiteral("repeindre");
+        peints.push_back(TableauJeu);
+    }
     void attendre(int ms) override { demandes << QStringLiteral("attendre %1").arg(ms); }
     void afficherMessage(const std::string& texte) override
     {
@@ -48,7 +58,7 @@ public:
     int32_t tirer(int32_t) override { return 0; }
 };
 
-enum class Evenement { Activation, AppuiTrou, AppuiAilleurs, Tic, MessageFerme, RechercheFinie, Fermeture };
+enum class Evenement { Activation, AppuiTrou, AppuiAilleurs, Tic, FinSemis, MessageFerme, RechercheFinie, Fermeture };
 
 const char* nom(Etat e)
 {
@@ -87,6 +97,7 @@ class TestAutomate : public QObject {
     SceneNotee scene;
     T_Deroulement deroulement{scene};
     HasardZero hasard;
+    std::optional<test::HasardInjecte> injection; // gone before hasard, whatever happens
 
     // Brings the flow into `etat` the way a game does: against the computer
     // for its search, between two people otherwise. Each click is player
@@ -115,8 +126,8 @@ class TestAutomate : public QObject {
     }
 
 private slots:
-    void initTestCase() { installerHasardJeu(&hasard); }
-    void cleanupTestCase() { installerHasardJeu(nullptr); }
+    void initTestCase() { injection.emplace(hasard); }
+    void cleanupTestCase() { injection.reset(); }
 
     void transitions_data()
     {
@@ -146,6 +157,9 @@ private slots:
                                         << (e == Etat::CoupMontre ? QStringList{QStringLiteral("repeindre"),
                                                                                 QStringLiteral("attendre 200")}
                                                                   : rien);
+            QTest::newRow(n + ", end of the sowing")
+                << e << Evenement::FinSemis << (e == Etat::CoupMontre ? Etat::AttentePersonne : e)
+                << (e == Etat::CoupMontre ? QStringList{QStringLiteral("repeindre")} : rien);
             QTest::newRow(n + ", message closed")
                 << e << Evenement::MessageFerme << e
                 << (e == Etat::MessageOuvert ? QStringList{QStringLiteral("message \"Coup non autorisé\"")} : rien);
@@ -178,6 +192,9 @@ private slots:
             break;
         case Evenement::Tic:
             deroulement.tic();
+            break;
+        case Evenement::FinSemis:
+            deroulement.finirSemis();
             break;
         case Evenement::MessageFerme:
             deroulement.messageFerme();
@@ -251,6 +268,89 @@ private slots:
             QCOMPARE(dernierePartie->reprise, anterieurs);
             QCOMPARE(dernierePartie->date, dateDuJour());
         }
+    }
+
+    // A sowing finished at once ends as the same sowing shown seed by seed:
+    // the same last board painted, the same board, turn and record after it,
+    // the same requests once the pauses and the boards in between are left
+    // out. Only this move's boards are skipped: the computer's reply that
+    // follows is sown as usual.
+    void finirSemis_data()
+    {
+        QTest::addColumn<int>("nbJ");
+        QTest::addColumn<T_TableauJeu>("jeu");
+        QTest::addColumn<int>("trou"); // of row 2, by player 1
+        QTest::addColumn<int>("ticsAvant");
+        QTest::addColumn<bool>("reponse"); // the computer's reply is the move finished
+        const T_TableauJeu depart = positionDepart();
+        QTest::newRow("nine seeds, at once") << 2 << depart << 1 << 0 << false;
+        QTest::newRow("nine seeds, two shown") << 2 << depart << 1 << 2 << false;
+        QTest::newRow("the computer's search follows") << 1 << depart << 1 << 0 << false;
+        QTest::newRow("the computer's reply") << 1 << depart << 1 << 0 << true;
+        QTest::newRow("a row emptied: the swept board is not painted")
+            << 2 << test::plateau("0 0 0 0 0 0 0 0 1", "0 0 0 0 0 0 0 3 0", 70, 88) << 8 << 0 << false;
+        QTest::newRow("a store past 81: the swept board is painted")
+            << 2 << test::plateau("5 0 0 0 0 0 0 0 1", "0 0 0 0 0 0 0 3 0", 79, 74) << 8 << 1 << false;
+    }
+    void finirSemis()
+    {
+        QFETCH(int, nbJ);
+        QFETCH(T_TableauJeu, jeu);
+        QFETCH(int, trou);
+        QFETCH(int, ticsAvant);
+        QFETCH(bool, reponse);
+        struct Fin {
+            QStringList demandes; // without the pauses and the boards in between
+            T_TableauJeu peint, jeu;
+            bool joueur;
+            Etat etat;
+            size_t coups;
+            size_t repeints; // all of them
+            bool attente;    // a pause was asked for
+        };
+        auto jouer = [&](bool aLaFois) {
+            amener(Etat::AttentePersonne);
+            nbjoueurs = nbJ;
+            TableauJeu = jeu;
+            deroulement.appuiTrou(trou);
+            if (reponse) {
+                while (deroulement.etat() == Etat::CoupMontre)
+                    deroulement.tic();
+                deroulement.rechercheFinie(evaluerCoupsCPU(scene.cherche, false, 2, Precision::DeuxMeilleursScores));
+            }
+            for (int i = 0; i < ticsAvant; ++i)
+                deroulement.tic();
+            scene.demandes.clear();
+            scene.peints.clear();
+            if (aLaFois)
+                deroulement.finirSemis();
+            while (deroulement.etat() == Etat::CoupMontre)
+                deroulement.tic();
+            Fin f{};
+            for (const QString& d : std::as_const(scene.demandes))
+                if (d != QStringLiteral("repeindre") && !d.startsWith(QStringLiteral("attendre")))
+                    f.demandes << d;
+            if (!scene.peints.empty())
+                f.peint = scene.peints.back();
+            f.jeu = TableauJeu;
+            f.joueur = joueur;
+            f.etat = deroulement.etat();
+            f.coups = deroulement.historique().coups().size();
+            f.repeints = scene.peints.size();
+            f.attente = scene.demandes.join(' ').contains(QStringLiteral("attendre"));
+            return f;
+        };
+        const Fin pasAPas = jouer(false);
+        const Fin aLaFois = jouer(true);
+        QCOMPARE(aLaFois.peint, pasAPas.peint);
+        QCOMPARE(aLaFois.jeu, pasAPas.jeu);
+        QCOMPARE(aLaFois.joueur, pasAPas.joueur);
+        QCOMPARE(aLaFois.etat, pasAPas.etat);
+        QCOMPARE(aLaFois.coups, pasAPas.coups);
+        QCOMPARE(aLaFois.demandes, pasAPas.demandes);
+        QVERIFY(pasAPas.coups > 0);
+        QCOMPARE(aLaFois.repeints, size_t{1});
+        QVERIFY(!aLaFois.attente);
     }
 
     // The computer that has no hole says so, nothing is played, and the

@@ -9,6 +9,7 @@
 #include "computer/minmax.h"
 #include "jeu/deroulement.h"
 #include "jeu/partie.h"
+#include "tests/injection.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/recherchefond.h"
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -139,12 +141,12 @@ protected:
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
         installerPolicesDeRemplacement();
         fenetre = new TForm2;
-        installerHasardJeu(&hasard_);
+        injection_.emplace(hasard_);
     }
     void detruireFenetre()
     {
         delete fenetre;
-        installerHasardJeu(nullptr);
+        injection_.reset();
     }
     void nouvelleScene()
     {
@@ -174,6 +176,7 @@ protected:
 
 private:
     HasardZero hasard_;
+    std::optional<HasardInjecte> injection_; // gone before hasard_, whatever happens
 };
 
 } // namespace pelumar::test

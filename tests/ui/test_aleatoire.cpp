@@ -13,6 +13,7 @@
 #include "computer/hasard.h"
 #include "computer/minmax.h"
 #include "jeu/partie.h"
+#include "tests/injection.h"
 #include "tests/ui/aleatoire_banc.h"
 #include "tests/ui/aleatoire_oracle.h"
 #include "tests/ui/aleatoire_pilote.h"
@@ -25,6 +26,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <optional>
+
 using namespace pelumar;
 using namespace pelumar::test::aleatoire;
 
@@ -34,13 +37,14 @@ class TestAleatoire : public QObject {
     Banc banc;
     Oracle oracle{banc};
     Pilote pilote{banc, oracle};
+    std::optional<test::HasardInjecte> injection; // gone before banc, whatever happens
 
 private slots:
     void initTestCase()
     {
         // The driver presses as soon as a game is shown.
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-        installerHasardJeu(&banc.hasard);
+        injection.emplace(banc.hasard);
         auto* application = static_cast<T_Application*>(QCoreApplication::instance());
         application->signalerErreur = [this](const QString& texte) {
             EXIGER(false, qPrintable(QStringLiteral("exception out of a handler: ") + texte));
@@ -56,7 +60,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        installerHasardJeu(nullptr);
+        injection.reset();
         qInfo("all seeds: %s", qPrintable(banc.total.resume()));
     }
 

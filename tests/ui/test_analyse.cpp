@@ -343,7 +343,7 @@ private slots:
     void arretEtReprise()
     {
         QFETCH(QString, quoi);
-        comptee->pauseMs = 15;
+        comptee->pauseMs = 30;
         T_FenetreAnalyse& a = etudier(partie(40));
         connect(&a.analyseFond(), &T_AnalyseFond::coupAnalyse, this, &TestAnalyse::verifierSansValeurPerimee);
         QTRY_VERIFY(a.etude().nbAnalyses() >= 3);

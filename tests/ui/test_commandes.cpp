@@ -272,6 +272,40 @@ private slots:
             QVERIFY2(b->toolTip().contains(QLatin1Char('(')), qPrintable(b->toolTip())); // names its shortcut
     }
 
+    // Space or Escape during a sowing shows its end at once and presses no
+    // button, though the focus is on "Aide ?"; the rest of the time Space
+    // presses that button and Escape does nothing.
+    void toucheFinDuSemis_data()
+    {
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<bool>("pendantLeSemis");
+        QTest::newRow("Space during the sowing") << int(Qt::Key_Space) << true;
+        QTest::newRow("Escape during the sowing") << int(Qt::Key_Escape) << true;
+        QTest::newRow("Space, a person to move") << int(Qt::Key_Space) << false;
+        QTest::newRow("Escape, a person to move") << int(Qt::Key_Escape) << false;
+    }
+    void toucheFinDuSemis()
+    {
+        QFETCH(int, touche);
+        QFETCH(bool, pendantLeSemis);
+        int documents = 0;
+        const auto ouvrir = std::exchange(fenetre->ouvrirDocument, [&](const QUrl&) { ++documents; });
+        commencer(2);
+        fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenetre));
+        fenetre->Button2->setFocus();
+        if (pendantLeSemis) {
+            fenetre->jouerTrou(1);
+            fenetre->deroulement().tic(); // a seed shown
+        }
+        QTest::keyClick(fenetre->Button2, Qt::Key(touche));
+        fenetre->ouvrirDocument = ouvrir;
+        QCOMPARE(fenetre->deroulement().etat(), T_Deroulement::Etat::AttentePersonne);
+        QCOMPARE(TableauJeu, pendantLeSemis ? jouerMuet(1, 2, 1, positionDepart()) : positionDepart());
+        QCOMPARE(joueur, !pendantLeSemis);
+        QCOMPARE(documents, touche == Qt::Key_Space && !pendantLeSemis ? 1 : 0);
+    }
+
     // The record: one line a move, and "Copier" puts the holes on the
     // clipboard after the word Pelumar.
     void relevePartie()

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace pelumar;
@@ -153,6 +154,57 @@ private slots:
         retenirPartie(autre);
         emit plateau->fermee();
         QVERIFY(analyse->isEnabled());
+    }
+
+    // Tab goes round the controls in this order, Shift+Tab the other way;
+    // the radio group is one stop, its selected item, however it was chosen.
+    void tabulation_data()
+    {
+        QTest::addColumn<QString>("choix"); // how "1 Joueur" or "2 Joueurs" came to be selected
+        QTest::addColumn<bool>("arriere");
+        QTest::newRow("2 Joueurs as at start-up, Tab") << "départ" << false;
+        QTest::newRow("2 Joueurs as at start-up, Shift+Tab") << "départ" << true;
+        QTest::newRow("1 Joueur clicked, Tab") << "clic" << false;
+        QTest::newRow("1 Joueur by the arrow key, Shift+Tab") << "flèche" << true;
+        QTest::newRow("1 Joueur then 2 Joueurs clicked, Tab") << "deux clics" << false;
+    }
+    void tabulation()
+    {
+        QFETCH(QString, choix);
+        QFETCH(bool, arriere);
+        depart->show();
+        QVERIFY(QTest::qWaitForWindowActive(depart));
+        // On the round mark: the rest of the item's width takes no click.
+        auto cliquer = [](QRadioButton* item) {
+            QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+        };
+        if (choix == QStringLiteral("clic") || choix == QStringLiteral("deux clics"))
+            cliquer(depart->unJoueur);
+        if (choix == QStringLiteral("deux clics"))
+            cliquer(depart->deuxJoueurs);
+        if (choix == QStringLiteral("flèche")) {
+            depart->deuxJoueurs->setFocus();
+            QTest::keyClick(depart->deuxJoueurs, Qt::Key_Up);
+            QVERIFY(depart->unJoueur->isChecked());
+        }
+        QCOMPARE(depart->unJoueur->isChecked(), choix == QStringLiteral("clic") || choix == QStringLiteral("flèche"));
+        QRadioButton* choisi = depart->unJoueur->isChecked() ? depart->unJoueur : depart->deuxJoueurs;
+        // The window's own controls; those added to it come after the depth box.
+        const QList<QWidget*> ordre{choisi, depart->Button1, depart->CheckBox1, depart->TrackBar1, depart->SpinEdit1};
+        auto nom = [](QWidget* w) {
+            return w ? w->property("text").toString() + QLatin1Char(' ') + w->metaObject()->className() : QString();
+        };
+        QStringList attendus, vus;
+        for (QWidget* w : ordre)
+            attendus << nom(w);
+        if (arriere)
+            std::reverse(attendus.begin(), attendus.end());
+        (arriere ? ordre.front() : ordre.back())->setFocus();
+        for (qsizetype i = 0; i < ordre.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), arriere ? Qt::Key_Backtab : Qt::Key_Tab);
+            vus << nom(QApplication::focusWidget());
+        }
+        QCOMPARE(vus, attendus);
     }
 
     void reglages_data()

@@ -415,7 +415,9 @@ private slots:
     }
 
     // A nine-seed move shows Jouer's boards in order, one per tick of the
-    // window's timer, and no sooner: 200 ms apart.
+    // window's timer, and never sooner than 200 ms after the one before (the
+    // clock reads whole milliseconds, hence 199): a late tick under load is
+    // harmless, an early one shortens the pause.
     void semisAuRythmeDuMinuteur()
     {
         fenetre->utiliserScene(nullptr);
@@ -435,11 +437,11 @@ private slots:
         }
         QCOMPARE(peintures.plateaux, attendu.publies);
         for (size_t i = 1; i < peintures.instants.size(); ++i)
-            QVERIFY2(peintures.instants[i] - peintures.instants[i - 1] >= 150,
+            QVERIFY2(peintures.instants[i] - peintures.instants[i - 1] >= 199,
                      qPrintable(QStringLiteral("board %1 came %2 ms after the one before")
                                     .arg(i + 1)
                                     .arg(peintures.instants[i] - peintures.instants[i - 1])));
-        QVERIFY(peintures.instants.front() >= 150);
+        QVERIFY(peintures.instants.front() >= 199);
     }
 
     // A slow search runs off the GUI thread: the window keeps its events
