@@ -95,14 +95,14 @@ public:
         return valeur(t.avant, t.trou, profondeur);
     }
 
-    // The most times one board, hole and depth was analysed.
-    int plusDeDemandes() const
+    // Analyses asked again for a board, hole and depth already analysed.
+    int redemandes() const
     {
         const std::lock_guard<std::mutex> garde(verrou_);
-        int plus = 0;
-        for (const auto& [c, n] : demandes_)
-            plus = std::max(plus, n);
-        return plus;
+        int n = 0;
+        for (const auto& [c, fois] : demandes_)
+            n += fois - 1;
+        return n;
     }
 
 private:
@@ -330,19 +330,23 @@ private slots:
 
     // Stopped and taken up again, by the button, a depth or a game
     // changed and changed back, or the window closed and opened: every
-    // move ends up analysed once at each depth asked, and no value of
-    // another move or depth is ever shown.
+    // move ends up analysed at each depth asked, nothing found is searched
+    // again but for the move under way at an interruption, whose result may
+    // cross the new start, and no value of another move or depth is ever
+    // shown.
     void arretEtReprise_data()
     {
         QTest::addColumn<QString>("quoi");
-        QTest::newRow("Arrêter, then Reprendre") << "bouton";
-        QTest::newRow("the depth changed, then back") << "profondeur";
-        QTest::newRow("another game, then back") << "partie";
-        QTest::newRow("the window closed and opened") << "fermeture";
+        QTest::addColumn<int>("interruptions");
+        QTest::newRow("Arrêter, then Reprendre") << "bouton" << 1;
+        QTest::newRow("the depth changed, then back") << "profondeur" << 2;
+        QTest::newRow("another game, then back") << "partie" << 2;
+        QTest::newRow("the window closed and opened") << "fermeture" << 1;
     }
     void arretEtReprise()
     {
         QFETCH(QString, quoi);
+        QFETCH(int, interruptions);
         comptee->pauseMs = 30;
         T_FenetreAnalyse& a = etudier(partie(40));
         connect(&a.analyseFond(), &T_AnalyseFond::coupAnalyse, this, &TestAnalyse::verifierSansValeurPerimee);
@@ -380,7 +384,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(a.etude().nbAnalyses(), size_t{40}, 20000);
         verifierSansValeurPerimee();
         QCOMPARE(a.progression->value(), 40);
-        QCOMPARE(comptee->plusDeDemandes(), 1);
+        QVERIFY2(comptee->redemandes() <= interruptions, qPrintable(QString::number(comptee->redemandes())));
     }
 
     // A file that is not a game is refused with a message naming it and
