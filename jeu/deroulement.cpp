@@ -61,15 +61,37 @@ std::string messageResultat(int32_t gagne, const T_TableauJeu& jeu)
     }
 }
 
+void T_Deroulement::reprendreA(std::vector<T_CoupJoue> anterieurs, const T_Position& position)
+{
+    reprise_ = T_Reprise{std::move(anterieurs), position};
+}
+
 void T_Deroulement::nouvellePartie()
 {
     scene_->interrompre();
     file_.clear();
     aNoter_.clear();
     historique_.vider();
-    ReinitialiserJeu();
+    depart_.reset();
+    if (reprise_) {
+        historique_.commencerApres(std::move(reprise_->anterieurs));
+        depart_ = reprise_->position;
+        reprise_.reset();
+    }
+    placerDepart();
     etat_ = Etat::AvantActivation;
     signaler();
+}
+
+// The start position, or the one the game was taken up at, with its side
+// to move and the computer's mark.
+void T_Deroulement::placerDepart()
+{
+    if (!depart_)
+        return ReinitialiserJeu();
+    TableauJeu = depart_->jeu;
+    joueur = depart_->joueur;
+    colonneCPU = depart_->colonneCPU;
 }
 
 void T_Deroulement::activation()
@@ -77,7 +99,7 @@ void T_Deroulement::activation()
     if (etat_ != Etat::AvantActivation)
         return;
     Randomize();
-    ReinitialiserJeu();
+    placerDepart();
     etat_ = Etat::AttentePersonne;
     avant_ = {TableauJeu, joueur, colonneCPU};
     if (tourDeLOrdinateur())
@@ -190,8 +212,33 @@ void T_Deroulement::placer(const T_Position& position)
     signaler();
 }
 
+// As far as it went, the game becomes the program's last game, unless it
+// has no move of its own. A record that does not follow from the start
+// position, player 1 first and sides alternating (a board set by hand), is
+// not a game to keep.
+void T_Deroulement::retenir() const
+{
+    const std::vector<T_CoupJoue>& coups = historique_.coups();
+    if (coups.size() <= historique_.nbAnterieurs())
+        return;
+    T_PartieEnregistree partie;
+    T_TableauJeu jeu = positionDepart();
+    for (const T_CoupJoue& c : coups) {
+        if (c.avant != jeu || c.joueur != (partie.trous.size() % 2 == 0 ? 1 : 2))
+            return;
+        partie.trous.push_back(c.trou);
+        jeu = c.apres;
+    }
+    partie.date = dateDuJour();
+    if (nbjoueurs == 1)
+        (joueurCPU ? partie.joueur1 : partie.joueur2) = T_Camp{true, profondeur, difficulte};
+    partie.reprise = static_cast<int32_t>(historique_.nbAnterieurs());
+    retenirPartie(std::move(partie));
+}
+
 void T_Deroulement::abandon()
 {
+    retenir();
     if (coupEnCours()) {
         TableauJeu = avant_.jeu;
         joueur = avant_.joueur;

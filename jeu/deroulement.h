@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace pelumar {
 
@@ -72,10 +74,17 @@ public:
     explicit T_Deroulement(T_Scene& scene) : scene_(&scene) {}
     void utiliser(T_Scene& scene) { scene_ = &scene; }
 
-    // The window is shown for a game: a fresh board, nothing in progress.
+    // The next game starts from `position` after `anterieurs`, the moves
+    // from the start position that led to it, instead of from the start:
+    // they stay in its record and are never taken back. It holds for the
+    // next game only.
+    void reprendreA(std::vector<T_CoupJoue> anterieurs, const T_Position& position);
+
+    // The window is shown for a game: a fresh board (or the one it is
+    // taken up at), nothing in progress.
     void nouvellePartie();
     // The game's display has begun: seed the generator, reset the board and
-    // let the computer open when it is player 1.
+    // let the computer open when it is to move (player 1 at the start).
     void activation();
     // A press of any button at (x, y) on a board surface `largeur` wide.
     void appui(int32_t x, int32_t y, int32_t largeur);
@@ -96,8 +105,10 @@ public:
     void tic();
     void messageFerme();
     void rechercheFinie(const T_EvaluationCPU& evaluation);
-    // The window is closing: whatever is in progress is dropped, and the
-    // board, the turn and colonneCPU go back to before the interrupted click.
+    // The window is closing: the game, as far as it went, becomes the
+    // program's last game (jeu/partie.h); whatever is in progress is
+    // dropped, and the board, the turn and colonneCPU go back to before the
+    // interrupted click.
     void abandon();
 
     Etat etat() const { return etat_; }
@@ -119,6 +130,8 @@ private:
     void ajouter(T_Etape::Genre genre, std::string texte = {});
     void finDePartie(int32_t gagne, const T_TableauJeu& jeu);
     void placer(const T_Position& position);
+    void placerDepart();
+    void retenir() const;
     void derouler();
     void avancer();
     void signaler();
@@ -129,6 +142,12 @@ private:
     std::deque<T_CoupJoue> aNoter_; // the moves of the queue's Noter steps, in order
     T_Historique historique_;
     T_Position avant_; // what an abandoned click gives back
+    struct T_Reprise {
+        std::vector<T_CoupJoue> anterieurs;
+        T_Position position;
+    };
+    std::optional<T_Reprise> reprise_; // for the next game
+    std::optional<T_Position> depart_; // where the game in play was taken up
 };
 
 } // namespace pelumar

@@ -1,14 +1,26 @@
 #include "jeu/historique.h"
 
+#include "rules/jouer.h"
+
 #include <algorithm>
 #include <iterator>
+#include <string_view>
+#include <utility>
 
 namespace pelumar {
 
 void T_Historique::vider()
 {
     coups_.clear();
+    debut_ = 0;
     retablissables_.clear();
+}
+
+void T_Historique::commencerApres(std::vector<T_CoupJoue> anterieurs)
+{
+    vider();
+    coups_ = std::move(anterieurs);
+    debut_ = coups_.size();
 }
 
 void T_Historique::noter(const T_CoupJoue& coup)
@@ -20,9 +32,10 @@ void T_Historique::noter(const T_CoupJoue& coup)
 
 bool T_Historique::peutAnnuler(bool contreLOrdinateur) const
 {
+    const auto siens = coups_.begin() + static_cast<std::ptrdiff_t>(debut_);
     if (!contreLOrdinateur)
-        return !coups_.empty();
-    return std::any_of(coups_.begin(), coups_.end(), [](const T_CoupJoue& c) { return !c.parOrdinateur; });
+        return siens != coups_.end();
+    return std::any_of(siens, coups_.end(), [](const T_CoupJoue& c) { return !c.parOrdinateur; });
 }
 
 T_Position T_Historique::annuler(bool contreLOrdinateur)
@@ -51,14 +64,36 @@ T_Position T_Historique::retablir()
     return apres;
 }
 
-std::string effetDuCoup(const T_CoupJoue& c)
+namespace {
+
+std::string graines(int32_t n) { return std::to_string(n) + (n > 1 ? " graines" : " graine"); }
+
+// The boards a move shows, written down: the last but one is the board
+// before the end-of-game sweep, when there is one.
+class Publications final : public T_Affichage {
+public:
+    std::vector<T_TableauJeu> boards;
+    void message(std::string_view) override {}
+    void pause(int) override {}
+    void publier(const T_TableauJeu& jeu) override { boards.push_back(jeu); }
+    void repeindre() override {}
+    void pomper() override {}
+};
+
+bool plateauVide(const T_TableauJeu& jeu)
 {
-    auto graines = [](int32_t n) { return std::to_string(n) + (n > 1 ? " graines" : " graine"); };
-    const bool j1 = c.joueur == 1;
-    const int32_t gain = j1 ? c.apres.GrainsJ1 - c.avant.GrainsJ1 : c.apres.GrainsJ2 - c.avant.GrainsJ2;
-    const int32_t gainAdverse = j1 ? c.apres.GrainsJ2 - c.avant.GrainsJ2 : c.apres.GrainsJ1 - c.avant.GrainsJ1;
-    const int32_t tuzAvant = j1 ? c.avant.tuzPlayer1 : c.avant.tuzPlayer2;
-    const int32_t tuzApres = j1 ? c.apres.tuzPlayer1 : c.apres.tuzPlayer2;
+    return std::all_of(jeu.tableau.anneau.begin(), jeu.tableau.anneau.end(), [](int32_t n) { return n == 0; });
+}
+
+// The move's own doing between two boards: a tuz claimed, the seeds that
+// reached each store.
+std::string effetEntre(int32_t joueur, const T_TableauJeu& avant, const T_TableauJeu& apres)
+{
+    const bool j1 = joueur == 1;
+    const int32_t gain = j1 ? apres.GrainsJ1 - avant.GrainsJ1 : apres.GrainsJ2 - avant.GrainsJ2;
+    const int32_t gainAdverse = j1 ? apres.GrainsJ2 - avant.GrainsJ2 : apres.GrainsJ1 - avant.GrainsJ1;
+    const int32_t tuzAvant = j1 ? avant.tuzPlayer1 : avant.tuzPlayer2;
+    const int32_t tuzApres = j1 ? apres.tuzPlayer1 : apres.tuzPlayer2;
     std::string effet;
     auto ajouter = [&](const std::string& morceau) { effet += (effet.empty() ? "" : ", ") + morceau; };
     if (tuzApres != tuzAvant)
@@ -67,7 +102,69 @@ std::string effetDuCoup(const T_CoupJoue& c)
         ajouter("prend " + graines(gain));
     if (gainAdverse > 0)
         ajouter(graines(gainAdverse) + " à l'adversaire");
+    return effet;
+}
+
+} // namespace
+
+// A move that ends the game is shown again to find the board before the
+// sweep: what the move did is told apart from where the sweep sent the
+// seeds left, each row's to its owner.
+std::string effetDuCoup(const T_CoupJoue& c)
+{
+    T_TableauJeu avantBalayage = c.apres;
+    if (plateauVide(c.apres) && !plateauVide(c.avant)) {
+        Publications vues;
+        int32_t gagne = 0;
+        bool bon = false;
+        Jouer(c.trou, 3 - c.joueur, c.joueur, c.avant, vues, gagne, bon);
+        if (bon && vues.boards.size() >= 2)
+            avantBalayage = vues.boards[vues.boards.size() - 2];
+    }
+    std::string effet = effetEntre(c.joueur, c.avant, avantBalayage);
+    // "fin de partie : 24 graines restantes au joueur 1, 28 au joueur 2"
+    std::string fin;
+    for (int32_t joueur : {1, 2}) {
+        const int32_t n =
+            joueur == 1 ? c.apres.GrainsJ1 - avantBalayage.GrainsJ1 : c.apres.GrainsJ2 - avantBalayage.GrainsJ2;
+        if (n <= 0)
+            continue;
+        fin += fin.empty() ? "fin de partie : " + graines(n) + (n > 1 ? " restantes" : " restante")
+                           : ", " + std::to_string(n);
+        fin += " au joueur " + std::to_string(joueur);
+    }
+    if (!fin.empty())
+        effet += (effet.empty() ? "" : " ; ") + fin;
     return effet.empty() ? "—" : effet;
+}
+
+std::vector<T_CoupJoue> coupsJoues(const T_PartieRejouee& partie, const std::array<bool, 3>& parOrdinateur)
+{
+    std::vector<T_CoupJoue> coups;
+    int32_t colonne = 0;
+    for (size_t k = 0; k < partie.trous.size(); ++k) {
+        const int32_t joueur = joueurDuCoup(k);
+        const bool ordinateur = parOrdinateur[size_t(joueur)];
+        coups.push_back({joueur, partie.trous[k], ordinateur, partie.positions[k], partie.positions[k + 1], colonne});
+        if (ordinateur)
+            colonne = partie.trous[k];
+    }
+    return coups;
+}
+
+T_Position positionDeReprise(const std::vector<T_CoupJoue>& anterieurs, bool contreLOrdinateur,
+                             int32_t joueurOrdinateur, int32_t colonneCPU)
+{
+    if (anterieurs.empty())
+        return {positionDepart(), true, colonneCPU};
+    T_Position position{anterieurs.back().apres, anterieurs.back().joueur == 2, colonneCPU};
+    if (contreLOrdinateur) {
+        const auto sien = std::find_if(anterieurs.rbegin(), anterieurs.rend(),
+                                       [&](const T_CoupJoue& c) { return c.joueur == joueurOrdinateur; });
+        if (sien != anterieurs.rend())
+            position.colonneCPU = sien->trou;
+    }
+    return position;
 }
 
 std::string T_Historique::enLigne() const

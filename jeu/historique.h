@@ -2,8 +2,11 @@
 // game's record. No Qt.
 #pragma once
 
+#include "jeu/rejeu.h"
 #include "rules/tableau.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +21,8 @@ struct T_CoupJoue {
     T_TableauJeu avant{};
     T_TableauJeu apres{};
     int32_t colonneCPUAvant = 0; // the computer's mark before the move
+
+    bool operator==(const T_CoupJoue&) const = default;
 };
 
 // What the board window shows of a position between two moves.
@@ -28,12 +33,31 @@ struct T_Position {
 };
 
 // What a move did, for the game's record: a tuz claimed, the seeds that
-// reached each store. "—" when nothing was taken.
+// reached each store. "—" when nothing was taken. The move that ends the
+// game also says where the seeds left on the board went: to their row's
+// owner, whoever moved.
 std::string effetDuCoup(const T_CoupJoue& coup);
+
+// The moves of a game replayed (jeu/rejeu.h), as far as they could be
+// played, as the record keeps them: the moves of the sides that
+// `parOrdinateur` names (index 1 and 2) are the computer's, and its mark
+// follows them.
+std::vector<T_CoupJoue> coupsJoues(const T_PartieRejouee& partie, const std::array<bool, 3>& parOrdinateur);
+
+// Where a game taken up after `anterieurs` starts: the board after them,
+// the side to move next, and, against the computer, its mark on the last
+// hole that its side played in them (`colonneCPU` as it is when it played
+// none there).
+T_Position positionDeReprise(const std::vector<T_CoupJoue>& anterieurs, bool contreLOrdinateur,
+                             int32_t joueurOrdinateur, int32_t colonneCPU);
 
 class T_Historique {
 public:
     void vider();
+    // The game starts after `anterieurs`, moves played before it from the
+    // start position: they stay in the record and are never taken back.
+    void commencerApres(std::vector<T_CoupJoue> anterieurs);
+    size_t nbAnterieurs() const { return debut_; }
     // A move has been shown. A person's move also forgets what could be
     // played again: the game has taken another road.
     void noter(const T_CoupJoue& coup);
@@ -41,7 +65,8 @@ public:
     // Against the computer a take-back goes back to the person's last move,
     // its reply included, so that the person is to move again; between two
     // people it takes back the last move. Nothing to take back before a
-    // person has moved (the computer's opening stays).
+    // person has moved (the computer's opening stays), nor before the moves
+    // the game started after.
     bool peutAnnuler(bool contreLOrdinateur) const;
     T_Position annuler(bool contreLOrdinateur);
     // Plays the last take-back again, move for move, with no new choice.
@@ -55,6 +80,7 @@ public:
 
 private:
     std::vector<T_CoupJoue> coups_;
+    size_t debut_ = 0;                                    // the moves before the game's own
     std::vector<std::vector<T_CoupJoue>> retablissables_; // the last take-back at the back
 };
 

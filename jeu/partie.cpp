@@ -2,12 +2,22 @@
 
 #include "computer/minmax.h"
 
+#include <utility>
+
 namespace pelumar {
 
 bool joueur = false;
 int32_t nbjoueurs = 0;
 int32_t colonneCPU = 0;
 int32_t profondeurConseil = 4;
+std::optional<T_PartieEnregistree> dernierePartie;
+uint64_t numeroDernierePartie = 0;
+
+void retenirPartie(T_PartieEnregistree partie)
+{
+    dernierePartie = std::move(partie);
+    ++numeroDernierePartie;
+}
 
 bool tourDeLOrdinateur() { return nbjoueurs == 1 && joueur == joueurCPU; }
 

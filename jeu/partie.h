@@ -3,7 +3,10 @@
 // difficulte, profondeur) with the computer. Everything on the GUI thread.
 #pragma once
 
+#include "jeu/fichier.h"
+
 #include <cstdint>
+#include <optional>
 
 namespace pelumar {
 
@@ -13,6 +16,13 @@ extern int32_t colonneCPU; // the computer's last hole, 0 before its first; kept
 // The start window's depth, written at every "Jouer", two players or one:
 // the advice searches as deep as the computer would.
 extern int32_t profondeurConseil;
+
+// The program's last game: the last one played in the board window, finished
+// or abandoned, or opened in the analysis window. In memory only.
+extern std::optional<T_PartieEnregistree> dernierePartie;
+// Counts the games that became the last one, for whoever shows it.
+extern uint64_t numeroDernierePartie;
+void retenirPartie(T_PartieEnregistree partie);
 
 // The computer moves exactly when it plays and holds the turn.
 bool tourDeLOrdinateur();

@@ -7,14 +7,15 @@ set -euo pipefail
 # qt6-svg-dev draws the icon's PNG files at build time; qt6-translations-l10n
 # holds Qt's own words in French; dpkg-dev and file let CPack compute the
 # package's dependencies; appstream and groff-base check the metainfo and the
-# manual pages; lintian checks the Debian package.
+# manual pages; lintian checks the Debian package; shared-mime-info checks
+# the type of the saved games.
 paquets=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comic-neue fonts-open-sans qt6-translations-l10n
   xdg-utils
-  poppler-utils desktop-file-utils appstream groff-base
+  poppler-utils desktop-file-utils appstream groff-base shared-mime-info
   dpkg-dev file lintian
   clang-format
   "$@"

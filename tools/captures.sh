@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Screenshots of Pelumar's two windows, taken under a private Xvfb display and
+# Screenshots of Pelumar's windows, taken under a private Xvfb display and
 # written to docs/captures/: the start window, the board at the start, a move
 # being sown, a tuz, a message box, the computer's marked reply, the advice,
-# the game's record and a take-back.
+# the game's record and a take-back; then a whole game against the computer
+# and its analysis (begun, halfway, done), the game saved, the position
+# before a mistake and "Jouer d'ici" from it, the saved game opened from the
+# command line, and a file that is no game.
 #   tools/captures.sh [build folder, default build/release]
-# Needs xvfb, xdotool and imagemagick.
+# Needs xvfb, xdotool, imagemagick and python3.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 racine=$PWD
@@ -54,6 +57,12 @@ position() {
 capturer() {
   position "$1" "${4:-Pelumar}"
   import -window root -crop "$1x$2+$X+$Y" +repage "$sortie/$3.png"
+}
+
+# The visible window named TITLE, whatever its size, saved as NAME.png.
+capturer_titre() {
+  eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name "^$1\$" | head -1)")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$sortie/$2.png"
 }
 
 # Clicks a point of the start window, or the centre of a hole of the board.
@@ -111,9 +120,134 @@ sleep 1.5
 capturer 1288 487 plateau-conseil
 xdotool key F2
 sleep 1
-capturer 460 440 partie Partie
+capturer_titre Partie partie
 xdotool key F2 ctrl+z
 sleep 1
 capturer 1288 487 plateau-annule
+quitter
+
+# ---------------------------------------------------------------- analysis
+travail=$(mktemp -d)
+trap 'arreter; rm -rf "$travail"' EXIT
+moteur() { "$construction/tools/pelumar-engine"; }
+
+# A message box is open (the only small window named Pelumar): sets BOITE_X
+# and the rest.
+boite() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Pelumar$'); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    if [ "$WIDTH" -lt 700 ]; then
+      BOITE_X=$X BOITE_Y=$Y BOITE_W=$WIDTH BOITE_H=$HEIGHT
+      return 0
+    fi
+  done
+  return 1
+}
+fermer_boites() { # by their OK button, at the bottom right
+  while boite; do
+    xdotool mousemove $((BOITE_X + BOITE_W - 50)) $((BOITE_Y + BOITE_H - 25)) click 1
+    sleep 0.4
+  done
+}
+# A whole game against the computer: the person plays keys 1 to 9 in turn,
+# a refused hole's two messages closed, until the board window closes.
+jouer_jusqu_au_bout() {
+  local k=0
+  while position 1288; do
+    k=$((k % 9 + 1))
+    xdotool mousemove $((X + 600)) $((Y + 40)) click 1 # its title: the board takes the keys
+    xdotool key $k
+    sleep 0.5
+    if boite; then fermer_boites; else sleep 1.5; fi
+  done
+}
+analyse=".*Analyse — Pelumar"
+# How far the analysis has gone, in percent: the blue of the progress bar
+# against its white, along a line through it above its text (the bar is
+# right of the window's middle, at its bottom, left of "Arrêter").
+avancement() {
+  position 1200 "$analyse"
+  import -window root -crop "$((WIDTH / 2 - 100))x1+$((X + WIDTH / 2))+$((Y + HEIGHT - 33))" +repage -depth 8 txt:- |
+    python3 -c '
+import re, sys
+bleu = blanc = 0
+for ligne in sys.stdin:
+    m = re.search(r"\((\d+),(\d+),(\d+)", ligne)
+    if not m:
+        continue
+    r, v, b = map(int, m.groups())
+    bleu += b > r + 60
+    blanc += min(r, v, b) > 245
+print(100 * bleu // max(1, bleu + blanc))'
+}
+attendre_avancement() { # percent, seconds at most
+  local n=0
+  while [ "$(avancement)" -lt "$1" ] && [ $n -lt $(($2 * 5)) ]; do sleep 0.2; n=$((n + 1)); done
+}
+
+# Against a computer at depth 2 and difficulty 0, which often settles for
+# its second best: a game long enough to be worth a look.
+lancer
+cliquer_depart 235 192 # "1 Joueur"
+cliquer_depart 290 89
+xdotool key ctrl+a type 2
+cliquer_depart 350 380 # the slider, then its lowest
+xdotool key Home
+cliquer_depart 630 386
+sleep 1.5
+jouer_jusqu_au_bout
+cliquer_depart 630 146 # "Analyse"
+sleep 1.2
+capturer 1200 820 analyse-debut "$analyse"
+attendre_avancement 40 300
+capturer 1200 820 analyse-milieu "$analyse"
+attendre_avancement 100 600
+sleep 1
+capturer 1200 820 analyse-fin "$analyse"
+
+# Saved: Ctrl+S, a name typed in the dialog.
+partie=$travail/partie.pelumar
+xdotool key ctrl+s
+sleep 1.5
+xdotool key ctrl+a type --delay 20 "$partie"
+sleep 0.5
+dialogue=$(xdotool search --onlyvisible --name '^Enregistrer la partie$' | head -1)
+eval "$(xdotool getwindowgeometry --shell "$dialogue")"
+import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$sortie/enregistrer.png"
+xdotool key Return
+sleep 1
+
+# Player 1's worst mistake, as the engine tool's review finds it at the
+# window's depth; the position before it is chosen, then played on.
+trous=$(printf 'load %s\n' "$partie" | moteur | sed 's/ |.*//' | cut -d' ' -f2-)
+erreur=$(printf 'revue 12 Pelumar %s\n' "$trous" | moteur | sed 's/ |.*//' | tr ' ' '\n' |
+  awk -F: 'NR % 2 == 1 && $2 > pire { pire = $2; coup = NR } END { print coup }')
+position 1200 "$analyse"
+xdotool mousemove $((X + 300)) $((Y + 600)) click 1 # the curve: the keys go to the window
+xdotool key Home
+for _ in $(seq 2 "${erreur:-1}"); do xdotool key Right; done
+sleep 3 # the best line from there
+capturer 1200 820 analyse-erreur "$analyse"
+xdotool key ctrl+j # "Jouer d'ici"
+sleep 2
+capturer 1288 487 jouer-d-ici
+quitter
+
+# Opened again from the command line, as a file manager does.
+(cd "$construction" && exec ./ui/pelumar "$partie") >/dev/null 2>&1 &
+programme=$!
+xdotool search --sync --onlyvisible --name "$analyse" >/dev/null
+sleep 2
+capturer 1200 820 analyse-fichier "$analyse"
+quitter
+
+# A file that is no game: its message, before the start window.
+printf '[Format "1"]\n\n1. 3 9 2. 3 9 3. 3\n' >"$travail/abimee.pelumar"
+(cd "$construction" && exec ./ui/pelumar "$travail/abimee.pelumar") >/dev/null 2>&1 &
+programme=$!
+sleep 2
+boite
+import -window root -crop "${BOITE_W}x${BOITE_H}+$BOITE_X+$BOITE_Y" +repage "$sortie/fichier-refuse.png"
 quitter
 echo "Captures written to $sortie"

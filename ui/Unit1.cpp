@@ -4,10 +4,14 @@
 #include "computer/minmax.h"
 #include "jeu/partie.h"
 #include "ui/Unit2.h"
+#include "ui/application.h"
+#include "ui/fenetreanalyse.h"
+#include "ui/message.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -38,7 +42,7 @@ QLabel* etiquette(QWidget* parent, const QString& texte, int x, int y)
 
 } // namespace
 
-TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent)
+TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent), plateau_(plateau)
 {
     setWindowTitle(QStringLiteral("Pelumar"));
     resize(711, 441);
@@ -102,7 +106,15 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent)
         connect(item, &QRadioButton::toggled, this, &TForm1::arretDuGroupe);
     arretDuGroupe();
 
+    BoutonAnalyse = new QPushButton(QStringLiteral("Analyse"), this);
+    BoutonAnalyse->setGeometry(592, 128, 75, 37);
+    BoutonAnalyse->setToolTip(QStringLiteral("Revoir la dernière partie, coup par coup, avec l'ordinateur"));
+    connect(BoutonAnalyse, &QPushButton::clicked, this, &TForm1::ouvrirAnalyse);
+    setTabOrder(SpinEdit1, BoutonAnalyse);
+
     afficherPlateau = [plateau] { plateau->afficherModal(); };
+    connect(plateau, &TForm2::fermee, this, &TForm1::dernierePartieChangee);
+    dernierePartieChangee();
 }
 
 void TForm1::TrackBar1Change()
@@ -130,7 +142,7 @@ int32_t TForm1::profondeurChoisie() const
     return nombre ? std::clamp(valeur, 1, 10) : 1;
 }
 
-void TForm1::Button1Click()
+void TForm1::ecrireReglages()
 {
     joueur = true;
     nbjoueurs = itemIndex() + 1;
@@ -140,7 +152,67 @@ void TForm1::Button1Click()
         difficulte = TrackBar1->value();
         profondeur = profondeurConseil;
     }
+}
+
+void TForm1::Button1Click()
+{
+    ecrireReglages();
+    if (analyse_)
+        analyse_->suspendre();
     afficherPlateau();
+}
+
+void TForm1::jouerDepuis(std::vector<T_CoupJoue> anterieurs)
+{
+    ecrireReglages();
+    const T_Position position = positionDeReprise(anterieurs, nbjoueurs == 1, joueurDeLOrdinateur(), colonneCPU);
+    plateau_->deroulement().reprendreA(std::move(anterieurs), position);
+    if (analyse_)
+        analyse_->suspendre();
+    afficherPlateau();
+}
+
+T_FenetreAnalyse& TForm1::analyse()
+{
+    if (!analyse_) {
+        analyse_ = new T_FenetreAnalyse(this);
+        analyse_->jouerDIci = [this](std::vector<T_CoupJoue> anterieurs) { jouerDepuis(std::move(anterieurs)); };
+        analyse_->partieOuverte = [this] { dernierePartieChangee(); };
+    }
+    return *analyse_;
+}
+
+void TForm1::ouvrirAnalyse()
+{
+    if (!dernierePartie)
+        return;
+    analyse().suivreDernierePartie();
+    analyse_->montrer();
+}
+
+void TForm1::afficherAuDemarrage(const std::optional<QString>& fichier)
+{
+    centrerSurEcran(*this);
+    if (!fichier)
+        return show();
+    QString erreur;
+    const auto partie = T_FenetreAnalyse::lireFichier(*fichier, erreur);
+    if (!partie) {
+        connect(ouvrirMessage(nullptr, erreur), &QMessageBox::finished, this, &QWidget::show);
+        return;
+    }
+    show();
+    analyse().etudierPartie(*partie, *fichier);
+    analyse_->montrer();
+}
+
+// A game over in the board window, or one opened in the analysis window:
+// the button wakes, and the analysis window, when open, shows the game.
+void TForm1::dernierePartieChangee()
+{
+    BoutonAnalyse->setEnabled(dernierePartie.has_value());
+    if (analyse_ && analyse_->isVisible())
+        analyse_->suivreDernierePartie();
 }
 
 } // namespace pelumar

@@ -1,9 +1,13 @@
 // The start window: the settings of the next game, and "Jouer" to play it.
 #pragma once
 
+#include "jeu/historique.h"
+
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -16,6 +20,7 @@ class QSpinBox;
 namespace pelumar {
 
 class TForm2;
+class T_FenetreAnalyse;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -33,9 +38,28 @@ public:
     QCheckBox* CheckBox1;
     QSlider* TrackBar1;
     QSpinBox* SpinEdit1;
+    // Beyond the original, in the free right column: the analysis window
+    // on the last game, greyed until there is one.
+    QPushButton* BoutonAnalyse;
 
     void TrackBar1Change();
     void Button1Click();
+
+    // Shows the analysis window on the last game.
+    void ouvrirAnalyse();
+    // Start-up: the window centred and shown; with a saved game named on
+    // the command line, the analysis window on it, or, when it cannot be
+    // read, the message first and the window once it is closed.
+    void afficherAuDemarrage(const std::optional<QString>& fichier);
+    // The analysis window, made the first time it is asked for.
+    T_FenetreAnalyse& analyse();
+    // A game with this window's settings, taken up after `anterieurs`
+    // (moves from the start position), as "Jouer" plays one.
+    void jouerDepuis(std::vector<T_CoupJoue> anterieurs);
+    // The last game has changed, or a game is over: "Analyse" and the
+    // analysis window follow it.
+    void dernierePartieChangee();
+    T_FenetreAnalyse* fenetreAnalyse() const { return analyse_; }
 
     // Index of the selected item of `nbjoueur`: 0 "1 Joueur", 1 "2 Joueurs".
     int itemIndex() const;
@@ -47,6 +71,10 @@ public:
 private:
     int32_t profondeurChoisie() const;
     void arretDuGroupe();
+    void ecrireReglages();
+
+    TForm2* plateau_;
+    T_FenetreAnalyse* analyse_ = nullptr; // made the first time it is asked for
 };
 
 } // namespace pelumar

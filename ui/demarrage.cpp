@@ -1,5 +1,7 @@
 #include "ui/demarrage.h"
 
+#include <QFile>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,10 +16,12 @@ namespace pelumar {
 
 namespace {
 
-constexpr const char* Aide = "Usage : pelumar [--version | --help]\n"
+constexpr const char* Aide = "Usage : pelumar [--version | --help] [FICHIER.pelumar]\n"
                              "\n"
                              "Pelumar, jeu de semailles à deux rangées de neuf trous : à deux sur le\n"
                              "même écran, ou contre l'ordinateur. Sans option, ouvre la fenêtre de départ.\n"
+                             "Avec une partie enregistrée (FICHIER.pelumar), ouvre aussi la fenêtre\n"
+                             "d'analyse sur cette partie.\n"
                              "\n"
                              "  --version   affiche la version et s'arrête\n"
                              "  --help      affiche cette aide et s'arrête\n"
@@ -63,6 +67,20 @@ std::optional<int> optionsSansAffichage(int argc, char** argv)
         }
     }
     return std::nullopt;
+}
+
+std::optional<QString> fichierEnArgument(int argc, char** argv)
+{
+    std::optional<QString> fichier;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-')
+            continue;
+        if (!fichier)
+            fichier = QFile::decodeName(argv[i]);
+        else
+            std::fprintf(stderr, "pelumar : un seul fichier à la fois ; « %s » est laissé de côté.\n", argv[i]);
+    }
+    return fichier;
 }
 
 QString messageSansAffichage()

@@ -15,6 +15,11 @@ namespace pelumar {
 // to Qt (its own options, such as -platform) and gives no code.
 std::optional<int> optionsSansAffichage(int argc, char** argv);
 
+// The saved game named on the command line, once Qt has taken its own
+// options out of it: the first argument that is no option. Others after it
+// are reported on standard error and left.
+std::optional<QString> fichierEnArgument(int argc, char** argv);
+
 // The French message for a display that cannot be opened, naming it from
 // the environment.
 QString messageSansAffichage();

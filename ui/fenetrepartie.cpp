@@ -1,12 +1,15 @@
 #include "ui/fenetrepartie.h"
 
+#include "ui/listecoups.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace pelumar {
 
@@ -14,12 +17,10 @@ T_FenetrePartie::T_FenetrePartie(QWidget* plateau)
     : QWidget(plateau, Qt::Tool), liste(new QTreeWidget(this)), boutonCopier(new QPushButton(this))
 {
     setWindowTitle(QStringLiteral("Partie"));
-    resize(460, 440);
-    liste->setRootIsDecorated(false);
+    resize(TailleParDefaut);
     liste->setHeaderLabels({QStringLiteral("N°"), QStringLiteral("Joueur"), QStringLiteral("Trou"),
                             QStringLiteral("Effet"), QStringLiteral("Kazans J1 – J2")});
-    liste->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    liste->header()->setStretchLastSection(false);
+    preparerListeCoups(liste, 3);
     liste->setAccessibleName(QStringLiteral("Coups de la partie"));
     boutonCopier->setText(QStringLiteral("Copier"));
     boutonCopier->setToolTip(QStringLiteral("Copier la partie, pour la revue du moteur (Ctrl+C)"));
@@ -32,41 +33,70 @@ T_FenetrePartie::T_FenetrePartie(QWidget* plateau)
 }
 
 // The flow reports every step of a move; the list is only rebuilt when the
-// game's moves have changed, so that it keeps its scroll and selection.
+// game's moves have changed, so that it keeps its scroll and selection. A
+// new game with the same holes as the last one is another game all the
+// same: who played them may differ.
 void T_FenetrePartie::montrer(const T_Historique& historique, bool contreLOrdinateur)
 {
-    std::string ligne = historique.enLigne();
-    if (ligne == ligne_ && contreLOrdinateur == contreLOrdinateur_)
+    if (historique.coups() == coups_ && contreLOrdinateur == contreLOrdinateur_)
         return;
-    ligne_ = std::move(ligne);
+    coups_ = historique.coups();
+    ligne_ = historique.enLigne();
     contreLOrdinateur_ = contreLOrdinateur;
     liste->clear();
     int numero = 0;
-    for (const T_CoupJoue& c : historique.coups()) {
+    for (const T_CoupJoue& c : coups_) {
         QString qui = QStringLiteral("Joueur %1").arg(c.joueur);
         if (contreLOrdinateur)
             qui += c.parOrdinateur ? QStringLiteral(" (ordinateur)") : QStringLiteral(" (vous)");
         auto* ligne = new QTreeWidgetItem(
             liste, {QString::number(++numero), qui, QString::number(c.trou), QString::fromStdString(effetDuCoup(c)),
                     QStringLiteral("%1 – %2").arg(c.apres.GrainsJ1).arg(c.apres.GrainsJ2)});
-        ligne->setTextAlignment(0, Qt::AlignRight);
+        ligne->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         ligne->setTextAlignment(2, Qt::AlignCenter);
     }
     liste->scrollToBottom();
 }
 
+T_FenetrePartie::T_Placement T_FenetrePartie::placement(const QRect& plateau, const QSize& taille, int hauteurMin,
+                                                        const QRect& ecran)
+{
+    const int largeur = std::min(taille.width(), ecran.width());
+    auto dansLaLargeur = [&](int x) { return std::clamp(x, ecran.left(), ecran.right() + 1 - largeur); };
+
+    const int dessous = ecran.bottom() - plateau.bottom() - Ecart;
+    if (dessous >= std::min(hauteurMin, taille.height()))
+        return {plateau, QRect(dansLaLargeur(plateau.left()), plateau.bottom() + 1 + Ecart, largeur,
+                               std::min(taille.height(), dessous))};
+
+    const int hauteur = std::min(taille.height(), ecran.bottom() + 1 - plateau.top());
+    if (ecran.right() - plateau.right() - Ecart >= largeur)
+        return {plateau, QRect(plateau.right() + 1 + Ecart, plateau.top(), largeur, hauteur)};
+    if (plateau.left() - Ecart - ecran.left() >= largeur)
+        return {plateau, QRect(plateau.left() - Ecart - largeur, plateau.top(), largeur, hauteur)};
+
+    QRect enHaut = plateau;
+    enHaut.moveTop(ecran.top());
+    const int reste = std::max(ecran.bottom() - enHaut.bottom() - Ecart, 0);
+    return {enHaut, QRect(dansLaLargeur(enHaut.left()), enHaut.bottom() + 1 + Ecart, largeur,
+                          std::min(taille.height(), reste))};
+}
+
 void T_FenetrePartie::placer()
 {
-    const QWidget* plateau = parentWidget();
+    QWidget* plateau = parentWidget();
     const QRect cadre = plateau->frameGeometry();
     const QRect ecran = plateau->screen() ? plateau->screen()->availableGeometry() : cadre;
-    QPoint coin(cadre.right() + 8, cadre.top());
-    if (coin.x() + width() > ecran.right()) {
-        coin.setX(cadre.left() - 8 - width());
-        if (coin.x() < ecran.left()) // no room on either side: over the board's right end
-            coin.setX(ecran.right() - width());
-    }
-    move(coin);
+    // The record's frame, before it is first shown, is taken to be the
+    // board's: the same desktop draws both.
+    QSize bords = frameGeometry().size() - size();
+    if (bords.isNull())
+        bords = cadre.size() - plateau->size();
+    const T_Placement p = placement(cadre, TailleParDefaut + bords, HauteurMin, ecran);
+    if (p.plateau.topLeft() != cadre.topLeft())
+        plateau->move(p.plateau.topLeft());
+    move(p.releve.topLeft());
+    resize(p.releve.size() - bords);
 }
 
 } // namespace pelumar

@@ -1,5 +1,6 @@
 // Pelumar: the start window, then one modal board window per game, until the
-// start window is closed.
+// start window is closed. A saved game named on the command line opens the
+// analysis window on it too; one that cannot be read is told first.
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
@@ -14,7 +15,6 @@ int main(int argc, char** argv)
 
     pelumar::TForm2 Form2; // hidden; the same window serves every game
     pelumar::TForm1 Form1(&Form2);
-    pelumar::centrerSurEcran(Form1);
-    Form1.show();
+    Form1.afficherAuDemarrage(pelumar::fichierEnArgument(argc, argv));
     return application.exec();
 }

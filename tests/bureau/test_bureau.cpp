@@ -6,6 +6,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
+#include "ui/demarrage.h"
 #include "ui/peintre.h"
 #include "ui/regles.h"
 
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <vector>
 
 using namespace pelumar;
 namespace geo = pelumar::geometrie;
@@ -218,6 +220,8 @@ private slots:
                                    << QStringLiteral("Pelumar " PELUMAR_VERSION "\n") << QString();
         QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QString() << 0
                                 << QStringLiteral("--version") << QString();
+        QTest::newRow("--help tells of saved games") << QStringList{QStringLiteral("--help")} << QString() << 0
+                                                     << QStringLiteral("[FICHIER.pelumar]") << QString();
         QTest::newRow("a display that cannot be opened")
             << QStringList() << ferme << 1 << QString()
             << QStringLiteral("impossible d'ouvrir l'affichage « %1 »").arg(ferme);
@@ -250,7 +254,38 @@ private slots:
         QVERIFY2(!erreurs.contains(QLatin1String("Reinstalling")) && !erreurs.contains(QLatin1String("qt.qpa")),
                  qPrintable(erreurs));
     }
+
+    void fichierEnArgument_data();
+    void fichierEnArgument();
 };
+
+// The saved game named on the command line, once Qt has taken its own
+// options: the first argument that is no option.
+void TestBureau::fichierEnArgument_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("fichier"); // empty: none
+    QTest::newRow("none") << QStringList() << QString();
+    QTest::newRow("a saved game") << QStringList{QStringLiteral("partie.pelumar")} << "partie.pelumar";
+    QTest::newRow("after an option") << QStringList{QStringLiteral("--reverse"), QStringLiteral("à moi.pelumar")}
+                                     << "à moi.pelumar";
+    QTest::newRow("the first of two") << QStringList{QStringLiteral("a.pelumar"), QStringLiteral("b.pelumar")}
+                                      << "a.pelumar";
+}
+
+void TestBureau::fichierEnArgument()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, fichier);
+    std::vector<QByteArray> octets{"pelumar"};
+    for (const QString& a : arguments)
+        octets.push_back(QFile::encodeName(a));
+    std::vector<char*> argv;
+    for (QByteArray& o : octets)
+        argv.push_back(o.data());
+    const std::optional<QString> lu = pelumar::fichierEnArgument(int(argv.size()), argv.data());
+    QCOMPARE(lu.value_or(QString()), fichier);
+}
 
 // The program's own application object: its icon and its translation.
 int main(int argc, char** argv)

@@ -26,6 +26,9 @@ function(verifier_entree entree)
   if(NOT contenu MATCHES "\nCategories=Game;BoardGame;\n")
     message(FATAL_ERROR "${entree} n'est pas rangé dans Jeux, jeux de plateau :\n${contenu}")
   endif()
+  if(NOT contenu MATCHES "\nMimeType=application/x-pelumar;\n")
+    message(FATAL_ERROR "${entree} n'ouvre pas les parties enregistrées (MimeType) :\n${contenu}")
+  endif()
   if(NOT contenu MATCHES "\nComment=[^\n]*(é|è|à)")
     message(FATAL_ERROR "${entree} n'a pas de commentaire en français")
   endif()
@@ -44,6 +47,7 @@ set(fichiers_installes
   share/doc/pelumar/changelog.Debian.gz
   share/applications/pelumar.desktop
   share/metainfo/io.github.pelumar.Pelumar.metainfo.xml
+  share/mime/packages/pelumar.xml
   share/icons/hicolor/scalable/apps/pelumar.svg
   share/icons/hicolor/16x16/apps/pelumar.png
   share/icons/hicolor/32x32/apps/pelumar.png
@@ -51,3 +55,26 @@ set(fichiers_installes
   share/icons/hicolor/256x256/apps/pelumar.png
   share/man/man6/pelumar.6.gz
   share/man/man6/pelumar-engine.6.gz)
+
+# The shared-mime-info package installed under `racine` (a usr tree) is read
+# by update-mime-database, which then gives *.pelumar the type
+# application/x-pelumar.
+function(verifier_type_mime racine dossier)
+  if(NOT MIME OR NOT EXISTS "${MIME}")
+    message(FATAL_ERROR "update-mime-database introuvable : installer shared-mime-info (scripts/installer-dependances.sh)")
+  endif()
+  file(REMOVE_RECURSE "${dossier}")
+  file(COPY "${racine}/share/mime/packages" DESTINATION "${dossier}")
+  # Looked for there, the folder draws no note on the search path.
+  get_filename_component(parent "${dossier}" DIRECTORY)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${parent} "${MIME}" "${dossier}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE avis ERROR_VARIABLE avis)
+  if(NOT code EQUAL 0 OR NOT avis STREQUAL "")
+    message(FATAL_ERROR "update-mime-database refuse share/mime/packages/pelumar.xml :\n${avis}")
+  endif()
+  file(READ "${dossier}/globs2" globs)
+  if(NOT globs MATCHES "application/x-pelumar:\\*\\.pelumar")
+    message(FATAL_ERROR "*.pelumar n'est pas du type application/x-pelumar :\n${globs}")
+  endif()
+  file(REMOVE_RECURSE "${dossier}")
+endfunction()

@@ -39,6 +39,6 @@ foreach(un_cas IN LISTS cas)
   verifier_sans_debogage("${racine}/games/pelumar")
   verifier_sans_debogage("${racine}/bin/pelumar-engine")
   verifier_entree("${racine}/share/applications/pelumar.desktop"
-    "Name=Pelumar" "Exec=${prefixe}/games/pelumar" "Icon=pelumar")
+    "Name=Pelumar" "Exec=${prefixe}/games/pelumar %f" "Icon=pelumar")
 endforeach()
 file(REMOVE_RECURSE "${PREFIXE}")

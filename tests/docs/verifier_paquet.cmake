@@ -2,8 +2,9 @@
 # its control fields (the computed libraries, the platform plugins, the fonts),
 # every file in its place, no error from Debian's own checker lintian, and,
 # once extracted, a game that tells its version without a display, a valid
-# menu entry pointing at /usr/games/pelumar, valid AppStream metainfo and
-# programs without debug information.
+# menu entry pointing at /usr/games/pelumar that opens saved games, their type
+# for shared-mime-info, valid AppStream metainfo and programs without debug
+# information.
 include(${CMAKE_CURRENT_LIST_DIR}/outils_installation.cmake)
 foreach(outil DPKG_DEB VALIDER APPSTREAMCLI LINTIAN)
   if(NOT ${outil} OR NOT EXISTS "${${outil}}")
@@ -78,7 +79,8 @@ endif()
 verifier_sans_debogage("${arbre}/usr/games/pelumar")
 verifier_sans_debogage("${arbre}/usr/bin/pelumar-engine")
 verifier_entree("${arbre}/usr/share/applications/pelumar.desktop"
-  "Name=Pelumar" "Exec=/usr/games/pelumar" "Icon=pelumar")
+  "Name=Pelumar" "Exec=/usr/games/pelumar %f" "Icon=pelumar")
+verifier_type_mime("${arbre}/usr" "${DOSSIER}/mime")
 
 set(metainfo "${arbre}/usr/share/metainfo/io.github.pelumar.Pelumar.metainfo.xml")
 execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net "${metainfo}"

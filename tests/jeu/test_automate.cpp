@@ -6,7 +6,10 @@
 #include "computer/hasard.h"
 #include "computer/minmax.h"
 #include "jeu/deroulement.h"
+#include "jeu/fichier.h"
+#include "jeu/historique.h"
 #include "jeu/partie.h"
+#include "jeu/rejeu.h"
 #include "rules/jouer.h"
 #include "tests/injection.h"
 #include "tests/plateau.h"
@@ -213,6 +216,57 @@ private slots:
         } else if (scene.demandes.isEmpty()) {
             QCOMPARE(TableauJeu, jeu); // an event the state does not wait for changes nothing
             QCOMPARE(joueur, tour);
+        }
+    }
+
+    // A game left, finished or not, becomes the last game as far as it
+    // went, with who the computer was; a game without a move of its own,
+    // or whose record does not follow from the start (a board set by
+    // hand), leaves the last game as it was.
+    void dernierePartieGardee_data()
+    {
+        QTest::addColumn<int>("anterieurs"); // moves the game was taken up after
+        QTest::addColumn<int>("coups");      // then pressed in the game
+        QTest::addColumn<bool>("aLaMain");
+        QTest::addColumn<bool>("gardee");
+        QTest::newRow("from the start") << 0 << 2 << false << true;
+        QTest::newRow("taken up after two moves") << 2 << 1 << false << true;
+        QTest::newRow("no move of its own") << 2 << 0 << false << false;
+        QTest::newRow("a board set by hand") << 0 << 1 << true << false;
+    }
+    void dernierePartieGardee()
+    {
+        QFETCH(int, anterieurs);
+        QFETCH(int, coups);
+        QFETCH(bool, aLaMain);
+        QFETCH(bool, gardee);
+        nbjoueurs = 2;
+        joueur = true;
+        std::vector<int32_t> trous{1, 9, 5};
+        trous.resize(size_t(anterieurs));
+        const std::vector<T_CoupJoue> joues = coupsJoues(rejouerPartie(trous), {});
+        deroulement.reprendreA(joues, positionDeReprise(joues, false, 2, 0));
+        deroulement.nouvellePartie();
+        deroulement.activation();
+        if (aLaMain)
+            TableauJeu.GrainsJ1 = 1;
+        const int32_t presses[] = {5, 3}; // both allowed wherever the game is taken up
+        for (int i = 0; i < coups; ++i) {
+            deroulement.appuiTrou(presses[i]);
+            while (deroulement.etat() == Etat::CoupMontre)
+                deroulement.tic();
+        }
+        T_PartieEnregistree autre;
+        autre.trous = {7};
+        retenirPartie(autre);
+        deroulement.abandon();
+        QCOMPARE(dernierePartie->trous == std::vector<int32_t>{7}, !gardee);
+        if (gardee) {
+            std::vector<int32_t> attendus = trous;
+            attendus.insert(attendus.end(), presses, presses + coups);
+            QCOMPARE(dernierePartie->trous, attendus);
+            QCOMPARE(dernierePartie->reprise, anterieurs);
+            QCOMPARE(dernierePartie->date, dateDuJour());
         }
     }
 

@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTreeWidget>
@@ -328,6 +329,85 @@ private slots:
                  QStringLiteral("Pelumar 9 %1 1 %2").arg(coups[1].trou).arg(coups[3].trou));
         fenetre->annuler();
         QCOMPARE(liste->topLevelItemCount(), 2); // the record follows the take-back
+        QVERIFY(!fenetre->FenetrePartie->frameGeometry().intersects(fenetre->frameGeometry()));
+    }
+
+    // A new game is a new record even when its holes are the last game's:
+    // here the computer opens with the hole the person opened with before.
+    void releveDUneNouvellePartie()
+    {
+        commencer(1, true);
+        const int32_t ouverture = fenetre->deroulement().historique().coups().at(0).trou;
+        fenetre->close();
+        commencer(1, false);
+        fenetre->basculerPartie();
+        fenetre->jouerTrou(ouverture);
+        while (fenetre->deroulement().etat() != T_Deroulement::Etat::OrdinateurCherche)
+            fenetre->deroulement().tic();
+        const QTreeWidget* liste = fenetre->FenetrePartie->liste;
+        QCOMPARE(liste->topLevelItem(0)->text(1), QStringLiteral("Joueur 1 (vous)"));
+        fenetre->close(); // in the middle of the computer's search: the record keeps the person's move
+        commencer(1, true);
+        fenetre->basculerPartie();
+        QCOMPARE(liste->topLevelItemCount(), 1);
+        QCOMPARE(liste->topLevelItem(0)->text(2), QString::number(ouverture));
+        QCOMPARE(liste->topLevelItem(0)->text(1), QStringLiteral("Joueur 1 (ordinateur)"));
+    }
+
+    // Below the board where the screen has room, else beside it, else the
+    // board goes up and the record takes what is left below it: never over
+    // the board, never off the screen. The board is centred and scaled as
+    // its window does, with a frame and a panel of 32 pixels at the top.
+    void placementDuReleve_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<QString>("ou");
+        QTest::newRow("1920 × 1080") << QSize(1920, 1080) << "dessous";
+        QTest::newRow("1366 × 768") << QSize(1366, 768) << "partage";
+        QTest::newRow("1024 × 768") << QSize(1024, 768) << "partage";
+        QTest::newRow("1920 × 1080 at 150 %") << QSize(1280, 720) << "partage";
+        QTest::newRow("wide and low") << QSize(3000, 620) << "a cote";
+    }
+    void placementDuReleve()
+    {
+        QFETCH(QSize, ecran);
+        QFETCH(QString, ou);
+        const QSize bords(2, 32);
+        const QRect libre(0, 32, ecran.width(), ecran.height() - 32);
+        const double e = TForm2::echelleAdaptee(libre.size());
+        QRect plateau(QPoint(), QSize(qRound(1288 * e), qRound(487 * e)) + bords);
+        plateau.moveCenter(libre.center());
+        const auto p = T_FenetrePartie::placement(plateau, T_FenetrePartie::TailleParDefaut + bords,
+                                                  T_FenetrePartie::HauteurMin, libre);
+        QVERIFY(!p.releve.intersects(p.plateau));
+        QVERIFY(libre.contains(p.releve) && libre.contains(p.plateau));
+        QCOMPARE(p.plateau.size(), plateau.size());
+        QVERIFY2(p.releve.height() >= 150, qPrintable(QString::number(p.releve.height()))); // a few moves at least
+        QCOMPARE(p.plateau == plateau, ou != QLatin1String("partage"));
+        QCOMPARE(p.releve.top() > p.plateau.bottom(), ou != QLatin1String("a cote"));
+    }
+
+    // At its size the record's columns fit its width: the longest effects
+    // wrap rather than run out sideways or get cut.
+    void colonnesDuReleve()
+    {
+        T_FenetrePartie releve(fenetre);
+        const T_TableauJeu avant = plateau("1 0 0 0 0 0 0 0 1", "0 0 0 0 0 0 0 1 1", 79, 0, 3);
+        T_Historique h;
+        h.commencerApres({{2, 4, true, avantTuz(), avantTuz(), 0}, {1, 9, false, avant, jouerMuet(9, 2, 1, avant), 0}});
+        releve.montrer(h, true);
+        releve.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&releve));
+        const QTreeWidget* liste = releve.liste;
+        QVERIFY(liste->header()->length() <= liste->viewport()->width());
+        for (int i = 0; i < liste->topLevelItemCount(); ++i) {
+            const QString effet = liste->topLevelItem(i)->text(3);
+            // Within the style's margins of 3 pixels each side.
+            const QRect boite = liste->fontMetrics().boundingRect(QRect(0, 0, liste->columnWidth(3) - 6, 10000),
+                                                                  Qt::TextWordWrap, effet);
+            QVERIFY2(liste->visualItemRect(liste->topLevelItem(i)).height() >= boite.height(), qPrintable(effet));
+        }
+        QVERIFY(liste->topLevelItem(1)->text(3).contains(QStringLiteral("fin de partie")));
     }
 
     void effetDuCoup_data()
@@ -336,18 +416,32 @@ private slots:
         QTest::addColumn<QString>("rangee2");
         QTest::addColumn<int>("tuz1");
         QTest::addColumn<int>("tuz2");
+        QTest::addColumn<int>("kazanJ1");
         QTest::addColumn<int>("joueurQuiJoue");
         QTest::addColumn<int>("trou");
         QTest::addColumn<std::string>("effet");
         const QString neufs = "9 9 9 9 9 9 9 9 9";
-        QTest::newRow("a capture") << neufs << neufs << -1 << -1 << 1 << 9 << std::string("prend 10 graines");
-        QTest::newRow("nothing taken") << neufs << neufs << -1 << -1 << 2 << 9 << std::string("—");
+        QTest::newRow("a capture") << neufs << neufs << -1 << -1 << 0 << 1 << 9 << std::string("prend 10 graines");
+        QTest::newRow("nothing taken") << neufs << neufs << -1 << -1 << 0 << 2 << 9 << std::string("—");
         QTest::newRow("a tuz claimed") << "9 9 9 9 9 9 9 2 9"
-                                       << "9 9 9 9 9 9 9 4 9" << -1 << -1 << 1 << 8
+                                       << "9 9 9 9 9 9 9 4 9" << -1 << -1 << 0 << 1 << 8
                                        << std::string("tuz au trou 8, prend 3 graines");
         QTest::newRow("a seed into the opponent's tuz, then a capture")
-            << neufs << "9 9 9 9 0 9 9 9 9" << -1 << 5 << 1 << 3
+            << neufs << "9 9 9 9 0 9 9 9 9" << -1 << 5 << 0 << 1 << 3
             << std::string("prend 10 graines, 1 graine à l'adversaire");
+        // The end of the game: the seeds left go to their row's owner, not
+        // to the mover's opponent as a gift.
+        QTest::newRow("the mover's row emptied") << "2 0 0 0 0 0 0 3 0"
+                                                 << "0 0 0 0 0 0 0 0 1" << -1 << -1 << 0 << 1 << 9
+                                                 << std::string("fin de partie : 6 graines restantes au joueur 2");
+        QTest::newRow("a capture that empties the mover's row")
+            << "3 0 0 0 0 0 0 0 1"
+            << "0 0 0 0 0 0 0 0 1" << -1 << -1 << 0 << 1 << 9
+            << std::string("prend 2 graines ; fin de partie : 3 graines restantes au joueur 2");
+        QTest::newRow("81 reached, both rows swept")
+            << "1 0 0 0 0 0 0 0 1"
+            << "0 0 0 0 0 0 0 1 1" << -1 << -1 << 79 << 1 << 9
+            << std::string("prend 2 graines ; fin de partie : 1 graine restante au joueur 1, 1 au joueur 2");
     }
     void effetDuCoup()
     {
@@ -355,10 +449,11 @@ private slots:
         QFETCH(QString, rangee2);
         QFETCH(int, tuz1);
         QFETCH(int, tuz2);
+        QFETCH(int, kazanJ1);
         QFETCH(int, joueurQuiJoue);
         QFETCH(int, trou);
         QFETCH(std::string, effet);
-        const T_TableauJeu avant = plateau(qPrintable(rangee1), qPrintable(rangee2), 0, 0, tuz1, tuz2);
+        const T_TableauJeu avant = plateau(qPrintable(rangee1), qPrintable(rangee2), kazanJ1, 0, tuz1, tuz2);
         const T_TableauJeu apres = jouerMuet(trou, 3 - joueurQuiJoue, joueurQuiJoue, avant);
         QCOMPARE(pelumar::effetDuCoup({joueurQuiJoue, trou, false, avant, apres, 0}), effet);
     }

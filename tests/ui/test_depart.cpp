@@ -2,6 +2,7 @@
 // application that survives an exception in an event handler.
 #include "computer/choix.h"
 #include "computer/minmax.h"
+#include "jeu/fichier.h"
 #include "jeu/partie.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -65,6 +66,7 @@ class TestDepart : public QObject {
 private slots:
     void init()
     {
+        dernierePartie.reset();
         plateau = new TForm2;
         depart = new TForm1(plateau);
         parties = 0;
@@ -119,6 +121,39 @@ private slots:
             while (w->focusPolicy() == Qt::NoFocus || w->parentWidget() == attendu);
             QCOMPARE(w, attendu);
         }
+    }
+
+    // "Analyse", beyond the original, in the free right column like
+    // "Jouer": greyed until a game has been played, after the original
+    // controls in the tab order, and the window without it is the window as
+    // designed, but for its rectangle.
+    void boutonAnalyse()
+    {
+        QPushButton* analyse = depart->BoutonAnalyse;
+        QCOMPARE(analyse->text(), QStringLiteral("Analyse"));
+        QCOMPARE(analyse->geometry(), QRect(592, 128, 75, 37));
+        QCOMPARE(analyse->font(), depart->Button1->font());
+        QVERIFY(!analyse->isEnabled());
+        QCOMPARE(depart->SpinEdit1->nextInFocusChain()->nextInFocusChain(), analyse); // past the box's line edit
+
+        auto image = [&] { return depart->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        image(); // the first grab lays the window out
+        const QImage avec = image();
+        analyse->hide();
+        const QImage sans = image();
+        analyse->show();
+        QCOMPARE(avec.size(), sans.size());
+        for (int y = 0; y < avec.height(); ++y)
+            for (int x = 0; x < avec.width(); ++x)
+                if (!analyse->geometry().contains(x, y) && avec.pixel(x, y) != sans.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2) differs").arg(x).arg(y)));
+
+        // A game over in the board window wakes it.
+        T_PartieEnregistree autre;
+        autre.trous = {5};
+        retenirPartie(autre);
+        emit plateau->fermee();
+        QVERIFY(analyse->isEnabled());
     }
 
     // Tab goes round the controls in this order, Shift+Tab the other way;

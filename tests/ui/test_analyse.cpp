@@ -1,0 +1,524 @@
+// After the game: the last game kept, "Jouer d'ici" from any position, the
+// analysis window (its curve against its list, its analysis stopped and
+// taken up again, never showing a value of another game or depth), saved
+// games opened, refused and written again, and a game named at start-up.
+#include "jeu/etude.h"
+#include "jeu/fichier.h"
+#include "jeu/historique.h"
+#include "jeu/partie.h"
+#include "jeu/rejeu.h"
+#include "tests/ui/outils.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/courbepartie.h"
+#include "ui/fenetreanalyse.h"
+#include "ui/fenetrepartie.h"
+#include "ui/plateauanalyse.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <map>
+#include <mutex>
+#include <thread>
+
+using namespace pelumar;
+using namespace pelumar::test;
+
+namespace {
+
+// A whole game, which player 1 wins; its last move sweeps the board.
+const std::vector<int32_t> PartieEntiere = {3, 9, 9, 5, 9, 7, 7, 4, 2, 4, 3, 7, 5, 8, 4, 1, 9, 5, 7, 1, 3, 1,
+                                            1, 3, 9, 1, 6, 1, 6, 3, 3, 3, 3, 4, 4, 2, 4, 1, 8, 1, 5, 1, 4, 2,
+                                            1, 5, 7, 4, 7, 2, 9, 6, 8, 1, 1, 1, 3, 2, 4, 4, 5, 1, 5, 2, 6};
+
+std::vector<int32_t> debut(size_t n) { return {PartieEntiere.begin(), PartieEntiere.begin() + std::ptrdiff_t(n)}; }
+
+T_PartieEnregistree partie(size_t n, bool ordinateurJ2 = false)
+{
+    T_PartieEnregistree p;
+    p.trous = debut(n);
+    p.date = "2026.12.15";
+    if (ordinateurJ2)
+        p.joueur2 = {true, 6, 80};
+    return p;
+}
+
+// The first hole the side to move may play.
+int32_t trouPermis(const T_TableauJeu& jeu, int32_t joueurQuiJoue)
+{
+    for (int32_t t = 1; t <= NbTrous; ++t)
+        if (refusDe(t, 3 - joueurQuiJoue, joueurQuiJoue, jeu) == T_Refus::Aucun)
+            return t;
+    return 0;
+}
+
+// An analysis that costs nothing and tells what it was asked: its value
+// carries the depth, so that a value of another depth shows; every board,
+// hole and depth asked is counted.
+class AnalyseComptee {
+public:
+    int pauseMs = 0;
+
+    static T_AnalyseCoup valeur(const T_TableauJeu& avant, int32_t trou, int32_t profondeur)
+    {
+        T_AnalyseCoup a;
+        a.trou = trou;
+        a.meilleurTrou = trou % NbTrous + 1;
+        a.perte = (trou * 7 + profondeur) % 9;
+        a.valeurJ1 = profondeur * 1000 + avant.GrainsJ1 - avant.GrainsJ2 + trou;
+        return a;
+    }
+
+    std::optional<T_AnalyseCoup> operator()(const T_AnalyseFond::T_Tache& t, int32_t profondeur,
+                                            const std::atomic<bool>* arret)
+    {
+        for (int ms = 0; ms < pauseMs; ++ms) {
+            if (arret && *arret)
+                return std::nullopt;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        {
+            const std::lock_guard<std::mutex> garde(verrou_);
+            ++demandes_[cle(t.avant, t.trou, profondeur)];
+        }
+        return valeur(t.avant, t.trou, profondeur);
+    }
+
+    // Analyses asked again for a board, hole and depth already analysed.
+    int redemandes() const
+    {
+        const std::lock_guard<std::mutex> garde(verrou_);
+        int n = 0;
+        for (const auto& [c, fois] : demandes_)
+            n += fois - 1;
+        return n;
+    }
+
+private:
+    static std::string cle(const T_TableauJeu& jeu, int32_t trou, int32_t profondeur)
+    {
+        std::string c;
+        for (int32_t n : jeu.tableau.anneau)
+            c += std::to_string(n) + ',';
+        return c + std::to_string(jeu.GrainsJ1) + ',' + std::to_string(trou) + '@' + std::to_string(profondeur);
+    }
+    mutable std::mutex verrou_;
+    std::map<std::string, int> demandes_;
+};
+
+int entier(QString texte) { return texte.replace(QChar(0x2212), QLatin1Char('-')).toInt(); }
+
+} // namespace
+
+class TestAnalyse : public QObject, public BancFenetre {
+    Q_OBJECT
+
+    TForm1* depart = nullptr;
+    std::shared_ptr<AnalyseComptee> comptee;
+
+    T_FenetreAnalyse& analyse() { return depart->analyse(); }
+
+    // The analysis window on `p`, its analysis and lines the counted ones.
+    T_FenetreAnalyse& etudier(const T_PartieEnregistree& p)
+    {
+        T_FenetreAnalyse& a = analyse();
+        a.analyseFond().utiliser(
+            [c = comptee](const T_AnalyseFond::T_Tache& t, int32_t prof, TableTransposition&,
+                          const std::atomic<bool>* arret) { return (*c)(t, prof, arret); },
+            [](const T_TableauJeu&, int32_t, int32_t, TableTransposition&, const std::atomic<bool>*) {
+                return std::optional(std::vector<int32_t>{1, 2, 3});
+            });
+        a.etudierPartie(p, {});
+        a.montrer();
+        return a;
+    }
+
+    // Every value in the list is the counted analysis of its own move at
+    // the depth shown, or none yet.
+    void verifierSansValeurPerimee()
+    {
+        T_FenetreAnalyse& a = analyse();
+        const T_EtudePartie& e = a.etude();
+        for (size_t k = 0; k < e.nbCoups(); ++k) {
+            const QString vu = a.liste->topLevelItem(int(k) + 1)->text(T_FenetreAnalyse::ColValeur);
+            if (vu.isEmpty())
+                continue;
+            const T_CoupJoue& c = e.coups()[k];
+            QCOMPARE(entier(vu), AnalyseComptee::valeur(c.avant, c.trou, a.profondeur->value()).valeurJ1);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        creerFenetre();
+        fenetre->Timer1->stop();
+    }
+    void cleanupTestCase() { detruireFenetre(); }
+    void init()
+    {
+        nouvelleScene();
+        dernierePartie.reset();
+        depart = new TForm1(fenetre);
+        depart->afficherPlateau = [this] {
+            fenetre->show();
+            QCoreApplication::processEvents(); // the queued activation
+            scene->derouler();
+        };
+        comptee = std::make_shared<AnalyseComptee>();
+    }
+    void cleanup()
+    {
+        delete depart;
+        finDeScene();
+    }
+
+    // "Jouer d'ici" plays on from the position chosen with the start
+    // window's settings: the side to move is the position's, the computer
+    // moves at once when it is its turn, the moves before stay in the
+    // record and are never taken back, and the game played from there is
+    // the last game, from the start of the original one.
+    void jouerDIci_data()
+    {
+        QTest::addColumn<int>("nbJ");
+        QTest::addColumn<bool>("commencer"); // the person is player 1
+        QTest::addColumn<int>("position");   // moves played before
+        QTest::newRow("two players, player 1 to move") << 2 << true << 4;
+        QTest::newRow("two players, player 2 to move") << 2 << true << 5;
+        QTest::newRow("one player, the person to move as player 1") << 1 << true << 6;
+        QTest::newRow("one player, the person to move as player 2") << 1 << false << 5;
+        QTest::newRow("one player, the computer to move as player 2") << 1 << true << 5;
+        QTest::newRow("one player, the computer to move as player 1") << 1 << false << 6;
+        QTest::newRow("the start position, the computer opens") << 1 << false << 0;
+    }
+    void jouerDIci()
+    {
+        QFETCH(int, nbJ);
+        QFETCH(bool, commencer);
+        QFETCH(int, position);
+        (nbJ == 1 ? depart->unJoueur : depart->deuxJoueurs)->setChecked(true);
+        depart->CheckBox1->setChecked(commencer);
+        depart->SpinEdit1->setValue(2);
+        T_FenetreAnalyse& a = etudier(partie(PartieEntiere.size()));
+        a.choisir(size_t(position));
+        QVERIFY(a.boutonJouerDIci->isEnabled());
+        QTest::mouseClick(a.boutonJouerDIci, Qt::LeftButton);
+        QVERIFY(fenetre->isVisible());
+        QVERIFY(!a.analyseFond().enCours()); // the game has both cores
+
+        const std::vector<int32_t> avant = debut(size_t(position));
+        const T_PartieRejouee rejouee = rejouerPartie(avant);
+        const int32_t aJouer = joueurDuCoup(size_t(position));
+        const bool ordinateurDAbord = nbJ == 1 && (aJouer == 1) != commencer;
+        const auto& coups = fenetre->deroulement().historique().coups();
+        const size_t depuis = size_t(position) + (ordinateurDAbord ? 1 : 0);
+        QCOMPARE(coups.size(), depuis);
+        QCOMPARE(scene->recherches, ordinateurDAbord ? 1 : 0);
+        for (size_t k = 0; k < size_t(position); ++k)
+            QCOMPARE(coups[k].trou, avant[k]);
+        if (ordinateurDAbord)
+            QVERIFY(coups.back().parOrdinateur && coups.back().avant == rejouee.fin());
+        const T_TableauJeu ici = coups.empty() ? positionDepart() : coups.back().apres;
+        QCOMPARE(TableauJeu, ici);
+        QCOMPARE(joueur, joueurDuCoup(depuis) == 1);
+        QVERIFY(!fenetre->BoutonAnnuler->isEnabled());
+
+        // Two moves of the person, then every take-back there is.
+        for (int i = 0; i < 2; ++i) {
+            fenetre->jouerTrou(trouPermis(TableauJeu, joueur ? 1 : 2));
+            scene->derouler();
+        }
+        QVERIFY(fenetre->BoutonAnnuler->isEnabled());
+        const std::vector<T_CoupJoue> joues = coups;
+        while (fenetre->BoutonAnnuler->isEnabled())
+            fenetre->annuler();
+        QCOMPARE(coups.size(), depuis);
+        QCOMPARE(TableauJeu, ici);
+        QCOMPARE(joueur, joueurDuCoup(depuis) == 1);
+        while (fenetre->BoutonRetablir->isEnabled())
+            fenetre->retablir();
+        QVERIFY(coups == joues);
+
+        fenetre->close();
+        QVERIFY(dernierePartie);
+        std::vector<int32_t> trous;
+        for (const T_CoupJoue& c : joues)
+            trous.push_back(c.trou);
+        QCOMPARE(dernierePartie->trous, trous);
+        QCOMPARE(dernierePartie->reprise, position);
+        QCOMPARE(dernierePartie->joueur1.ordinateur, nbJ == 1 && !commencer);
+        QCOMPARE(dernierePartie->joueur2.ordinateur, nbJ == 1 && commencer);
+        // The analysis window follows it, at the position played from, and
+        // analyses it.
+        QCOMPARE(a.etude().partie(), *dernierePartie);
+        QCOMPARE(a.selection(), size_t(position));
+        QTRY_VERIFY(a.etude().aAnalyser().empty());
+    }
+
+    // A game played to its end: the record has its last move, the sweep
+    // told as what it is, and "Copier" gives the whole game; the game
+    // reaches "Analyse" with its result.
+    void finDePartieJusquALAnalyse()
+    {
+        commencer(2);
+        fenetre->basculerPartie();
+        for (int32_t trou : PartieEntiere) {
+            QVERIFY(fenetre->isVisible());
+            fenetre->jouerTrou(trou);
+            scene->derouler();
+        }
+        QVERIFY(!fenetre->isVisible());
+        QCOMPARE(scene->messages.size(), size_t{1}); // the result
+        const QTreeWidget* releve = fenetre->FenetrePartie->liste;
+        QCOMPARE(releve->topLevelItemCount(), int(PartieEntiere.size()));
+        const QString dernier = releve->topLevelItem(releve->topLevelItemCount() - 1)->text(3);
+        QVERIFY2(dernier.contains(QStringLiteral("fin de partie : "))
+                     && dernier.contains(QStringLiteral("au joueur 2")),
+                 qPrintable(dernier));
+        QTest::mouseClick(fenetre->FenetrePartie->boutonCopier, Qt::LeftButton);
+        const QString ligne = QString::fromStdString(ecrireLignePartie(PartieEntiere));
+        QCOMPARE(QGuiApplication::clipboard()->text(), ligne);
+
+        QVERIFY(depart->BoutonAnalyse->isEnabled());
+        QVERIFY(dernierePartie && dernierePartie->trous == PartieEntiere);
+        QCOMPARE(resultatPartie(rejouerPartie(dernierePartie->trous)), T_Resultat::VictoireJ1);
+        QGuiApplication::clipboard()->clear();
+        T_FenetreAnalyse& a = etudier(*dernierePartie);
+        a.choisir(PartieEntiere.size());
+        QVERIFY2(a.trait->text().contains(QStringLiteral("victoire du joueur 1")), qPrintable(a.trait->text()));
+        QVERIFY(!a.boutonJouerDIci->isEnabled());
+        a.copier();
+        QCOMPARE(QGuiApplication::clipboard()->text(), ligne);
+    }
+
+    // The curve's points are the list's: the stores' difference, the value
+    // for player 1, the mistakes.
+    void courbeCommeLaListe()
+    {
+        T_FenetreAnalyse& a = etudier(partie(30, true));
+        QTRY_COMPARE(a.etude().nbAnalyses(), size_t{30});
+        const std::vector<T_PointCourbe>& points = a.courbe->points();
+        QCOMPARE(points.size(), size_t{31});
+        int erreurs = 0;
+        for (int k = 1; k <= 30; ++k) {
+            const QTreeWidgetItem* ligne = a.liste->topLevelItem(k);
+            const QStringList kazans = ligne->text(T_FenetreAnalyse::ColKazans).split(QChar(0x2013));
+            QCOMPARE(points[size_t(k)].kazans, kazans[0].trimmed().toInt() - kazans[1].trimmed().toInt());
+            QCOMPARE(points[size_t(k)].valeur, std::optional(entier(ligne->text(T_FenetreAnalyse::ColValeur))));
+            QCOMPARE(points[size_t(k)].erreur, ligne->text(T_FenetreAnalyse::ColPerte).toInt() >= SeuilErreur);
+            erreurs += points[size_t(k)].erreur;
+        }
+        QVERIFY(erreurs > 0 && erreurs < 30); // the case shows both
+        // A click on the curve picks that ply in the list and on the board.
+        QTest::mouseClick(a.courbe, Qt::LeftButton, {}, a.courbe->versEcran(17, 0).toPoint());
+        QCOMPARE(a.selection(), size_t{17});
+        QCOMPARE(a.liste->currentItem(), a.liste->topLevelItem(17));
+        QCOMPARE(a.plateau->jeu(), a.etude().coups()[16].apres);
+        QVERIFY(a.resumeJ2->text().startsWith(QStringLiteral("Joueur 2 (ordinateur) : perte moyenne ")));
+    }
+
+    // Stopped and taken up again, by the button, a depth or a game
+    // changed and changed back, or the window closed and opened: every
+    // move ends up analysed at each depth asked, nothing found is searched
+    // again but for the move under way at an interruption, whose result may
+    // cross the new start, and no value of another move or depth is ever
+    // shown.
+    void arretEtReprise_data()
+    {
+        QTest::addColumn<QString>("quoi");
+        QTest::addColumn<int>("interruptions");
+        QTest::newRow("Arrêter, then Reprendre") << "bouton" << 1;
+        QTest::newRow("the depth changed, then back") << "profondeur" << 2;
+        QTest::newRow("another game, then back") << "partie" << 2;
+        QTest::newRow("the window closed and opened") << "fermeture" << 1;
+    }
+    void arretEtReprise()
+    {
+        QFETCH(QString, quoi);
+        QFETCH(int, interruptions);
+        comptee->pauseMs = 30;
+        T_FenetreAnalyse& a = etudier(partie(40));
+        connect(&a.analyseFond(), &T_AnalyseFond::coupAnalyse, this, &TestAnalyse::verifierSansValeurPerimee);
+        QTRY_VERIFY(a.etude().nbAnalyses() >= 3);
+        QVERIFY(a.etude().nbAnalyses() < 40);
+
+        if (quoi == QLatin1String("bouton")) {
+            QTest::mouseClick(a.boutonArreter, Qt::LeftButton);
+            QCOMPARE(a.boutonArreter->text(), QStringLiteral("Reprendre"));
+            // The move under way may still come; nothing after it.
+            const size_t faits = a.etude().nbAnalyses();
+            QTest::qWait(100);
+            const size_t arrete = a.etude().nbAnalyses();
+            QVERIFY(arrete <= faits + 1);
+            QTest::qWait(100);
+            QCOMPARE(a.etude().nbAnalyses(), arrete);
+            QTest::mouseClick(a.boutonArreter, Qt::LeftButton);
+        } else if (quoi == QLatin1String("profondeur")) {
+            a.profondeur->setValue(5);
+            verifierSansValeurPerimee();
+            QTRY_VERIFY(a.etude().nbAnalyses() >= 2);
+            a.profondeur->setValue(12);
+            verifierSansValeurPerimee();
+        } else if (quoi == QLatin1String("partie")) {
+            a.etudierPartie(partie(12), {});
+            verifierSansValeurPerimee();
+            QTRY_COMPARE(a.etude().nbAnalyses(), size_t{12});
+            a.etudierPartie(partie(40), {});
+            verifierSansValeurPerimee();
+        } else {
+            a.close();
+            QVERIFY(!a.analyseFond().enCours());
+            a.montrer();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(a.etude().nbAnalyses(), size_t{40}, 20000);
+        verifierSansValeurPerimee();
+        QCOMPARE(a.progression->value(), 40);
+        QVERIFY2(comptee->redemandes() <= interruptions, qPrintable(QString::number(comptee->redemandes())));
+    }
+
+    // A file that is not a game is refused with a message naming it and
+    // what is wrong; the game shown, the last game and the title stay.
+    void fichiersRefuses_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("cut short") << "coupee.pelumar" << QByteArray("[Format \"1\"]\n\n1. 3 9 2.") << "coupé";
+        QTest::newRow("an illegal move") << "illegal.pelumar" << QByteArray("[Format \"1\"]\n\n1. 3 9 2. 3 9 3. 3\n")
+                                         << "ligne 3 : le coup 5 (trou 3) est impossible";
+        QTest::newRow("binary garbage") << "binaire.pelumar"
+                                        << QByteArray("\x7f"
+                                                      "ELF\x02\x01\x01\0\0\0",
+                                                      10)
+                                        << "pas du texte";
+        QTest::newRow("100 MB") << "enorme.pelumar" << QByteArray() << "trop gros";
+        QTest::newRow("a folder") << "dossier.pelumar" << QByteArray() << "dossier";
+        QTest::newRow("no permission") << "interdit.pelumar" << QByteArray("[Format \"1\"]\n\n1. 3 9\n")
+                                       << "pas le droit";
+        QTest::newRow("missing") << "absent.pelumar" << QByteArray() << "n'existe pas";
+    }
+    void fichiersRefuses()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QByteArray, contenu);
+        QFETCH(QString, raison);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(nom);
+        if (nom.startsWith(QLatin1String("dossier"))) {
+            QVERIFY(QDir().mkdir(chemin));
+        } else if (!nom.startsWith(QLatin1String("absent"))) {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(contenu);
+            if (nom.startsWith(QLatin1String("enorme")))
+                QVERIFY(f.resize(100 * 1024 * 1024)); // sparse
+            f.close();
+            if (nom.startsWith(QLatin1String("interdit"))) {
+                QVERIFY(f.setPermissions(QFileDevice::WriteOwner));
+                if (QFile(chemin).open(QIODevice::ReadOnly))
+                    QSKIP("this user reads files whatever their permissions (root)");
+            }
+        }
+
+        T_FenetreAnalyse& a = etudier(partie(10));
+        QStringList messages;
+        a.signaler = [&](const QString& texte) { messages << texte; };
+        const uint64_t numero = numeroDernierePartie;
+        const QString titre = a.windowTitle();
+        QVERIFY(!a.ouvrirFichier(chemin));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(QStringLiteral("« %1 »").arg(nom)), qPrintable(messages[0]));
+        QVERIFY2(messages[0].contains(raison), qPrintable(messages[0]));
+        QCOMPARE(a.etude().partie(), partie(10));
+        QCOMPARE(numeroDernierePartie, numero);
+        QCOMPARE(a.windowTitle(), titre);
+        QCOMPARE(a.liste->topLevelItemCount(), 11);
+    }
+
+    // Saved, then opened: the same game, tags and all; copied, then pasted:
+    // the same moves. A game cannot be saved where no file can be written,
+    // and a paste that is no game is refused.
+    void enregistrerPuisOuvrir()
+    {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("ma partie.pelumar"));
+        T_PartieEnregistree p = partie(PartieEntiere.size(), true);
+        p.autresEtiquettes = {{"Lieu", "Ici"}};
+        T_FenetreAnalyse& a = etudier(p);
+        QStringList messages;
+        a.signaler = [&](const QString& texte) { messages << texte; };
+        QVERIFY(a.enregistrerDans(chemin));
+        QVERIFY(a.windowTitle().startsWith(QStringLiteral("ma partie.pelumar")));
+        QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList{QStringLiteral("ma partie.pelumar")});
+
+        a.etudierPartie(partie(3), {});
+        QVERIFY(a.ouvrirFichier(chemin));
+        QCOMPARE(a.etude().partie(), p);
+        QCOMPARE(*dernierePartie, p);
+
+        a.copier();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(ecrireLignePartie(p.trous)));
+        a.etudierPartie(partie(3), {});
+        QVERIFY(a.coller());
+        QCOMPARE(a.etude().partie().trous, p.trous);
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("Pelumar 3 9 3 9 3"));
+        QVERIFY(!a.coller());
+        QVERIFY(!a.enregistrerDans(dossier.filePath(QStringLiteral("absent/partie.pelumar"))));
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages[0].contains(QStringLiteral("presse-papiers")), qPrintable(messages[0]));
+        QVERIFY2(messages[1].startsWith(QStringLiteral("Impossible d'enregistrer")), qPrintable(messages[1]));
+        QCOMPARE(a.etude().partie().trous, p.trous);
+    }
+
+    // A game named at start-up: the start window and the analysis window
+    // on it; one that cannot be read: its message, then the start window.
+    void fichierAuDemarrage_data()
+    {
+        QTest::addColumn<bool>("lisible");
+        QTest::newRow("a saved game") << true;
+        QTest::newRow("not a game") << false;
+    }
+    void fichierAuDemarrage()
+    {
+        QFETCH(bool, lisible);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("partie.pelumar"));
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(lisible ? QByteArray::fromStdString(ecrirePartie(partie(20))) : QByteArray("Bonjour\n"));
+        f.close();
+        QVERIFY(!depart->BoutonAnalyse->isEnabled());
+
+        depart->afficherAuDemarrage(chemin);
+        if (lisible) {
+            QVERIFY(depart->isVisible());
+            QVERIFY(depart->fenetreAnalyse() && depart->fenetreAnalyse()->isVisible());
+            QCOMPARE(depart->fenetreAnalyse()->etude().partie(), partie(20));
+            QVERIFY(depart->BoutonAnalyse->isEnabled());
+            return;
+        }
+        QVERIFY(!depart->isVisible());
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(boite);
+        QVERIFY2(boite->text().startsWith(QStringLiteral("« partie.pelumar »")), qPrintable(boite->text()));
+        boite->accept();
+        QVERIFY(depart->isVisible());
+        QVERIFY(!depart->fenetreAnalyse());
+        QVERIFY(!depart->BoutonAnalyse->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestAnalyse)
+#include "test_analyse.moc"

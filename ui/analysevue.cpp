@@ -1,0 +1,214 @@
+// What the analysis window shows of its study: the list, the curve, the
+// summaries, the position under study with its best line, how far the
+// analysis has gone, the title.
+#include "ui/fenetreanalyse.h"
+
+#include "ui/courbepartie.h"
+#include "ui/peintre.h"
+#include "ui/plateauanalyse.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace pelumar {
+
+namespace {
+
+QString signe(int32_t v) { return v > 0 ? QStringLiteral("+%1").arg(v) : v < 0 ? QStringLiteral("−%1").arg(-v) : "0"; }
+
+QString graines(double n, int decimales)
+{
+    return QLocale(QLocale::French).toString(n, 'f', decimales) + (n >= 2 ? " graines" : " graine");
+}
+
+const QColor FondErreur{255, 225, 225};
+
+} // namespace
+
+QString T_FenetreAnalyse::nomDuCamp(int32_t joueur) const
+{
+    const T_Camp& camp = joueur == 1 ? etude_.partie().joueur1 : etude_.partie().joueur2;
+    return camp.ordinateur ? QStringLiteral("Joueur %1 (ordinateur)").arg(joueur)
+                           : QStringLiteral("Joueur %1").arg(joueur);
+}
+
+// In the list, where room is short.
+QString T_FenetreAnalyse::nomCourt(int32_t joueur) const
+{
+    const T_Camp& camp = joueur == 1 ? etude_.partie().joueur1 : etude_.partie().joueur2;
+    return camp.ordinateur ? QStringLiteral("J%1 (ordi.)").arg(joueur) : QStringLiteral("J%1").arg(joueur);
+}
+
+void T_FenetreAnalyse::remplirListe()
+{
+    const QSignalBlocker silence(liste);
+    liste->clear();
+    auto* depart = new QTreeWidgetItem(liste);
+    depart->setText(ColNumero, QStringLiteral("0"));
+    depart->setText(ColEffet, QStringLiteral("Position de départ"));
+    depart->setText(ColKazans, QStringLiteral("0 – 0"));
+    int numero = 0;
+    for (const T_CoupJoue& c : etude_.coups()) {
+        auto* ligne = new QTreeWidgetItem(liste);
+        ligne->setText(ColNumero, QString::number(++numero));
+        ligne->setText(ColJoueur, nomCourt(c.joueur));
+        ligne->setToolTip(ColJoueur, nomDuCamp(c.joueur));
+        ligne->setText(ColTrou, QString::number(c.trou));
+        ligne->setText(ColEffet, QString::fromStdString(effetDuCoup(c)));
+        ligne->setText(ColKazans, QStringLiteral("%1 – %2").arg(c.apres.GrainsJ1).arg(c.apres.GrainsJ2));
+    }
+    for (int i = 0; i < liste->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* ligne = liste->topLevelItem(i);
+        ligne->setTextAlignment(ColNumero, Qt::AlignRight | Qt::AlignVCenter);
+        for (int col : {ColTrou, ColValeur, ColPerte, ColMeilleur})
+            ligne->setTextAlignment(col, Qt::AlignCenter);
+    }
+    for (size_t k = 0; k < etude_.nbCoups(); ++k)
+        majLigne(k);
+    majCourbe();
+    majResumes();
+}
+
+void T_FenetreAnalyse::majLigne(size_t coup)
+{
+    QTreeWidgetItem* ligne = liste->topLevelItem(int(coup) + 1);
+    if (!ligne)
+        return;
+    const auto& a = etude_.analyse(coup);
+    ligne->setText(ColValeur, a ? signe(a->valeurJ1) : QString());
+    ligne->setText(ColPerte, a ? QString::number(a->perte) : QString());
+    ligne->setText(ColMeilleur, a ? QString::number(a->meilleurTrou) : QString());
+    const bool erreur = etude_.erreur(coup);
+    QFont f = liste->font();
+    f.setBold(erreur);
+    ligne->setFont(ColPerte, f);
+    ligne->setForeground(ColPerte, erreur ? QBrush(couleurs::rouge.darker(120)) : QBrush());
+    for (int col = 0; col < NbColonnes; ++col)
+        ligne->setBackground(col, erreur ? QBrush(FondErreur) : QBrush());
+    ligne->setToolTip(ColPerte, erreur ? QStringLiteral("Erreur : %1 de moins que le trou %2")
+                                             .arg(graines(a->perte, 0), QString::number(a->meilleurTrou))
+                                       : QString());
+}
+
+void T_FenetreAnalyse::majCourbe()
+{
+    std::vector<T_PointCourbe> points{T_PointCourbe{}};
+    for (size_t k = 0; k < etude_.nbCoups(); ++k) {
+        const T_CoupJoue& c = etude_.coups()[k];
+        const auto& a = etude_.analyse(k);
+        points.push_back(
+            {c.apres.GrainsJ1 - c.apres.GrainsJ2, a ? std::optional(a->valeurJ1) : std::nullopt, etude_.erreur(k)});
+    }
+    courbe->montrer(std::move(points));
+}
+
+void T_FenetreAnalyse::majResumes()
+{
+    for (int32_t joueur : {1, 2}) {
+        const T_Bilan r = etude_.bilan(joueur);
+        QString texte = nomDuCamp(joueur) + QStringLiteral(" : ");
+        if (r.coups == 0)
+            texte += QStringLiteral("pas encore de coup analysé");
+        else
+            texte += QStringLiteral("perte moyenne %1 par coup, %2 %3")
+                         .arg(graines(r.perteMoyenne(), 1))
+                         .arg(r.erreurs)
+                         .arg(r.erreurs > 1 ? QStringLiteral("erreurs") : QStringLiteral("erreur"));
+        (joueur == 1 ? resumeJ1 : resumeJ2)->setText(texte);
+    }
+}
+
+void T_FenetreAnalyse::majPosition()
+{
+    const size_t p = selection_;
+    const size_t n = etude_.nbCoups();
+    const int32_t aJouer = etude_.trait(p);
+    const std::vector<int32_t>* variante = etude_.suite(p);
+    plateau->montrer(etude_.plateau(p), {etude_.colonneCPU(p), etude_.joueurCPU(), etude_.contreLOrdinateur() ? 1 : 2},
+                     aJouer, variante && !variante->empty() ? variante->front() : 0);
+
+    const QString ou = p == 0 ? QStringLiteral("Position de départ")
+                              : QStringLiteral("Après le coup %1 sur %2 (joueur %3, trou %4)")
+                                    .arg(p)
+                                    .arg(n)
+                                    .arg(etude_.coups()[p - 1].joueur)
+                                    .arg(etude_.coups()[p - 1].trou);
+    const T_TableauJeu& jeu = etude_.plateau(p);
+    QString qui;
+    if (aJouer != 0)
+        qui = QStringLiteral("au %1 de jouer").arg(nomDuCamp(aJouer).replace(0, 1, QLatin1Char('j')));
+    else if (jeu.GrainsJ1 == jeu.GrainsJ2)
+        qui = QStringLiteral("partie nulle, %1 à %2").arg(jeu.GrainsJ1).arg(jeu.GrainsJ2);
+    else
+        qui = QStringLiteral("victoire du joueur %1, %2 à %3")
+                  .arg(jeu.GrainsJ1 > jeu.GrainsJ2 ? 1 : 2)
+                  .arg(std::max(jeu.GrainsJ1, jeu.GrainsJ2))
+                  .arg(std::min(jeu.GrainsJ1, jeu.GrainsJ2));
+    trait->setText(ou + QStringLiteral(" · ") + qui);
+
+    // The best line from here: the analysis of the move played from here.
+    QString ligne;
+    if (p == n)
+        ligne = aJouer == 0 ? QStringLiteral("La partie est finie.") : QStringLiteral("La partie s'arrête ici.");
+    else if (!variante)
+        ligne = arreteeParLUtilisateur_ ? QStringLiteral("Meilleure suite : analyse arrêtée.")
+                                        : QStringLiteral("Meilleure suite : recherche en cours…");
+    else {
+        QStringList trous;
+        for (int32_t t : *variante)
+            trous << QString::number(t);
+        // Eight holes: the line goes on beyond them.
+        ligne = QStringLiteral("Meilleure suite pour le joueur %1 : %2%3")
+                    .arg(aJouer)
+                    .arg(trous.join(QStringLiteral(" → ")))
+                    .arg(variante->size() >= 8 ? QStringLiteral(" …") : QString());
+    }
+    suite->setText(ligne);
+
+    boutonDebut->setEnabled(p > 0);
+    boutonPrecedent->setEnabled(p > 0);
+    boutonSuivant->setEnabled(p < n);
+    boutonFin->setEnabled(p < n);
+    boutonJouerDIci->setEnabled(aJouer != 0 && jouerDIci);
+    courbe->selectionner(int(p));
+    if (QTreeWidgetItem* item = liste->topLevelItem(int(p)); item && liste->currentItem() != item) {
+        const QSignalBlocker silence(liste);
+        liste->setCurrentItem(item);
+    }
+    if (QTreeWidgetItem* item = liste->topLevelItem(int(p)))
+        liste->scrollToItem(item);
+}
+
+void T_FenetreAnalyse::majProgression()
+{
+    const int n = int(etude_.nbCoups());
+    const int faits = int(etude_.nbAnalyses());
+    progression->setRange(0, std::max(n, 1));
+    progression->setValue(n == 0 ? 1 : faits);
+    progression->setFormat(QStringLiteral("%1 %2 sur %3").arg(faits).arg(faits > 1 ? "coups" : "coup").arg(n));
+    const bool enCours = analyseFond_.enCours();
+    boutonArreter->setText(enCours || faits == n ? QStringLiteral("Arrêter") : QStringLiteral("Reprendre"));
+    boutonArreter->setEnabled(enCours || faits < n);
+    if (enCours)
+        etat->setText(QStringLiteral("Analyse à la profondeur %1…").arg(etude_.profondeur()));
+    else if (faits == n)
+        etat->setText(n == 0 ? QStringLiteral("Aucun coup à analyser.")
+                             : QStringLiteral("Analyse terminée à la profondeur %1.").arg(etude_.profondeur()));
+    else
+        etat->setText(QStringLiteral("Analyse arrêtée."));
+}
+
+void T_FenetreAnalyse::majTitre()
+{
+    const QString nom = chemin_.isEmpty() ? QStringLiteral("Analyse") : QFileInfo(chemin_).fileName() + " — Analyse";
+    setWindowTitle(nom + QStringLiteral(" — Pelumar"));
+}
+
+} // namespace pelumar

@@ -1,0 +1,79 @@
+#include "ui/plateauanalyse.h"
+
+#include "jeu/geometrie.h"
+
+#include <QPainter>
+
+namespace pelumar {
+
+namespace {
+
+namespace geo = geometrie;
+
+// The part of the board surface that the painter draws on, the band, and
+// room above it for the names.
+constexpr int HautNoms = geo::bandeFond.y - 34;
+constexpr int HautVue = HautNoms - 2;
+constexpr int HauteurVue = geo::bandeFond.y + geo::bandeFond.hauteur + 4 - HautVue;
+
+QFont policeFenetre()
+{
+    QFont f(QStringLiteral("Segoe UI"));
+    f.setPixelSize(12);
+    return f;
+}
+
+} // namespace
+
+T_PlateauAnalyse::T_PlateauAnalyse(QWidget* parent) : QWidget(parent)
+{
+    QSizePolicy politique(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    politique.setHeightForWidth(true);
+    setSizePolicy(politique);
+    setAccessibleName(QStringLiteral("Plateau de la position étudiée"));
+}
+
+void T_PlateauAnalyse::montrer(const T_TableauJeu& jeu, const T_MarqueCPU& marque, int32_t trait, int32_t meilleur)
+{
+    jeu_ = jeu;
+    marque_ = marque;
+    trait_ = trait;
+    meilleur_ = trait ? meilleur : 0;
+    update();
+}
+
+int T_PlateauAnalyse::heightForWidth(int largeur) const { return largeur * HauteurVue / geo::largeurConcue; }
+
+QSize T_PlateauAnalyse::sizeHint() const { return {640, heightForWidth(640)}; }
+
+QSize T_PlateauAnalyse::minimumSizeHint() const { return {320, heightForWidth(320)}; }
+
+void T_PlateauAnalyse::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const double echelle = std::min(width() / double(geo::largeurConcue), height() / double(HauteurVue));
+    p.translate((width() - geo::largeurConcue * echelle) / 2, (height() - HauteurVue * echelle) / 2);
+    p.scale(echelle, echelle);
+    p.translate(0, -HautVue);
+    peindrePlateau(p, geo::largeurConcue, QFontMetrics(policeFenetre()), jeu_, marque_);
+    if (meilleur_ >= 1 && meilleur_ <= NbTrous) {
+        const geo::Point c = geo::centreTrou(trait_ == 1 ? 2 : 1, meilleur_, geo::largeurConcue);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(couleurs::vert, 4));
+        p.drawEllipse(QPoint(c.x, c.y), geo::radius + 3, geo::radius + 3);
+    }
+
+    // Each name above its end of the board, the side to move's in red,
+    // the colour of the board window's blinking name.
+    QFont nom(QStringLiteral("Comic Sans MS"));
+    nom.setPixelSize(24);
+    nom.setBold(true);
+    p.setFont(nom);
+    for (int32_t joueur : {1, 2}) {
+        const QRect boite(joueur == 1 ? geo::largeurConcue - 300 : 0, HautNoms, 300, 32);
+        p.setPen(joueur == trait_ ? couleurs::rouge : palette().color(QPalette::WindowText));
+        p.drawText(boite, Qt::AlignCenter, QStringLiteral("Joueur %1").arg(joueur));
+    }
+}
+
+} // namespace pelumar
