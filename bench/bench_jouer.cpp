@@ -62,7 +62,7 @@ void BM_JouerOctets(benchmark::State& state)
         for (const auto& p : positions) {
             for (int32_t joueur = 1; joueur <= 2; ++joueur) {
                 for (int32_t trou = 1; trou <= NbTrous; ++trou) {
-                    int32_t gagne;
+                    int32_t gagne = 0;
                     PlateauOctets apres;
                     const bool bon = jouerOctets(p, trou, joueur, apres, gagne);
                     benchmark::DoNotOptimize(apres);

@@ -9,6 +9,7 @@
 #include "rules/jouer.h"
 #include "rules/tableau.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -24,7 +25,7 @@ static_assert(std::endian::native == std::endian::little, "the byte board reads 
 struct PlateauOctets {
     std::array<uint64_t, 3> mots;
 
-    uint32_t octet(int32_t i) const noexcept { return static_cast<uint8_t>(mots[i >> 3] >> (8 * (i & 7))); }
+    uint32_t octet(int32_t i) const noexcept { return reinterpret_cast<const unsigned char*>(mots.data())[i]; }
     int32_t grainsJ1() const noexcept { return static_cast<int32_t>(octet(18)); }
     int32_t grainsJ2() const noexcept { return static_cast<int32_t>(octet(19)); }
     int32_t tuzJ1() const noexcept { return static_cast<int8_t>(octet(20)); }
@@ -204,14 +205,94 @@ public:
     }
 
 private:
+    template <int32_t>
+    friend class GainsOctets;
     static constexpr int DecalageMoi = J == 1 ? 16 : 24; // the store's byte in word 2
     static constexpr int DecalageLui = J == 1 ? 24 : 16;
+    static constexpr int32_t KazanMoi = J == 1 ? 18 : 19; // the stores' bytes
+    static constexpr int32_t KazanLui = J == 1 ? 19 : 18;
     static constexpr int DecalageTuz = J == 1 ? 32 : 40;
     static constexpr int32_t DernierTrouAdverse = J == 1 ? 1 : NbTrous;
 
     const PlateauOctets& p_;
     int32_t monTuz_, tuzAdverse_;   // the fields: -1 for none
     int32_t iMonTuz_, iTuzAdverse_; // their ring indices, AucunOctet for none
+};
+
+// The store difference J sees after each of his moves, without the board
+// after it: what the stores gain (seeds let through a tuz, a capture, the
+// final sweep) follows from the counts of the played and the last hole, and
+// the rows' totals from what the sowing adds to each row. For the last ply
+// of a search, where only that difference is wanted.
+template <int32_t J>
+class GainsOctets {
+public:
+    explicit GainsOctets(const PlateauOctets& p) noexcept : coups_(p), p_(p)
+    {
+        const uint32_t rangee2 = detail::sommeOctets(p.mots[0]) + static_cast<uint8_t>(p.mots[1]);
+        const uint32_t rangee1 =
+            detail::sommeOctets(p.mots[1] & ~uint64_t{0xFF}) + detail::sommeOctets(p.mots[2] & 0xFFFF);
+        rangeeMoi_ = static_cast<int32_t>(J == 1 ? rangee2 : rangee1);
+        rangeeLui_ = static_cast<int32_t>(J == 1 ? rangee1 : rangee2);
+    }
+
+    // False when Jouer refuses hole `trou`.
+    [[gnu::always_inline]] bool differenceApres(int32_t trou, int32_t& difference) const noexcept
+    {
+        const int32_t d = coups_.depart(trou);
+        if (d < 0)
+            return false;
+        const CoupsOctets<J>& c = coups_;
+        const int32_t billes = static_cast<int32_t>(p_.octet(d));
+        const bool seule = billes == 1;
+        const int32_t semees = seule ? 1 : billes - 1;
+        const int32_t tours = semees / NbCases;
+        const int32_t reste = semees - NbCases * tours;
+        uint64_t bits = ((uint64_t{1} << reste) - 1) << (d + 1);
+        bits = bits | bits >> NbCases;
+        const int32_t versMoi =
+            seule || c.iMonTuz_ == detail::AucunOctet ? 0 : tours + static_cast<int32_t>((bits >> c.iMonTuz_) & 1);
+        const int32_t versLui =
+            c.iTuzAdverse_ == detail::AucunOctet ? 0 : tours + static_cast<int32_t>((bits >> c.iTuzAdverse_) & 1);
+        // The holes after d that got a seed, in the mover's row: from d + 1
+        // to the end of his row, and from the start of it again on the second
+        // pass.
+        const int32_t debut = J == 1 ? 0 : NbTrous; // the mover's row on the ring
+        const int32_t chezMoi = std::min(reste, debut + NbTrous - 1 - d) + std::max(0, d + reste - debut - NbCases + 1);
+        int32_t rangeeMoi = rangeeMoi_ - semees + NbTrous * tours + chezMoi - versLui;
+        int32_t rangeeLui = rangeeLui_ + NbTrous * tours + (reste - chezMoi) - versMoi;
+        int32_t kazanMoi = static_cast<int32_t>(p_.octet(CoupsOctets<J>::KazanMoi)) + versMoi;
+        int32_t kazanLui = static_cast<int32_t>(p_.octet(CoupsOctets<J>::KazanLui)) + versLui;
+
+        const int32_t fin = d + reste;
+        const int32_t dernier = fin < NbCases ? fin : fin - NbCases;
+        if (T_Tableau::rangeeDe(dernier) == J) {
+            const int32_t trouFin = T_Tableau::trouDe(dernier);
+            const int32_t n =
+                static_cast<int32_t>(p_.octet(dernier)) + (dernier == c.iMonTuz_ && !seule ? 0 : tours + 1);
+            int32_t prises = 0;
+            if (n == 3) {
+                if (c.monTuz_ == PasDeTuz && trouFin != CoupsOctets<J>::DernierTrouAdverse && trouFin != c.tuzAdverse_)
+                    prises = 3;
+            } else if (n % 2 == 0 || trouFin == c.monTuz_) {
+                prises = n;
+            }
+            kazanMoi += prises;
+            rangeeLui -= prises;
+        }
+        if (rangeeMoi == 0 || rangeeLui == 0 || kazanMoi >= GrainsPourGagner || kazanLui >= GrainsPourGagner)
+            [[unlikely]] {
+            kazanMoi += rangeeMoi;
+            kazanLui += rangeeLui;
+        }
+        difference = kazanMoi - kazanLui;
+        return true;
+    }
+
+private:
+    CoupsOctets<J> coups_;
+    const PlateauOctets& p_;
+    int32_t rangeeMoi_, rangeeLui_; // seeds in the mover's row and in the other
 };
 
 inline int32_t PlateauOctets::grainsEnJeu() const noexcept
@@ -234,6 +315,14 @@ inline bool jouerOctets(const PlateauOctets& p, int32_t trou, int32_t joueur, Pl
         return true;
     };
     return joueur == 1 ? jouer(CoupsOctets<1>(p)) : jouer(CoupsOctets<2>(p));
+}
+
+// The store difference `joueur` sees after the move, without the board:
+// false when Jouer refuses it.
+inline bool differenceApresOctets(const PlateauOctets& p, int32_t trou, int32_t joueur, int32_t& difference) noexcept
+{
+    return joueur == 1 ? GainsOctets<1>(p).differenceApres(trou, difference)
+                       : GainsOctets<2>(p).differenceApres(trou, difference);
 }
 
 } // namespace pelumar

@@ -94,6 +94,8 @@ void comparerAJouer(const T_TableauJeu& jeu)
             const T_TableauJeu attendu = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
             PlateauOctets apres = p;
             const bool bonOctets = jouerOctets(p, trou, joueur, apres, gagneOctets);
+            int32_t difference = -1000;
+            ASSERT_EQ(differenceApresOctets(p, trou, joueur, difference), bon);
             ASSERT_EQ(bonOctets, bon) << test::decrire(jeu) << " player " << joueur << " hole " << trou;
             if (!bon) {
                 EXPECT_EQ(apres, p) << "a refused move leaves the board alone";
@@ -101,6 +103,9 @@ void comparerAJouer(const T_TableauJeu& jeu)
             }
             ASSERT_EQ(depuisOctets(apres), attendu) << test::decrire(jeu) << " player " << joueur << " hole " << trou;
             ASSERT_EQ(gagneOctets, gagne) << test::decrire(jeu) << " player " << joueur << " hole " << trou;
+            ASSERT_EQ(difference,
+                      joueur == 1 ? attendu.GrainsJ1 - attendu.GrainsJ2 : attendu.GrainsJ2 - attendu.GrainsJ1)
+                << test::decrire(jeu) << " player " << joueur << " hole " << trou;
             ASSERT_EQ(apres.grainsEnJeu(),
                       static_cast<int32_t>(totalGrains(attendu)) - attendu.GrainsJ1 - attendu.GrainsJ2);
         }
