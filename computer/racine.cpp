@@ -1,6 +1,6 @@
 #include "computer/racine.h"
 
-#include "computer/recherche.h"
+#include "computer/recherche_impl.h"
 
 #include <algorithm>
 #include <array>
@@ -25,16 +25,17 @@ constexpr int32_t ProfondeurParallele = 6;
 // A thread left with no candidate to take searches the other's, under the
 // same bar, rather than wait: the two share the table, the first to finish
 // gives the score and the other gives up.
+template <class P>
 class Iteration {
 public:
-    Iteration(CandidatRacine* candidats, const std::array<int32_t, 9>& ordre, int32_t n, int32_t adversaire,
+    Iteration(CandidatRacine<P>* candidats, const std::array<int32_t, 9>& ordre, int32_t n, int32_t adversaire,
               int32_t profondeur, bool deuxMeilleurs)
         : candidats_(candidats), ordre_(ordre), n_(n), adversaire_(adversaire), profondeur_(profondeur),
           deuxMeilleurs_(deuxMeilleurs)
     {
     }
 
-    void travailler(Recherche& recherche)
+    void travailler(Recherche<P>& recherche)
     {
         for (;;) {
             int32_t i = -1;
@@ -65,7 +66,7 @@ public:
 
     // Candidates left below a provisional bar that the second best does not
     // clear, searched again under the true bar.
-    void revoir(Recherche& recherche)
+    void revoir(Recherche<P>& recherche)
     {
         for (int32_t i = 0; i < n_; ++i) {
             if (aRevoir_[i] && candidats_[ordre_[i]].valeur >= v2_) {
@@ -82,16 +83,16 @@ public:
 private:
     // Scores candidate i under its bar; below it the score is only an upper
     // bound.
-    void chercher(Recherche& recherche, int32_t i)
+    void chercher(Recherche<P>& recherche, int32_t i)
     {
-        CandidatRacine& c = candidats_[ordre_[i]];
+        CandidatRacine<P>& c = candidats_[ordre_[i]];
         // The last score is the guess; a result at or above -barre + 1 means
         // a score below the bar.
         const int32_t barre = barre_[i];
         const int32_t valeur =
             -recherche.mtdf(c.jeu, adversaire_, profondeur_, -c.valeur, barre > -Infini ? -barre + 1 : Infini);
         std::lock_guard verrou(mutex_);
-        for (Recherche*& r : chercheurs_[i])
+        for (Recherche<P>*& r : chercheurs_[i])
             if (r == &recherche)
                 r = nullptr;
         if (fait_[i]) {
@@ -100,7 +101,7 @@ private:
             return;
         }
         fait_[i] = true;
-        for (Recherche* r : chercheurs_[i])
+        for (Recherche<P>* r : chercheurs_[i])
             if (r)
                 r->abandonner();
         --enCours_;
@@ -114,7 +115,7 @@ private:
         }
     }
 
-    CandidatRacine* candidats_;
+    CandidatRacine<P>* candidats_;
     const std::array<int32_t, 9>& ordre_;
     int32_t n_, adversaire_, profondeur_;
     bool deuxMeilleurs_;
@@ -124,26 +125,27 @@ private:
     int32_t enCours_ = 0;                 // candidates taken and not yet scored
     std::array<int32_t, 9> barre_{};
     std::array<bool, 9> provisoire_{}, aRevoir_{}, fait_{};
-    std::array<std::array<Recherche*, 2>, 9> chercheurs_{}; // who searches each candidate: its taker, a helper
+    std::array<std::array<Recherche<P>*, 2>, 9> chercheurs_{}; // who searches each candidate: its taker, a helper
 };
 
 } // namespace
 
 int filsParDefaut() { return std::thread::hardware_concurrency() >= 2 ? 2 : 1; }
 
-CompteRecherche scorerCandidats(CandidatRacine* candidats, int32_t n, int32_t adversaire, int32_t profondeur,
+template <class P>
+CompteRecherche scorerCandidats(CandidatRacine<P>* candidats, int32_t n, int32_t adversaire, int32_t profondeur,
                                 bool deuxMeilleurs, TableTransposition& table, const std::atomic<bool>* arret, int fils)
 {
     std::array<int32_t, 9> ordre{}; // best first
     for (int32_t i = 0; i < n; ++i)
         ordre[i] = i;
     table.nouvelleRecherche();
-    Recherche principale(table, arret), aide(table, arret);
+    Recherche<P> principale(table, arret), aide(table, arret);
 
     // Earlier iterations only order the candidates; same parity as the final
     // depth, whose values they resemble most.
     for (int32_t p = profondeur <= 2 ? profondeur : 2 - profondeur % 2; p <= profondeur; p += 2) {
-        Iteration iteration(candidats, ordre, n, adversaire, p, deuxMeilleurs);
+        Iteration<P> iteration(candidats, ordre, n, adversaire, p, deuxMeilleurs);
         if (fils >= 2 && p >= ProfondeurParallele && n >= 2) {
             std::thread second([&] { iteration.travailler(aide); });
             iteration.travailler(principale);
@@ -160,5 +162,10 @@ CompteRecherche scorerCandidats(CandidatRacine* candidats, int32_t n, int32_t ad
     compte += aide.compte();
     return compte;
 }
+
+template CompteRecherche scorerCandidats(CandidatRacine<PlateauOctets>*, int32_t, int32_t, int32_t, bool,
+                                         TableTransposition&, const std::atomic<bool>*, int);
+template CompteRecherche scorerCandidats(CandidatRacine<T_TableauJeu>*, int32_t, int32_t, int32_t, bool,
+                                         TableTransposition&, const std::atomic<bool>*, int);
 
 } // namespace pelumar

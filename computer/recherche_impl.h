@@ -1,0 +1,184 @@
+// The body of Recherche, for the files that instantiate it.
+#pragma once
+
+#include "computer/pioche.h"
+#include "computer/recherche.h"
+
+#include <algorithm>
+
+namespace pelumar {
+
+namespace detail {
+
+// Below this remaining depth the table costs more than it saves: a probe is
+// a likely cache miss, and so near the leaves it seldom answers.
+inline constexpr int32_t ProfondeurTable = 4;
+
+} // namespace detail
+
+template <class P, class E>
+bool Recherche<P, E>::doitArreter()
+{
+    if ((compte_.noeuds & 1023) == 0
+        && ((arret_ && arret_->load(std::memory_order_relaxed)) || abandon_.load(std::memory_order_relaxed)
+            || (echeance_ && echeance_->depassee())))
+        interrompue_ = true;
+    return interrompue_;
+}
+
+template <class P, class E>
+int32_t Recherche<P, E>::negamax(const P& jeu, int32_t joueur, int32_t profondeur, int32_t alpha, int32_t beta)
+{
+    return joueur == 1 ? chercher<1>(jeu, nullptr, profondeur, alpha, beta)
+                       : chercher<2>(jeu, nullptr, profondeur, alpha, beta);
+}
+
+// One ply left: the best store difference after one move, the boards never
+// kept. The hole that last reached beta here is tried first, so that a
+// cut-off costs one move.
+template <class P, class E>
+template <int32_t J>
+int32_t Recherche<P, E>::frontiere(const P& jeu, int32_t beta)
+{
+    uint8_t& tueur = tueur_[1][J];
+    const Gains<P, J> coups(jeu);
+    int32_t meilleur = -Infini;
+    int32_t joues = 0;
+    auto essayer = [&](uint8_t trou) {
+        int32_t d;
+        if (!coups.differenceApres(trou, d))
+            return false;
+        ++joues;
+        meilleur = std::max(meilleur, d);
+        if (meilleur < beta)
+            return false;
+        tueur = trou;
+        ++compte_.coupures;
+        compte_.coupuresPremier += joues == 1;
+        return true;
+    };
+    if (tueur != 0 && essayer(tueur))
+        return meilleur;
+    for (uint8_t trou = 1; trou <= NbTrous; ++trou)
+        if (trou != tueur && essayer(trou))
+            return meilleur;
+    return joues > 0 ? meilleur : difference(jeu, J);
+}
+
+// Probe, then the moves as the picker hands them, then store.
+template <class P, class E>
+template <int32_t J>
+int32_t Recherche<P, E>::chercher(const P& jeu, const Empreinte* empreinte, int32_t profondeur, int32_t alpha,
+                                  int32_t beta)
+{
+    ++compte_.noeuds;
+    if (doitArreter())
+        return E::template horizon<J>(jeu);
+    if (profondeur <= 0) {
+        if constexpr (!E::exacte)
+            horizon_ = true;
+        return E::template horizon<J>(jeu);
+    }
+    if constexpr (E::exacte) {
+        if (profondeur == 1)
+            return frontiere<J>(jeu, beta);
+    }
+
+    // What the table knows: a value at this very depth, or a move to try first.
+    Empreinte propre;
+    uint8_t coupTable = 0;
+    const bool memorisable = profondeur >= detail::ProfondeurTable;
+    if (memorisable) {
+        if (!empreinte) {
+            propre = pelumar::empreinte(jeu, J);
+            empreinte = &propre;
+        }
+        EntreeTT e;
+        if (empreinte->valide && table_.sonder(*empreinte, profondeur, e, coupTable) && e.borne != Borne::Aucune) {
+            if (e.borne == Borne::Exacte || (e.borne == Borne::Inferieure && e.valeur >= beta)
+                || (e.borne == Borne::Superieure && e.valeur <= alpha)) {
+                if constexpr (!E::exacte)
+                    horizon_ = horizon_ || !e.resolue;
+                return e.valeur;
+            }
+        }
+    }
+
+    // Whether this node's own value owes anything to the horizon.
+    const bool horizonAvant = horizon_;
+    if constexpr (!E::exacte)
+        horizon_ = false;
+
+    const int32_t alphaDepart = alpha;
+    int32_t meilleur = -Infini;
+    uint8_t meilleurTrou = 0;
+    int32_t recherches = 0;
+    uint8_t& tueur = tueur_[std::min(profondeur, 63)][J];
+    PiocheCoups<P, J> pioche(jeu, coupTable, tueur, profondeur - 1 >= detail::ProfondeurTable ? &table_ : nullptr);
+    while (const Enfant<P>* c = pioche.suivant()) {
+        const Empreinte* e = c->aEmpreinte ? &c->empreinte : nullptr;
+        int32_t v;
+        if (recherches++ == 0) {
+            v = -chercher<3 - J>(c->jeu, e, profondeur - 1, -beta, -alpha);
+        } else {
+            // A null window proves the move no better; re-search if it is.
+            v = -chercher<3 - J>(c->jeu, e, profondeur - 1, -alpha - 1, -alpha);
+            if (v > alpha && v < beta)
+                v = -chercher<3 - J>(c->jeu, e, profondeur - 1, -beta, -alpha);
+        }
+        if (v > meilleur) {
+            meilleur = v;
+            meilleurTrou = c->trou;
+            alpha = std::max(alpha, v);
+        }
+        if (alpha >= beta) {
+            tueur = meilleurTrou;
+            ++compte_.coupures;
+            compte_.coupuresPremier += recherches == 1;
+            break;
+        }
+    }
+    if (recherches == 0) {
+        horizon_ = horizonAvant;
+        return E::template finale<J>(jeu);
+    }
+
+    const bool resolue = !horizon_;
+    if constexpr (!E::exacte)
+        horizon_ = horizonAvant || horizon_;
+    if (memorisable && empreinte->valide && !interrompue_) {
+        const Borne borne = meilleur <= alphaDepart ? Borne::Superieure
+                            : meilleur >= beta      ? Borne::Inferieure
+                                                    : Borne::Exacte;
+        table_.ranger(*empreinte, profondeur, meilleur, borne, meilleurTrou, resolue);
+    }
+    return meilleur;
+}
+
+template <class P, class E>
+int32_t Recherche<P, E>::mtdf(const P& jeu, int32_t joueur, int32_t profondeur, int32_t estimation, int32_t plafond)
+{
+    const Empreinte e = empreinte(jeu, joueur);
+    int32_t g = std::min(estimation, plafond - 1);
+    int32_t inferieure = -Infini, superieure = Infini;
+    while (inferieure < superieure && inferieure < plafond && !interrompue_) {
+        const int32_t beta = g == inferieure ? g + 1 : g;
+        g = joueur == 1 ? chercher<1>(jeu, &e, profondeur, beta - 1, beta)
+                        : chercher<2>(jeu, &e, profondeur, beta - 1, beta);
+        if (g < beta)
+            superieure = g;
+        else
+            inferieure = g;
+    }
+    return g;
+}
+
+template <class P, class E>
+int32_t Recherche<P, E>::valeurExacte(const P& jeu, int32_t joueur, int32_t profondeur)
+{
+    for (int32_t p = 2 - profondeur % 2; p < profondeur; p += 2)
+        negamax(jeu, joueur, p, -Infini, Infini);
+    return negamax(jeu, joueur, profondeur, -Infini, Infini);
+}
+
+} // namespace pelumar
