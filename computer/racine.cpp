@@ -1,18 +1,18 @@
 #include "computer/racine.h"
 
+#include "computer/equipe.h"
 #include "computer/recherche_impl.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace pelumar {
 
 namespace {
-
-// Below this depth a candidate takes microseconds: a thread costs more.
-constexpr int32_t ProfondeurParallele = 6;
 
 // Scores below the second best never reach a list, so once two distinct
 // scores are known a candidate is only searched far enough to show it stays
@@ -20,11 +20,12 @@ constexpr int32_t ProfondeurParallele = 6;
 // candidate searched under an older, lower bar is still correctly placed.
 // A thread that takes a candidate while another is still searching one, with
 // only the best score known, would have no bar at all: it borrows the best
-// score as a provisional bar, and the candidates left below it are checked
-// against the true second best once the iteration is over.
-// A thread left with no candidate to take searches the other's, under the
-// same bar, rather than wait: the two share the table, the first to finish
-// gives the score and the other gives up.
+// score as a provisional bar, and a candidate left below it is searched again
+// under the true bar of the moment (the second best, or none) by whichever
+// thread is free first, or once the iteration is over.
+// A thread left with nothing else to do searches the other's candidate, under
+// the same bar, rather than wait: the two share the table, the first to
+// finish gives the score and the other gives up.
 template <class P>
 class Iteration {
 public:
@@ -39,6 +40,7 @@ public:
     {
         for (;;) {
             int32_t i = -1;
+            int32_t estimation, tentative;
             {
                 std::lock_guard verrou(mutex_);
                 if (suivant_ < n_) {
@@ -51,6 +53,8 @@ public:
                         provisoire_[i] = true;
                     }
                     ++enCours_;
+                } else if ((i = aRevoir()) >= 0) {
+                    reprendreSous(i, v2_);
                 } else {
                     for (int32_t j = 0; j < n_ && i < 0; ++j)
                         if (chercheurs_[j][0] && !chercheurs_[j][1] && !fait_[j])
@@ -59,44 +63,60 @@ public:
                         return;
                 }
                 chercheurs_[i][chercheurs_[i][0] ? 1 : 0] = &recherche;
+                // The last score is the guess; read here, where it is written.
+                estimation = candidats_[ordre_[i]].valeur;
+                tentative = tentative_[i];
             }
-            chercher(recherche, i);
+            chercher(recherche, i, estimation, tentative);
         }
     }
 
-    // Candidates left below a provisional bar that the second best does not
-    // clear, searched again under the true bar.
+    // What is still left below a provisional bar once both threads are done.
     void revoir(Recherche<P>& recherche)
     {
-        for (int32_t i = 0; i < n_; ++i) {
-            if (aRevoir_[i] && candidats_[ordre_[i]].valeur >= v2_) {
-                barre_[i] = v2_;
-                provisoire_[i] = false;
-                fait_[i] = false;
-                chercheurs_[i] = {&recherche, nullptr};
-                ++enCours_;
-                chercher(recherche, i);
-            }
+        for (int32_t i; (i = aRevoir()) >= 0;) {
+            reprendreSous(i, v2_);
+            chercheurs_[i] = {&recherche, nullptr};
+            chercher(recherche, i, candidats_[ordre_[i]].valeur, tentative_[i]);
         }
     }
 
 private:
+    // A candidate left below a provisional bar that the second best does not
+    // clear, or -1. Under the mutex, or once the threads are done.
+    int32_t aRevoir() const
+    {
+        for (int32_t j = 0; j < n_; ++j)
+            if (aRevoir_[j] && fait_[j] && candidats_[ordre_[j]].valeur >= v2_)
+                return j;
+        return -1;
+    }
+
+    void reprendreSous(int32_t i, int32_t barre)
+    {
+        aRevoir_[i] = false;
+        barre_[i] = barre;
+        provisoire_[i] = false;
+        fait_[i] = false;
+        ++tentative_[i];
+        ++enCours_;
+    }
+
     // Scores candidate i under its bar; below it the score is only an upper
     // bound.
-    void chercher(Recherche<P>& recherche, int32_t i)
+    void chercher(Recherche<P>& recherche, int32_t i, int32_t estimation, int32_t tentative)
     {
-        CandidatRacine<P>& c = candidats_[ordre_[i]];
-        // The last score is the guess; a result at or above -barre + 1 means
-        // a score below the bar.
+        // A result at or above -barre + 1 means a score below the bar.
         const int32_t barre = barre_[i];
-        const int32_t valeur =
-            -recherche.mtdf(c.jeu, adversaire_, profondeur_, -c.valeur, barre > -Infini ? -barre + 1 : Infini);
+        const int32_t valeur = -recherche.mtdf(candidats_[ordre_[i]].jeu, adversaire_, profondeur_, -estimation,
+                                               barre > -Infini ? -barre + 1 : Infini);
         std::lock_guard verrou(mutex_);
         for (Recherche<P>*& r : chercheurs_[i])
             if (r == &recherche)
                 r = nullptr;
-        if (fait_[i]) {
-            // The other thread was first: this search gave up or came too late.
+        if (fait_[i] || tentative != tentative_[i]) {
+            // The other thread was first: this search gave up or came too
+            // late, maybe so late that the candidate is searched again.
             recherche.reprendre();
             return;
         }
@@ -105,7 +125,7 @@ private:
             if (r)
                 r->abandonner();
         --enCours_;
-        c.valeur = valeur;
+        candidats_[ordre_[i]].valeur = valeur;
         aRevoir_[i] = provisoire_[i] && valeur < barre;
         if (valeur > v1_) {
             v2_ = v1_;
@@ -123,7 +143,7 @@ private:
     int32_t suivant_ = 0;                 // the next candidate to take
     int32_t v1_ = -Infini, v2_ = -Infini; // best and second-best exact scores so far
     int32_t enCours_ = 0;                 // candidates taken and not yet scored
-    std::array<int32_t, 9> barre_{};
+    std::array<int32_t, 9> barre_{}, tentative_{};
     std::array<bool, 9> provisoire_{}, aRevoir_{}, fait_{};
     std::array<std::array<Recherche<P>*, 2>, 9> chercheurs_{}; // who searches each candidate: its taker, a helper
 };
@@ -141,15 +161,20 @@ CompteRecherche scorerCandidats(CandidatRacine<P>* candidats, int32_t n, int32_t
         ordre[i] = i;
     table.nouvelleRecherche();
     Recherche<P> principale(table, arret), aide(table, arret);
+    // The second thread, for the whole search: both share every iteration.
+    std::optional<EquipeRecherche> equipe;
+    if (fils >= 2 && n >= 2)
+        equipe.emplace();
 
     // Earlier iterations only order the candidates; same parity as the final
     // depth, whose values they resemble most.
     for (int32_t p = profondeur <= 2 ? profondeur : 2 - profondeur % 2; p <= profondeur; p += 2) {
         Iteration<P> iteration(candidats, ordre, n, adversaire, p, deuxMeilleurs);
-        if (fils >= 2 && p >= ProfondeurParallele && n >= 2) {
-            std::thread second([&] { iteration.travailler(aide); });
+        if (equipe) {
+            const std::function<void()> tache = [&] { iteration.travailler(aide); };
+            equipe->lancer(tache);
             iteration.travailler(principale);
-            second.join();
+            equipe->attendre();
             iteration.revoir(principale);
         } else {
             iteration.travailler(principale);
