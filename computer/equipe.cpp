@@ -1,61 +1,113 @@
 #include "computer/equipe.h"
 
+#include <mutex>
+#include <thread>
+#include <vector>
+
 namespace pelumar {
 
 namespace {
 
-// Spins on `compteur` until it differs from `vu`, then sleeps on it. A few
-// tens of microseconds of spinning cover the gap between two iterations.
-uint32_t attendreChangement(const std::atomic<uint32_t>& compteur, uint32_t vu)
+// Waits until `etat` leaves `vu`: spins a while, since within a search the
+// next piece of work comes within microseconds, then sleeps.
+uint32_t attendreChangement(const std::atomic<uint32_t>& etat, uint32_t vu)
 {
     for (int i = 0; i < 20000; ++i) {
-        const uint32_t v = compteur.load(std::memory_order_acquire);
-        if (v != vu)
-            return v;
+        const uint32_t e = etat.load(std::memory_order_acquire);
+        if (e != vu)
+            return e;
 #if defined(__x86_64__) || defined(__i386__)
         __builtin_ia32_pause();
 #endif
     }
-    compteur.wait(vu, std::memory_order_acquire);
-    return compteur.load(std::memory_order_acquire);
+    etat.wait(vu, std::memory_order_acquire);
+    return etat.load(std::memory_order_acquire);
 }
 
 } // namespace
 
-EquipeRecherche::EquipeRecherche() : fil_([this] { boucle(); }) {}
+struct AideRecherche::Fil {
+    std::thread fil;
+};
 
-EquipeRecherche::~EquipeRecherche()
+// At most this many helpers: one per search that runs at the same time.
+class PoolAides {
+public:
+    static PoolAides& instance()
+    {
+        static PoolAides pool;
+        return pool;
+    }
+
+    AideRecherche* emprunter()
+    {
+        std::lock_guard verrou(mutex_);
+        for (auto& aide : aides_)
+            if (!aide->pretee_.exchange(true))
+                return aide.get();
+        if (aides_.size() >= 8)
+            return nullptr;
+        aides_.push_back(std::make_unique<AideRecherche>());
+        aides_.back()->pretee_ = true;
+        return aides_.back().get();
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<AideRecherche>> aides_;
+};
+
+AideRecherche::Pret AideRecherche::emprunter() { return Pret(PoolAides::instance().emprunter()); }
+
+void AideRecherche::Rendre::operator()(AideRecherche* aide) const noexcept
 {
-    fin_.store(true, std::memory_order_relaxed);
-    lancees_.fetch_add(1, std::memory_order_release);
-    lancees_.notify_one();
-    fil_.join();
+    aide->pretee_.store(false, std::memory_order_release);
 }
 
-void EquipeRecherche::lancer(const std::function<void()>& tache)
+AideRecherche::AideRecherche() : fil_(std::make_unique<Fil>())
+{
+    fil_->fil = std::thread([this] { boucle(); });
+}
+
+AideRecherche::~AideRecherche()
+{
+    etat_.store(Fin, std::memory_order_release);
+    etat_.notify_one();
+    fil_->fil.join();
+}
+
+void AideRecherche::proposer(const std::function<void()>& tache) noexcept
 {
     tache_ = &tache;
-    lancees_.fetch_add(1, std::memory_order_release);
-    lancees_.notify_one();
+    etat_.store(Proposee, std::memory_order_release);
+    etat_.notify_one();
 }
 
-void EquipeRecherche::attendre()
+void AideRecherche::retirer() noexcept
 {
-    const uint32_t attendu = lancees_.load(std::memory_order_relaxed);
-    for (uint32_t f = finies_.load(std::memory_order_acquire); f != attendu;)
-        f = attendreChangement(finies_, f);
+    uint32_t attendu = Proposee;
+    if (!etat_.compare_exchange_strong(attendu, Libre, std::memory_order_acq_rel)) {
+        for (uint32_t e = attendu; e != Finie;)
+            e = attendreChangement(etat_, e);
+        etat_.store(Libre, std::memory_order_relaxed);
+    }
 }
 
-void EquipeRecherche::boucle()
+void AideRecherche::boucle()
 {
-    uint32_t vues = 0;
-    for (;;) {
-        vues = attendreChangement(lancees_, vues);
-        if (fin_.load(std::memory_order_relaxed))
+    for (uint32_t e = Libre;;) {
+        e = attendreChangement(etat_, e);
+        if (e == Fin)
             return;
+        uint32_t attendu = Proposee;
+        if (e != Proposee || !etat_.compare_exchange_strong(attendu, Prise, std::memory_order_acq_rel)) {
+            e = etat_.load(std::memory_order_acquire);
+            continue;
+        }
         (*tache_)();
-        finies_.store(vues, std::memory_order_release);
-        finies_.notify_one();
+        etat_.store(Finie, std::memory_order_release);
+        etat_.notify_one();
+        e = Finie;
     }
 }
 

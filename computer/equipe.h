@@ -1,37 +1,48 @@
-// A helper thread that lives as long as a search: started once, handed one
-// task after another, each as soon as it is there. Between two tasks it spins
-// a while before it sleeps, so that even the first, shortest iterations of a
-// search can be shared.
+// The threads that help the searches. Each, once started, lives as long as
+// the program: it sleeps while no search needs it, and is lent to one search
+// at a time, which offers it each piece of work as it comes. The search never
+// waits for a helper that has not started the work: it takes the work back
+// and does it alone, so that a late helper (a busy machine) costs nothing.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <thread>
+#include <memory>
 
 namespace pelumar {
 
-class EquipeRecherche {
+class AideRecherche {
 public:
-    EquipeRecherche();
-    ~EquipeRecherche(); // waits for the task in hand, then ends the thread
+    // A helper lent to this search, back to the pool when it is destroyed;
+    // null when there is none to lend (more searches than helpers allowed).
+    struct Rendre {
+        void operator()(AideRecherche* aide) const noexcept;
+    };
+    using Pret = std::unique_ptr<AideRecherche, Rendre>;
+    static Pret emprunter();
 
-    EquipeRecherche(const EquipeRecherche&) = delete;
-    EquipeRecherche& operator=(const EquipeRecherche&) = delete;
+    // Offers `tache`; the helper runs it if it gets to it before retirer().
+    void proposer(const std::function<void()>& tache) noexcept;
+    // Takes the offer back: returns once the helper is not running the task,
+    // which it then either finished or never started.
+    void retirer() noexcept;
 
-    // Hands `tache` to the helper; it must outlive attendre().
-    void lancer(const std::function<void()>& tache);
-    // Returns once the helper has finished the task handed over last.
-    void attendre();
+    AideRecherche();
+    ~AideRecherche(); // ends the thread
+    AideRecherche(const AideRecherche&) = delete;
+    AideRecherche& operator=(const AideRecherche&) = delete;
 
 private:
+    enum Etat : uint32_t { Libre, Proposee, Prise, Finie, Fin };
     void boucle();
 
     const std::function<void()>* tache_ = nullptr;
-    std::atomic<uint32_t> lancees_{0}; // tasks handed over; odd bit patterns mean nothing
-    std::atomic<uint32_t> finies_{0};
-    std::atomic<bool> fin_{false};
-    std::thread fil_;
+    std::atomic<uint32_t> etat_{Libre};
+    std::atomic<bool> pretee_{false};
+    struct Fil;
+    std::unique_ptr<Fil> fil_;
+    friend class PoolAides;
 };
 
 } // namespace pelumar

@@ -7,7 +7,6 @@
 #include <array>
 #include <functional>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 namespace pelumar {
@@ -162,9 +161,9 @@ CompteRecherche scorerCandidats(CandidatRacine<P>* candidats, int32_t n, int32_t
     table.nouvelleRecherche();
     Recherche<P> principale(table, arret), aide(table, arret);
     // The second thread, for the whole search: both share every iteration.
-    std::optional<EquipeRecherche> equipe;
+    AideRecherche::Pret equipe;
     if (fils >= 2 && n >= 2)
-        equipe.emplace();
+        equipe = AideRecherche::emprunter();
 
     // Earlier iterations only order the candidates; same parity as the final
     // depth, whose values they resemble most.
@@ -172,9 +171,9 @@ CompteRecherche scorerCandidats(CandidatRacine<P>* candidats, int32_t n, int32_t
         Iteration<P> iteration(candidats, ordre, n, adversaire, p, deuxMeilleurs);
         if (equipe) {
             const std::function<void()> tache = [&] { iteration.travailler(aide); };
-            equipe->lancer(tache);
+            equipe->proposer(tache);
             iteration.travailler(principale);
-            equipe->attendre();
+            equipe->retirer();
             iteration.revoir(principale);
         } else {
             iteration.travailler(principale);

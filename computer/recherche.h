@@ -20,7 +20,9 @@ namespace pelumar {
 inline constexpr int32_t Infini = 1000000000;
 
 // The plain minimax's leaf: the store difference, seen by the side to move,
-// at the horizon and where the side to move has no move alike.
+// at the horizon and where the side to move has no move alike. `exacte`
+// gives the exact levels' search its shortcuts: the last ply as store
+// differences only, and no record of whether the horizon was reached.
 struct EvaluationExacte {
     static constexpr bool exacte = true;
     template <int32_t J, class P>
@@ -71,6 +73,9 @@ public:
         interrompue_ = false;
     }
     bool interrompue() const { return interrompue_; }
+    // Whether `arret` and `echeance` are heeded (they are unless told
+    // otherwise): a search that must complete whatever the time turns it off.
+    void surveiller(bool oui) { surveillee_ = oui; }
 
     // Whether the searches since the last call valued a position at the
     // horizon rather than at the end of the game; false means their values
@@ -94,6 +99,7 @@ private:
     const T_Echeance* echeance_;
     CompteRecherche compte_;
     bool interrompue_ = false;
+    bool surveillee_ = true;
     bool horizon_ = false;
     std::atomic<bool> abandon_{false};
     // The hole of the last cut-off, per remaining depth and player: tried

@@ -20,8 +20,9 @@ template <class P, class E>
 bool Recherche<P, E>::doitArreter()
 {
     if ((compte_.noeuds & 1023) == 0
-        && ((arret_ && arret_->load(std::memory_order_relaxed)) || abandon_.load(std::memory_order_relaxed)
-            || (echeance_ && echeance_->depassee())))
+        && (abandon_.load(std::memory_order_relaxed)
+            || (surveillee_
+                && ((arret_ && arret_->load(std::memory_order_relaxed)) || (echeance_ && echeance_->depassee())))))
         interrompue_ = true;
     return interrompue_;
 }

@@ -6,6 +6,8 @@
 #include "computer/minmax.h"
 #include "jeu/revue.h"
 #include "rules/jouer.h"
+#include "tools/match.h"
+#include "tools/penser.h"
 #include "tools/raisons.h"
 
 #include <algorithm>
@@ -327,6 +329,26 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             }
             lecteur.fin();
             return banc(prof, fils, precision);
+        }
+        if (commande == "think") {
+            const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;
+            const int32_t ms = lecteur.entier("milliseconds", 0, limites_.penserMaxMs);
+            const T_TableauJeu jeu = lecteur.position();
+            lecteur.fin();
+            return repondrePenser(jeu, cpuJ1, ms);
+        }
+        if (commande == "match") {
+            const std::string_view premier = lecteur.mot("first setting");
+            const std::string_view second = lecteur.mot("second setting");
+            const int32_t paires = lecteur.entier("pairs", 1, limites_.pairesMax);
+            const int32_t plis = lecteur.estFini() ? 4 : lecteur.entier("opening plies", 0, 40);
+            const int32_t graine = lecteur.estFini() ? 1 : lecteur.entier("seed", 0, INT32_MAX);
+            lecteur.fin();
+            std::string lignes;
+            const auto ecrire = [&](const std::string& l) { sortie_ ? sortie_(l) : void(lignes += l + '\n'); };
+            const std::string bilan = repondreMatch(premier, second, paires, plis, static_cast<uint64_t>(graine),
+                                                    {limites_.rechercheMax, limites_.penserMaxMs}, ecrire);
+            return lignes + bilan;
         }
         return "error unknown command '" + std::string(commande.substr(0, 40)) + "'";
     } catch (const ErreurLigne& e) {
