@@ -149,8 +149,7 @@ T_ChoixMaitre approfondir(const P& jeu, const T_Echeance& echeance, const std::a
     Recherche<P, E> aide(table, &finAide);
     std::optional<std::thread> fil;
     if (fils >= 2 && n >= 2) {
-        fil.emplace([&] {
-            std::array<CoupRacine<P>, NbTrous> siens = coups;
+        fil.emplace([&, siens = coups]() mutable {
             for (int32_t p = 2; p <= profondeurMax && !finAide.load(std::memory_order_relaxed);) {
                 const auto r = chercherRacine(aide, siens, n, 3 - J, p);
                 if (!r)

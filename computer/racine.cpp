@@ -39,7 +39,7 @@ public:
     {
         for (;;) {
             int32_t i = -1;
-            int32_t estimation, tentative;
+            int32_t estimation, tentative, barre;
             {
                 std::lock_guard verrou(mutex_);
                 if (suivant_ < n_) {
@@ -65,8 +65,9 @@ public:
                 // The last score is the guess; read here, where it is written.
                 estimation = candidats_[ordre_[i]].valeur;
                 tentative = tentative_[i];
+                barre = barre_[i];
             }
-            chercher(recherche, i, estimation, tentative);
+            chercher(recherche, i, estimation, tentative, barre);
         }
     }
 
@@ -76,7 +77,7 @@ public:
         for (int32_t i; (i = aRevoir()) >= 0;) {
             reprendreSous(i, v2_);
             chercheurs_[i] = {&recherche, nullptr};
-            chercher(recherche, i, candidats_[ordre_[i]].valeur, tentative_[i]);
+            chercher(recherche, i, candidats_[ordre_[i]].valeur, tentative_[i], barre_[i]);
         }
     }
 
@@ -103,10 +104,11 @@ private:
 
     // Scores candidate i under its bar; below it the score is only an upper
     // bound.
-    void chercher(Recherche<P>& recherche, int32_t i, int32_t estimation, int32_t tentative)
+    // What it needs of the shared state is read under the mutex when the
+    // candidate is taken: the other thread may take it up again meanwhile.
+    void chercher(Recherche<P>& recherche, int32_t i, int32_t estimation, int32_t tentative, int32_t barre)
     {
         // A result at or above -barre + 1 means a score below the bar.
-        const int32_t barre = barre_[i];
         const int32_t valeur = -recherche.mtdf(candidats_[ordre_[i]].jeu, adversaire_, profondeur_, -estimation,
                                                barre > -Infini ? -barre + 1 : Infini);
         std::lock_guard verrou(mutex_);

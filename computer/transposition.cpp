@@ -103,12 +103,13 @@ TableTransposition::TableTransposition(int bits) : masque_((uint64_t{1} << bits)
 bool TableTransposition::sonder(const Empreinte& e, int32_t profondeur, EntreeTT& trouvee, uint8_t& coup) const noexcept
 {
     const Seau& s = seaux_[e.h & masque_];
-    // A read between two equal even values of the sequence word saw no write.
+    // A read between two equal even values of the sequence word saw no
+    // write: a word of a write seen by an acquiring load brings the odd
+    // value stored before it into view. On x86 these loads are plain moves.
     const uint64_t sequence = s.mots[0].load(std::memory_order_acquire);
     uint64_t m[8];
     for (int i = 1; i < 8; ++i)
-        m[i] = s.mots[i].load(std::memory_order_relaxed);
-    std::atomic_thread_fence(std::memory_order_acquire);
+        m[i] = s.mots[i].load(std::memory_order_acquire);
     trouvee.borne = Borne::Aucune;
     if ((sequence & 1) != 0 || s.mots[0].load(std::memory_order_relaxed) != sequence)
         return false;
@@ -133,11 +134,11 @@ void TableTransposition::ranger(const Empreinte& e, int32_t profondeur, int32_t 
 {
     Seau& s = seaux_[e.h & masque_];
     // One writer at a time: a bucket another thread is writing keeps what
-    // that thread writes, and this fact is dropped.
+    // that thread writes, and this fact is dropped. Each word is stored with
+    // release, so that a reader who sees it sees the odd value before it.
     uint64_t sequence = s.mots[0].load(std::memory_order_relaxed);
     if ((sequence & 1) != 0 || !s.mots[0].compare_exchange_strong(sequence, sequence + 1, std::memory_order_relaxed))
         return;
-    std::atomic_thread_fence(std::memory_order_release);
     uint64_t m[8];
     for (int i = 1; i < 8; ++i)
         m[i] = s.mots[i].load(std::memory_order_relaxed);
@@ -149,12 +150,12 @@ void TableTransposition::ranger(const Empreinte& e, int32_t profondeur, int32_t 
                       ? 0
                       : 1;
     const uint32_t reste = emballerReste(profondeur, borne, coup, resolue, generation);
-    s.mots[1 + 3 * k].store(e.cle.mots[0], std::memory_order_relaxed);
-    s.mots[2 + 3 * k].store(e.cle.mots[1], std::memory_order_relaxed);
+    s.mots[1 + 3 * k].store(e.cle.mots[0], std::memory_order_release);
+    s.mots[2 + 3 * k].store(e.cle.mots[1], std::memory_order_release);
     s.mots[3 + 3 * k].store(e.cle.mots[2] | static_cast<uint64_t>(static_cast<uint16_t>(valeur)) << 48,
-                            std::memory_order_relaxed);
+                            std::memory_order_release);
     const uint64_t masque = uint64_t{0xFFFFFFFF} << (32 * k);
-    s.mots[7].store((m[7] & ~masque) | static_cast<uint64_t>(reste) << (32 * k), std::memory_order_relaxed);
+    s.mots[7].store((m[7] & ~masque) | static_cast<uint64_t>(reste) << (32 * k), std::memory_order_release);
     s.mots[0].store(sequence + 2, std::memory_order_release);
 }
 

@@ -47,7 +47,7 @@ class PenserMaitre : public ::testing::TestWithParam<int> {};
 
 TEST_P(PenserMaitre, PlaysTheBestHoleOfItsDeepestDepthWithinItsTime)
 {
-    const PositionBanc& p = positionsBanc()[static_cast<size_t>(GetParam())];
+    const PositionBanc p = positionsBanc()[static_cast<size_t>(GetParam())];
     TableTransposition table(16);
     for (int fils : {1, 2}) {
         const auto debut = Horloge::now();
