@@ -36,6 +36,9 @@ int32_t EvaluationMaitre::horizon(const PlateauOctets& p) noexcept
     const uint32_t rangee1 = detail::sommeOctets(p.mots[1] & ~uint64_t{0xFF}) + detail::sommeOctets(p.mots[2] & 0xFFFF);
     const int32_t chezMoi = static_cast<int32_t>(J == 1 ? rangee2 : rangee1);
     const int32_t chezLui = static_cast<int32_t>(J == 1 ? rangee1 : rangee2);
+    // A game that ended on the last ply is worth its result, not a guess.
+    if (chezMoi + chezLui == 0)
+        return valeurFinale(difference(p, J));
     const int32_t tuz = (J == 1 ? (p.tuzJ1() >= 1) - (p.tuzJ2() >= 1) : (p.tuzJ2() >= 1) - (p.tuzJ1() >= 1));
     return kazans + ValeurGraineChezSoi * (chezMoi - chezLui) + tuz * ValeurTuz * (chezMoi + chezLui) / GrainsTotal;
 }
