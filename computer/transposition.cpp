@@ -161,9 +161,10 @@ void TableTransposition::ranger(const Empreinte& e, int32_t profondeur, int32_t 
 
 void TableTransposition::vider() noexcept
 {
+    // No search uses the table: the buckets are made anew, all zero, which
+    // the compiler may write as one block.
     for (uint64_t i = 0; i <= masque_; ++i)
-        for (auto& mot : seaux_[i].mots)
-            mot.store(0, std::memory_order_relaxed);
+        new (&seaux_[i]) Seau{};
 }
 
 TableTransposition& tableTransposition()
