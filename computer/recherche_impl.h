@@ -66,7 +66,7 @@ int32_t Recherche<P, E>::frontiere(const P& jeu, int32_t beta)
     return joues > 0 ? meilleur : difference(jeu, J);
 }
 
-// Probe, then the moves as the picker hands them, then store.
+// Probe, loop, store.
 template <class P, class E>
 template <int32_t J>
 int32_t Recherche<P, E>::chercher(const P& jeu, const Empreinte* empreinte, int32_t profondeur, int32_t alpha,
@@ -85,31 +85,25 @@ int32_t Recherche<P, E>::chercher(const P& jeu, const Empreinte* empreinte, int3
             return frontiere<J>(jeu, beta);
     }
 
-    // What the table knows: a value at this very depth, or a move to try first.
+    // Probe: a value at this very depth ends the node, else a move to try first.
     Empreinte propre;
+    const Empreinte* cle = nullptr;
     uint8_t coupTable = 0;
-    const bool memorisable = profondeur >= detail::ProfondeurTable;
-    if (memorisable) {
-        if (!empreinte) {
-            propre = pelumar::empreinte(jeu, J);
-            empreinte = &propre;
-        }
-        EntreeTT e;
-        if (empreinte->valide && table_.sonder(*empreinte, profondeur, e, coupTable) && e.borne != Borne::Aucune) {
-            if (e.borne == Borne::Exacte || (e.borne == Borne::Inferieure && e.valeur >= beta)
-                || (e.borne == Borne::Superieure && e.valeur <= alpha)) {
-                if constexpr (!E::exacte)
-                    horizon_ = horizon_ || !e.resolue;
-                return e.valeur;
-            }
-        }
+    if (profondeur >= detail::ProfondeurTable) {
+        cle = empreinte ? empreinte : &(propre = pelumar::empreinte(jeu, J));
+        int32_t valeur;
+        if (!cle->valide)
+            cle = nullptr;
+        else if (sonder(*cle, profondeur, alpha, beta, coupTable, valeur))
+            return valeur;
     }
 
-    // Whether this node's own value owes anything to the horizon.
+    // Loop: the moves as the picker hands them, a null window for all but
+    // the first. Whether this node's value owes anything to the horizon is
+    // kept apart from its parent's.
     const bool horizonAvant = horizon_;
     if constexpr (!E::exacte)
         horizon_ = false;
-
     const int32_t alphaDepart = alpha;
     int32_t meilleur = -Infini;
     uint8_t meilleurTrou = 0;
@@ -144,16 +138,43 @@ int32_t Recherche<P, E>::chercher(const P& jeu, const Empreinte* empreinte, int3
         return E::template finale<J>(jeu);
     }
 
+    // Store.
     const bool resolue = !horizon_;
     if constexpr (!E::exacte)
         horizon_ = horizonAvant || horizon_;
-    if (memorisable && empreinte->valide && !interrompue_) {
-        const Borne borne = meilleur <= alphaDepart ? Borne::Superieure
-                            : meilleur >= beta      ? Borne::Inferieure
-                                                    : Borne::Exacte;
-        table_.ranger(*empreinte, profondeur, meilleur, borne, meilleurTrou, resolue);
-    }
+    if (cle && !interrompue_)
+        ranger(*cle, profondeur, alphaDepart, beta, meilleur, meilleurTrou, resolue);
     return meilleur;
+}
+
+// What the table knows of this position at this depth: true with the value
+// when it settles the node within (alpha, beta); the best move known at any
+// depth goes to `coup`.
+template <class P, class E>
+bool Recherche<P, E>::sonder(const Empreinte& cle, int32_t profondeur, int32_t alpha, int32_t beta, uint8_t& coup,
+                             int32_t& valeur)
+{
+    EntreeTT e;
+    if (!table_.sonder(cle, profondeur, e, coup) || e.borne == Borne::Aucune)
+        return false;
+    if (e.borne == Borne::Exacte || (e.borne == Borne::Inferieure && e.valeur >= beta)
+        || (e.borne == Borne::Superieure && e.valeur <= alpha)) {
+        if constexpr (!E::exacte)
+            horizon_ = horizon_ || !e.resolue;
+        valeur = e.valeur;
+        return true;
+    }
+    return false;
+}
+
+// The node's value as a bound or exact, as the window it was searched in
+// allows, and its best move.
+template <class P, class E>
+void Recherche<P, E>::ranger(const Empreinte& cle, int32_t profondeur, int32_t alpha, int32_t beta, int32_t meilleur,
+                             uint8_t meilleurTrou, bool resolue)
+{
+    const Borne borne = meilleur <= alpha ? Borne::Superieure : meilleur >= beta ? Borne::Inferieure : Borne::Exacte;
+    table_.ranger(cle, profondeur, meilleur, borne, meilleurTrou, resolue);
 }
 
 template <class P, class E>
