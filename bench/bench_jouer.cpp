@@ -3,6 +3,7 @@
 // tries them.
 #include "computer/coups.h"
 #include "rules/jouer.h"
+#include "rules/octets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,6 +50,33 @@ void BM_JouerSilencieux(benchmark::State& state)
     state.SetItemsProcessed(appels);
 }
 BENCHMARK(BM_JouerSilencieux);
+
+// The same moves on the search's byte board.
+void BM_JouerOctets(benchmark::State& state)
+{
+    std::vector<PlateauOctets> positions;
+    for (const T_TableauJeu& jeu : positionsMilieuDePartie(64))
+        versOctets(jeu, positions.emplace_back());
+    int64_t appels = 0;
+    for (auto _ : state) {
+        for (const auto& p : positions) {
+            for (int32_t joueur = 1; joueur <= 2; ++joueur) {
+                for (int32_t trou = 1; trou <= NbTrous; ++trou) {
+                    int32_t gagne = 0;
+                    PlateauOctets apres;
+                    const bool bon = jouerOctets(p, trou, joueur, apres, gagne);
+                    benchmark::DoNotOptimize(apres);
+                    benchmark::DoNotOptimize(gagne);
+                    benchmark::DoNotOptimize(bon);
+                }
+            }
+        }
+        appels += static_cast<int64_t>(positions.size()) * 18;
+    }
+    state.counters["appels/s"] = benchmark::Counter(static_cast<double>(appels), benchmark::Counter::kIsRate);
+    state.SetItemsProcessed(appels);
+}
+BENCHMARK(BM_JouerOctets);
 
 void BM_Perft5(benchmark::State& state)
 {

@@ -47,18 +47,32 @@ T_EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int
     const int32_t n = liste.n;
     e.coupsPossibles_.nb_coups = n;
 
-    std::array<CandidatRacine, 9> candidats;
-    for (int32_t k = 1; k <= n; ++k) {
-        CandidatRacine& c = candidats[k - 1];
-        c.jeu = liste.coups[k - 1].jeu;
-        c.valeur = difference(c.jeu, joueurCpu);
-        e.coupsPossibles_.coups[k] = liste.coups[k - 1].trou;
-    }
-    const CompteRecherche c = scorerCandidats(
-        candidats.data(), n, 3 - joueurCpu, prof < 0 ? 0 : prof, precision == Precision::DeuxMeilleursScores,
-        table ? *table : tableTransposition(), arret, fils > 0 ? fils : filsParDefaut());
     for (int32_t k = 1; k <= n; ++k)
-        e.tableauCoups[k] = {e.coupsPossibles_.coups[k], candidats[k - 1].valeur};
+        e.coupsPossibles_.coups[k] = liste.coups[k - 1].trou;
+    // The search plays on bytes when the board fits in them, as every board
+    // of a game does; the scores are the same either way.
+    std::array<int32_t, 9> valeurs{};
+    auto scorer = [&]<class P>(auto&& forme) {
+        std::array<CandidatRacine<P>, 9> candidats;
+        for (int32_t k = 0; k < n; ++k) {
+            forme(liste.coups[k].jeu, candidats[k].jeu);
+            candidats[k].valeur = difference(liste.coups[k].jeu, joueurCpu);
+        }
+        const CompteRecherche c = scorerCandidats(
+            candidats.data(), n, 3 - joueurCpu, prof < 0 ? 0 : prof, precision == Precision::DeuxMeilleursScores,
+            table ? *table : tableTransposition(), arret, fils > 0 ? fils : filsParDefaut());
+        for (int32_t k = 0; k < n; ++k)
+            valeurs[k] = candidats[k].valeur;
+        return c;
+    };
+    PlateauOctets octets;
+    const CompteRecherche c =
+        versOctets(jeu, octets)
+            ? scorer.template operator()<PlateauOctets>(
+                [](const T_TableauJeu& j, PlateauOctets& p) { versOctets(j, p); })
+            : scorer.template operator()<T_TableauJeu>([](const T_TableauJeu& j, T_TableauJeu& t) { t = j; });
+    for (int32_t k = 1; k <= n; ++k)
+        e.tableauCoups[k] = {e.coupsPossibles_.coups[k], valeurs[k - 1]};
     if (compte)
         *compte = c;
     classerCoupsCPU(e);

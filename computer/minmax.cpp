@@ -15,8 +15,10 @@ int32_t valeurMinMax(const T_TableauJeu& jeu, int32_t profondeur, bool estMax, b
     const int32_t aJouer = estMax ? joueurCpu : 3 - joueurCpu;
     TableTransposition& table = tableTransposition();
     table.nouvelleRecherche();
-    Recherche recherche(table, arret);
-    const int32_t v = recherche.valeurExacte(jeu, aJouer, profondeur < 0 ? 0 : profondeur);
+    const int32_t p = profondeur < 0 ? 0 : profondeur;
+    PlateauOctets octets;
+    const int32_t v = versOctets(jeu, octets) ? Recherche<PlateauOctets>(table, arret).valeurExacte(octets, aJouer, p)
+                                              : Recherche<T_TableauJeu>(table, arret).valeurExacte(jeu, aJouer, p);
     return estMax ? v : -v;
 }
 

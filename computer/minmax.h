@@ -2,6 +2,7 @@
 // computer minus opponent, by minimax to a given depth.
 #pragma once
 
+#include "computer/plateaux.h"
 #include "rules/tableau.h"
 
 #include <atomic>
@@ -23,13 +24,5 @@ int32_t ValeurMinMax(const T_TableauJeu& jeu, int32_t profondeur, bool estMax, i
 // returned is then meaningless and must be thrown away.
 int32_t valeurMinMax(const T_TableauJeu& jeu, int32_t profondeur, bool estMax, bool cpuEstJoueur1,
                      const std::atomic<bool>* arret = nullptr);
-
-// The leaf value seen by `joueur`: his store minus the other's. For the
-// computer it is the value of a position; for the search, the value for
-// the side to move.
-constexpr int32_t difference(const T_TableauJeu& jeu, int32_t joueur) noexcept
-{
-    return joueur == 1 ? jeu.GrainsJ1 - jeu.GrainsJ2 : jeu.GrainsJ2 - jeu.GrainsJ1;
-}
 
 } // namespace pelumar

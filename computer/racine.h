@@ -3,6 +3,7 @@
 
 #include "computer/compte.h"
 #include "computer/transposition.h"
+#include "rules/octets.h"
 #include "rules/tableau.h"
 
 #include <atomic>
@@ -10,8 +11,9 @@
 
 namespace pelumar {
 
+template <class P>
 struct CandidatRacine {
-    T_TableauJeu jeu; // the board after the candidate move, opponent to move
+    P jeu; // the board after the candidate move, opponent to move
     int32_t valeur = 0;
 };
 
@@ -20,7 +22,8 @@ struct CandidatRacine {
 // second-best value are exact; the others are upper bounds below the second
 // best. `fils` threads share the work (1 or 2); the scores do not depend on
 // it, only the time and the node count do. Returns what the search did.
-CompteRecherche scorerCandidats(CandidatRacine* candidats, int32_t n, int32_t adversaire, int32_t profondeur,
+template <class P>
+CompteRecherche scorerCandidats(CandidatRacine<P>* candidats, int32_t n, int32_t adversaire, int32_t profondeur,
                                 bool deuxMeilleurs, TableTransposition& table, const std::atomic<bool>* arret,
                                 int fils);
 

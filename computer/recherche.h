@@ -1,15 +1,16 @@
-// The search behind ValeurMinMax: negamax with alpha-beta, principal
-// variation windows and the transposition table. It gives exactly the values
-// of the plain full-width minimax: a leaf is the difference of the stores
-// seen by the side to move, the table answers only for the same position,
-// side and depth, and pruning only skips lines that cannot change a value
-// inside the window asked for.
+// The search behind every computer level: negamax with alpha-beta, principal
+// variation windows and the transposition table, written once for both forms
+// of the board and for any evaluation at the horizon. With the store
+// difference there (EvaluationExacte) it gives exactly the values of the plain
+// full-width minimax: the table answers only for the same position, side and
+// depth, and pruning only skips lines that cannot change a value inside the
+// window asked for.
 #pragma once
 
 #include "computer/compte.h"
-#include "computer/minmax.h"
+#include "computer/echeance.h"
+#include "computer/plateaux.h"
 #include "computer/transposition.h"
-#include "rules/tableau.h"
 
 #include <atomic>
 #include <cstdint>
@@ -18,26 +19,48 @@ namespace pelumar {
 
 inline constexpr int32_t Infini = 1000000000;
 
+// The plain minimax's leaf: the store difference, seen by the side to move,
+// at the horizon and where the side to move has no move alike. `exacte`
+// gives the exact levels' search its shortcuts: the last ply as store
+// differences only, and no record of whether the horizon was reached.
+struct EvaluationExacte {
+    static constexpr bool exacte = true;
+    template <int32_t J, class P>
+    static int32_t horizon(const P& p) noexcept
+    {
+        return difference(p, J);
+    }
+    template <int32_t J, class P>
+    static int32_t finale(const P& p) noexcept
+    {
+        return difference(p, J);
+    }
+};
+
 // Aligned to its own cache lines: two searches run side by side.
+template <class P, class E = EvaluationExacte>
 class alignas(128) Recherche {
 public:
-    explicit Recherche(TableTransposition& table, const std::atomic<bool>* arret = nullptr)
-        : table_(table), arret_(arret)
+    // `arret` and `echeance`, when given, make the search give up: when the
+    // flag is set, or once the time is past.
+    explicit Recherche(TableTransposition& table, const std::atomic<bool>* arret = nullptr,
+                       const T_Echeance* echeance = nullptr)
+        : table_(table), arret_(arret), echeance_(echeance)
     {
     }
 
-    // The minimax value of `jeu` for `joueur` to move, `profondeur` plies
-    // deep. Exact when it lies strictly between alpha and beta; otherwise a
-    // bound on the same side of the window (fail-soft).
-    int32_t negamax(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur, int32_t alpha, int32_t beta);
+    // The value of `jeu` for `joueur` to move, `profondeur` plies deep. Exact
+    // when it lies strictly between alpha and beta; otherwise a bound on the
+    // same side of the window (fail-soft).
+    int32_t negamax(const P& jeu, int32_t joueur, int32_t profondeur, int32_t alpha, int32_t beta);
 
     // The exact value, deepening two plies at a time (the same parity as the
     // depth asked for) so that each iteration orders the moves of the next.
-    int32_t valeurExacte(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur);
+    int32_t valeurExacte(const P& jeu, int32_t joueur, int32_t profondeur);
 
     // The value by a series of null-window searches around `estimation`
     // (MTD(f)): exact when below `plafond`, else a lower bound at or above it.
-    int32_t mtdf(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur, int32_t estimation, int32_t plafond);
+    int32_t mtdf(const P& jeu, int32_t joueur, int32_t profondeur, int32_t estimation, int32_t plafond);
 
     const CompteRecherche& compte() const { return compte_; }
 
@@ -49,17 +72,38 @@ public:
         abandon_.store(false, std::memory_order_relaxed);
         interrompue_ = false;
     }
+    bool interrompue() const { return interrompue_; }
+    // Whether `arret` and `echeance` are heeded (they are unless told
+    // otherwise): a search that must complete whatever the time turns it off.
+    void surveiller(bool oui) { surveillee_ = oui; }
+
+    // Whether the searches since the last call valued a position at the
+    // horizon rather than at the end of the game; false means their values
+    // are those of the whole game tree. Kept only by inexact evaluations.
+    bool horizonAtteint()
+    {
+        const bool h = horizon_;
+        horizon_ = false;
+        return h;
+    }
 
 private:
-    int32_t chercher(const T_TableauJeu& jeu, const Empreinte* empreinte, int32_t joueur, int32_t profondeur,
-                     int32_t alpha, int32_t beta);
-    int32_t frontiere(const T_TableauJeu& jeu, int32_t joueur, int32_t beta);
+    template <int32_t J>
+    int32_t chercher(const P& jeu, const Empreinte* empreinte, int32_t profondeur, int32_t alpha, int32_t beta);
+    template <int32_t J>
+    int32_t frontiere(const P& jeu, int32_t beta);
+    bool sonder(const Empreinte& cle, int32_t profondeur, int32_t alpha, int32_t beta, uint8_t& coup, int32_t& valeur);
+    void ranger(const Empreinte& cle, int32_t profondeur, int32_t alpha, int32_t beta, int32_t meilleur,
+                uint8_t meilleurTrou, bool resolue);
     bool doitArreter();
 
     TableTransposition& table_;
     const std::atomic<bool>* arret_;
+    const T_Echeance* echeance_;
     CompteRecherche compte_;
     bool interrompue_ = false;
+    bool surveillee_ = true;
+    bool horizon_ = false;
     std::atomic<bool> abandon_{false};
     // The hole of the last cut-off, per remaining depth and player: tried
     // before the others are even played.

@@ -26,6 +26,7 @@ int main(int argc, char** argv)
     }
     std::ios::sync_with_stdio(false);
     pelumar::ProtocoleMoteur protocole;
+    protocole.ecrireAuFil([](const std::string& ligne) { std::cout << ligne << '\n' << std::flush; });
     std::string ligne;
     while (std::getline(std::cin, ligne)) {
         if (auto reponse = protocole.repondre(ligne))

@@ -7,6 +7,8 @@
 #include "jeu/revue.h"
 #include "rules/jouer.h"
 #include "tools/chargement.h"
+#include "tools/match.h"
+#include "tools/penser.h"
 #include "tools/raisons.h"
 
 #include <algorithm>
@@ -297,6 +299,30 @@ Commands:
       thread (the default) the node total is a signature: it changes only
       when the search changes. The game searches with two threads on two
       cores.
+  think <cpuIsPlayer1 0|1> <milliseconds> <pos>
+      -> <hole> depth <d> value <v> nodes <n>: the master level's move for
+      the computer within that time (up to 3600000), "none" when it has no
+      legal hole. It deepens one ply at a time and plays the best hole of the
+      deepest depth it completed (d plies from pos, its own move included;
+      at least 4 whatever the time), or stops sooner when every line has
+      been searched to the end of the game. v is its value for the computer
+      in tenths of a seed; beyond +-10000 the game is won or lost (by
+      (|v| - 10000) / 10 seeds). n counts both threads' positions.
+  match <first> <second> <pairs> [plies [seed]]
+      plays pairs of games between two settings, each one of
+        depth=D        an exact level at depth D, difficulty 100
+        master=MS      the master level at MS milliseconds a move
+        masterdepth=D  the master level searching D plies a move
+      Each pair starts from one random opening of `plies` legal moves
+      (default 4; drawn from `seed`, default 1), the first setting player 1
+      in its first game and player 2 in the second. One comment line per
+      game as it ends: "# game N opening <holes> first as player P: <first's
+      store>-<second's store> win|draw|loss in M moves, so far +W =D -L".
+      Then -> match <first> vs <second> games G wins W draws D losses L
+      score S % elo E [low, high]: the first setting's results, draws
+      counting half, and its Elo difference with its 95 % interval. The
+      same seed gives the same openings and the same games, but for the
+      master's moves at a time per move, which depend on the machine.
 
 Errors: a bad line answers "error" and one of these reasons, <...> standing
 for what varies; a word of the line is repeated up to its 80th character.
@@ -415,6 +441,26 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             }
             lecteur.fin();
             return banc(prof, fils, precision);
+        }
+        if (commande == "think") {
+            const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;
+            const int32_t ms = lecteur.entier("milliseconds", 0, limites_.penserMaxMs);
+            const T_TableauJeu jeu = lecteur.position();
+            lecteur.fin();
+            return repondrePenser(jeu, cpuJ1, ms);
+        }
+        if (commande == "match") {
+            const std::string_view premier = lecteur.mot("first setting");
+            const std::string_view second = lecteur.mot("second setting");
+            const int32_t paires = lecteur.entier("pairs", 1, limites_.pairesMax);
+            const int32_t plis = lecteur.estFini() ? 4 : lecteur.entier("opening plies", 0, 40);
+            const int32_t graine = lecteur.estFini() ? 1 : lecteur.entier("seed", 0, INT32_MAX);
+            lecteur.fin();
+            std::string lignes;
+            const auto ecrire = [&](const std::string& l) { sortie_ ? sortie_(l) : void(lignes += l + '\n'); };
+            const std::string bilan = repondreMatch(premier, second, paires, plis, static_cast<uint64_t>(graine),
+                                                    {limites_.rechercheMax, limites_.penserMaxMs}, ecrire);
+            return lignes + bilan;
         }
         return "error unknown command '" + extrait(commande) + "'";
     } catch (const ErreurLigne& e) {

@@ -5,6 +5,7 @@
 #include "computer/banc.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@ struct LimitesProtocole {
     int32_t perftMax = 10;                  // deepest perft accepted
     int32_t rechercheMax = 14;              // deepest minmax / score / bench accepted
     int bitsTableBanc = BitsTableSignature; // the bench's table holds 2^bits buckets
+    int32_t penserMaxMs = 3600000;          // longest think, and time per move in a match
+    int32_t pairesMax = 100000;             // most pairs of games in a match
 };
 
 class ProtocoleMoteur {
@@ -29,6 +32,10 @@ public:
 
     static const char* aide();
 
+    // Where a long command writes the comment lines it has before its answer
+    // as they come (match: one per game); without one they lead the answer.
+    void ecrireAuFil(std::function<void(const std::string&)> sortie) { sortie_ = std::move(sortie); }
+
 private:
     std::string banc(int32_t profondeur, int fils, Precision precision);
 
@@ -36,6 +43,7 @@ private:
     // The bench's own table, made on first use: bench runs from a cleared
     // table and must not disturb the one the other commands share.
     std::unique_ptr<TableTransposition> tableBanc_;
+    std::function<void(const std::string&)> sortie_;
 };
 
 } // namespace pelumar

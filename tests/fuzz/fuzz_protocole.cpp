@@ -8,9 +8,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // Small limits keep every command quick whatever the fuzzer writes.
-    static pelumar::ProtocoleMoteur protocole(
-        pelumar::LimitesProtocole{.perftMax = 2, .rechercheMax = 2, .bitsTableBanc = 8});
+    // Small limits keep every command quick whatever the fuzzer writes: a
+    // think of a millisecond at most, and no match at all (a pair of games
+    // takes too long), only its reading.
+    static pelumar::ProtocoleMoteur protocole(pelumar::LimitesProtocole{
+        .perftMax = 2, .rechercheMax = 2, .bitsTableBanc = 8, .penserMaxMs = 1, .pairesMax = 0});
     std::string_view texte(reinterpret_cast<const char*>(data), size);
     while (!texte.empty()) {
         const size_t fin = texte.find('\n');

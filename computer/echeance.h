@@ -1,0 +1,39 @@
+// When a search must be over: a point in time that another thread may set or
+// move while the search runs. Until one is set there is no limit.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <limits>
+
+namespace pelumar {
+
+class T_Echeance {
+public:
+    using Horloge = std::chrono::steady_clock;
+
+    T_Echeance() = default; // no limit yet
+    explicit T_Echeance(Horloge::time_point t) noexcept { fixer(t); }
+
+    // Sets or moves the limit; safe from any thread while a search reads it.
+    void fixer(Horloge::time_point t) noexcept
+    {
+        ns_.store(t.time_since_epoch() / std::chrono::nanoseconds(1), std::memory_order_relaxed);
+    }
+    void fixerDans(Horloge::duration d) noexcept { fixer(Horloge::now() + d); }
+    // No limit again.
+    void lever() noexcept { ns_.store(SansLimite, std::memory_order_relaxed); }
+
+    bool limitee() const noexcept { return ns_.load(std::memory_order_relaxed) != SansLimite; }
+    bool depassee(Horloge::time_point maintenant = Horloge::now()) const noexcept
+    {
+        return maintenant.time_since_epoch() / std::chrono::nanoseconds(1) >= ns_.load(std::memory_order_relaxed);
+    }
+
+private:
+    static constexpr int64_t SansLimite = std::numeric_limits<int64_t>::max();
+    std::atomic<int64_t> ns_{SansLimite};
+};
+
+} // namespace pelumar

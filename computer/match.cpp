@@ -1,0 +1,186 @@
+#include "computer/match.h"
+
+#include "computer/choix.h"
+#include "computer/coups.h"
+#include "computer/hasard.h"
+#include "computer/maitre.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <random>
+#include <stdexcept>
+
+namespace pelumar {
+
+std::string T_Reglage::nom() const
+{
+    switch (genre) {
+    case Genre::Profondeur:
+        return "depth=" + std::to_string(valeur);
+    case Genre::Maitre:
+        return "master=" + std::to_string(valeur);
+    case Genre::MaitreProfondeur:
+        return "masterdepth=" + std::to_string(valeur);
+    }
+    return {};
+}
+
+T_Reglage T_Reglage::lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax)
+{
+    const size_t egal = mot.find('=');
+    const std::string_view genre = mot.substr(0, egal);
+    T_Reglage r;
+    int32_t max;
+    if (genre == "depth") {
+        r.genre = Genre::Profondeur;
+        max = profondeurMax;
+    } else if (genre == "master") {
+        r.genre = Genre::Maitre;
+        max = millisecondesMax;
+    } else if (genre == "masterdepth") {
+        r.genre = Genre::MaitreProfondeur;
+        max = ProfondeurMaitreMax;
+    } else {
+        throw std::invalid_argument("a setting is depth=D, master=MS or masterdepth=D");
+    }
+    const int32_t min = r.genre == Genre::Maitre ? 1 : r.genre == Genre::MaitreProfondeur ? 1 : 0;
+    const std::string_view nombre = egal == std::string_view::npos ? std::string_view{} : mot.substr(egal + 1);
+    const auto [fin, ec] = std::from_chars(nombre.data(), nombre.data() + nombre.size(), r.valeur);
+    if (nombre.empty() || ec != std::errc() || fin != nombre.data() + nombre.size() || r.valeur < min || r.valeur > max)
+        throw std::invalid_argument(std::string(genre) + " must be " + std::to_string(min) + ".."
+                                    + std::to_string(max));
+    return r;
+}
+
+double eloDe(double score)
+{
+    if (score <= 0)
+        return -std::numeric_limits<double>::infinity();
+    if (score >= 1)
+        return std::numeric_limits<double>::infinity();
+    return -400.0 * std::log10(1.0 / score - 1.0);
+}
+
+// The interval from the spread of the games' results (1, 1/2, 0) about
+// their mean, as a normal law: score +- 1.96 standard errors.
+T_BilanMatch bilanMatch(int32_t victoires, int32_t nulles, int32_t defaites)
+{
+    T_BilanMatch b{victoires, nulles, defaites};
+    const double n = victoires + nulles + defaites;
+    if (n == 0)
+        return b;
+    const double s = (victoires + 0.5 * nulles) / n;
+    const double variance = (victoires * (1 - s) * (1 - s) + nulles * (0.5 - s) * (0.5 - s) + defaites * s * s) / n;
+    const double marge = 1.96 * std::sqrt(variance / n);
+    b.score = 100 * s;
+    b.elo = eloDe(s);
+    b.eloBas = eloDe(s - marge);
+    b.eloHaut = eloDe(s + marge);
+    return b;
+}
+
+namespace {
+
+// One side of the match: its setting, its table, its random draws.
+class Joueur {
+public:
+    Joueur(const T_Reglage& reglage, int fils) : reglage_(reglage), fils_(fils) {}
+
+    uint8_t choisir(const T_TableauJeu& jeu, bool joueur1, T_Hasard& hasard)
+    {
+        switch (reglage_.genre) {
+        case T_Reglage::Genre::Profondeur: {
+            const T_EvaluationCPU e = evaluerCoupsCPU(jeu, joueur1, reglage_.valeur, Precision::DeuxMeilleursScores,
+                                                      nullptr, nullptr, &table_, fils_);
+            return deciderCoupCPU(e, 100, hasard).trou;
+        }
+        case T_Reglage::Genre::Maitre:
+            return penserMaitre(jeu, joueur1,
+                                T_Echeance(T_Echeance::Horloge::now() + std::chrono::milliseconds(reglage_.valeur)),
+                                nullptr, &table_, fils_)
+                .trou;
+        case T_Reglage::Genre::MaitreProfondeur:
+            return penserMaitre(jeu, joueur1, T_Echeance(), nullptr, &table_, fils_, reglage_.valeur).trou;
+        }
+        return 0;
+    }
+
+private:
+    T_Reglage reglage_;
+    int fils_;
+    TableTransposition table_;
+};
+
+std::vector<uint8_t> ouvertureAuHasard(std::mt19937_64& alea, int32_t plis)
+{
+    for (;;) {
+        std::vector<uint8_t> trous;
+        T_TableauJeu jeu = positionDepart();
+        int32_t joueur = 1, gagne = 0;
+        for (int32_t k = 0; k < plis && gagne == PartieEnCours; ++k) {
+            const ListeCoups liste = listerCoups(jeu, joueur);
+            const CoupJoue& c = liste.coups[alea() % static_cast<uint64_t>(liste.n)];
+            trous.push_back(c.trou);
+            jeu = c.jeu;
+            gagne = c.gagne;
+            joueur = 3 - joueur;
+        }
+        if (gagne == PartieEnCours)
+            return trous;
+    }
+}
+
+} // namespace
+
+T_BilanMatch jouerMatch(const T_Reglage& premier, const T_Reglage& second, int32_t paires, int32_t plis,
+                        uint64_t graine, const std::function<void(const T_PartieMatch&)>& parPartie, int fils)
+{
+    std::mt19937_64 alea(graine);
+    HasardStandard hasard(graine ^ 0x9E3779B97F4A7C15ull);
+    auto a = std::make_unique<Joueur>(premier, fils);
+    auto b = std::make_unique<Joueur>(second, fils);
+    int32_t victoires = 0, nulles = 0, defaites = 0;
+    for (int32_t paire = 0; paire < paires; ++paire) {
+        const std::vector<uint8_t> ouverture = ouvertureAuHasard(alea, plis);
+        for (int32_t k = 0; k < 2; ++k) {
+            T_PartieMatch partie;
+            partie.numero = 2 * paire + k + 1;
+            partie.ouverture = ouverture;
+            partie.premierEstJoueur1 = k == 0;
+            T_TableauJeu jeu = positionDepart();
+            int32_t joueur = 1, gagne = PartieEnCours;
+            for (uint8_t trou : ouverture) {
+                bool bon;
+                jeu = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
+                joueur = 3 - joueur;
+            }
+            // The game ends when a move ends it; a side with no move (which
+            // play never leaves without ending the game) ends it too.
+            while (gagne == PartieEnCours) {
+                Joueur& qui = (joueur == 1) == partie.premierEstJoueur1 ? *a : *b;
+                const uint8_t trou = qui.choisir(jeu, joueur == 1, hasard);
+                if (trou == 0)
+                    break;
+                bool bon;
+                jeu = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
+                if (!bon)
+                    throw std::logic_error("match: the computer chose a hole Jouer refuses");
+                joueur = 3 - joueur;
+                ++partie.coups;
+            }
+            partie.kazanPremier = partie.premierEstJoueur1 ? jeu.GrainsJ1 : jeu.GrainsJ2;
+            partie.kazanSecond = partie.premierEstJoueur1 ? jeu.GrainsJ2 : jeu.GrainsJ1;
+            victoires += partie.kazanPremier > partie.kazanSecond;
+            nulles += partie.kazanPremier == partie.kazanSecond;
+            defaites += partie.kazanPremier < partie.kazanSecond;
+            if (parPartie)
+                parPartie(partie);
+        }
+    }
+    return bilanMatch(victoires, nulles, defaites);
+}
+
+} // namespace pelumar

@@ -1,0 +1,61 @@
+// Matches between two settings of the computer, to measure what a change to
+// the master level is worth: paired games from random openings, the colours
+// swapped within each pair, and the score as an Elo difference with its
+// uncertainty.
+#pragma once
+
+#include "rules/tableau.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelumar {
+
+// How one side plays: an exact level at a depth with difficulty 100 (the
+// best list, ties drawn at random), or the master level with a time per
+// move, or the master level searching a fixed depth (the same games on any
+// machine, for comparing versions of its evaluation).
+struct T_Reglage {
+    enum class Genre : uint8_t { Profondeur, Maitre, MaitreProfondeur };
+    Genre genre = Genre::Profondeur;
+    int32_t valeur = 0; // the depth, or the milliseconds per move
+
+    // "depth=10", "master=1000", "masterdepth=12": the engine tool's words.
+    std::string nom() const;
+    // Reads those words; throws std::invalid_argument with the reason.
+    static T_Reglage lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax);
+};
+
+struct T_PartieMatch {
+    int32_t numero = 0;             // from 1
+    std::vector<uint8_t> ouverture; // the opening's holes, player 1 first
+    bool premierEstJoueur1 = true;
+    int32_t kazanPremier = 0, kazanSecond = 0; // the final stores
+    int32_t coups = 0;                         // moves after the opening
+};
+
+struct T_BilanMatch {
+    int32_t victoires = 0, nulles = 0, defaites = 0; // the first setting's
+    double score = 0;                                // in %, draws counting half
+    double elo = 0, eloBas = 0, eloHaut = 0;         // and its 95 % interval; +-inf at 0 % or 100 %
+};
+
+// The Elo difference of a score (0..1), and the bilan of these results.
+double eloDe(double score);
+T_BilanMatch bilanMatch(int32_t victoires, int32_t nulles, int32_t defaites);
+
+// Plays `paires` pairs of games between `premier` and `second` from random
+// openings of `plis` plies (legal moves drawn from `graine`; an opening that
+// ends the game is drawn again), the first setting player 1 in the first game
+// of a pair and player 2 in the second. `parPartie` is told of each game as
+// it ends. The openings and the exact levels' draws follow from the seed; the
+// master's moves at a time per move also depend on the machine. Each side has
+// a transposition table of its own; searches use `fils` threads (0: both
+// cores), one game at a time.
+T_BilanMatch jouerMatch(const T_Reglage& premier, const T_Reglage& second, int32_t paires, int32_t plis,
+                        uint64_t graine, const std::function<void(const T_PartieMatch&)>& parPartie, int fils = 0);
+
+} // namespace pelumar

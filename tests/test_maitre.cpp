@@ -1,0 +1,141 @@
+// The master level: a legal hole whatever the time, the best of the deepest
+// depth it completed, an early end when the game is solved, and the deadline
+// and the stop flag heeded from another thread.
+#include "computer/banc.h"
+#include "computer/coups.h"
+#include "computer/maitre.h"
+#include "computer/minmax.h"
+#include "tests/plateau.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace pelumar;
+using namespace std::chrono_literals;
+using pelumar::test::plateau;
+
+namespace {
+
+using Horloge = T_Echeance::Horloge;
+
+bool legal(const T_TableauJeu& jeu, bool cpuJ1, uint8_t trou)
+{
+    const tcoups coups = coupsPossibles(jeu, cpuJ1 ? 1 : 2);
+    for (int32_t k = 1; k <= coups.nb_coups; ++k)
+        if (coups.coups[k] == trou)
+            return true;
+    return false;
+}
+
+// The hole is the best of the depth it reports: its value is the master's
+// fixed-depth value of the board, and the move leads to that value.
+void attendreMeilleurDeSaProfondeur(const T_TableauJeu& jeu, bool cpuJ1, const T_ChoixMaitre& c)
+{
+    const int32_t joueur = cpuJ1 ? 1 : 2;
+    ASSERT_TRUE(legal(jeu, cpuJ1, c.trou)) << test::decrire(jeu);
+    EXPECT_EQ(c.valeur, valeurMaitre(jeu, joueur, c.profondeur)) << test::decrire(jeu) << " depth " << c.profondeur;
+    int32_t gagne;
+    bool bon;
+    const T_TableauJeu apres = Jouer(c.trou, 3 - joueur, joueur, jeu, true, gagne, bon);
+    EXPECT_EQ(-valeurMaitre(apres, 3 - joueur, c.profondeur - 1), c.valeur)
+        << test::decrire(jeu) << " hole " << int(c.trou) << " depth " << c.profondeur;
+}
+
+class PenserMaitre : public ::testing::TestWithParam<int> {};
+
+TEST_P(PenserMaitre, PlaysTheBestHoleOfItsDeepestDepthWithinItsTime)
+{
+    const PositionBanc p = positionsBanc()[static_cast<size_t>(GetParam())];
+    TableTransposition table(16);
+    for (int fils : {1, 2}) {
+        const auto debut = Horloge::now();
+        const T_ChoixMaitre c = penserMaitre(p.jeu, p.cpuEstJoueur1, T_Echeance(debut + 40ms), nullptr, &table, fils);
+        // A generous margin: the machine may be busy; the search itself
+        // stops within a few hundred microseconds of its time.
+        EXPECT_LT(Horloge::now() - debut, 40ms + 400ms);
+        EXPECT_GE(c.profondeur, ProfondeurMaitreMin);
+        EXPECT_GT(c.noeuds, 0u);
+        attendreMeilleurDeSaProfondeur(p.jeu, p.cpuEstJoueur1, c);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maitre, PenserMaitre, ::testing::Values(0, 1, 5, 12, 17, 23));
+
+TEST(Maitre, AFixedDepthGivesTheFixedDepthValue)
+{
+    for (const PositionBanc& p : positionsBanc()) {
+        TableTransposition table(16);
+        const T_ChoixMaitre c = penserMaitre(p.jeu, p.cpuEstJoueur1, T_Echeance(), nullptr, &table, 2, 7);
+        EXPECT_EQ(c.profondeur, 7);
+        attendreMeilleurDeSaProfondeur(p.jeu, p.cpuEstJoueur1, c);
+    }
+}
+
+TEST(Maitre, AnswersALegalHoleWhenTheTimeIsAlreadyUpOrTheStopSet)
+{
+    const std::atomic<bool> arret{true};
+    for (const PositionBanc& p : positionsBanc()) {
+        const T_ChoixMaitre tard = penserMaitre(p.jeu, p.cpuEstJoueur1, T_Echeance(Horloge::now() - 1s));
+        EXPECT_TRUE(legal(p.jeu, p.cpuEstJoueur1, tard.trou));
+        EXPECT_EQ(tard.profondeur, ProfondeurMaitreMin);
+        const T_ChoixMaitre arrete = penserMaitre(p.jeu, p.cpuEstJoueur1, T_Echeance(), &arret);
+        EXPECT_TRUE(legal(p.jeu, p.cpuEstJoueur1, arrete.trou));
+        EXPECT_EQ(arrete.profondeur, ProfondeurMaitreMin);
+    }
+}
+
+// The board window sets no limit while the person's move is shown, then
+// gives the master one more second: the limit moves while it searches.
+TEST(Maitre, HeedsADeadlineSetWhileItSearches)
+{
+    T_Echeance echeance;
+    const auto debut = Horloge::now();
+    std::thread gui([&] {
+        std::this_thread::sleep_for(30ms);
+        echeance.fixerDans(30ms);
+    });
+    const T_ChoixMaitre c = penserMaitre(positionDepart(), true, echeance);
+    gui.join();
+    EXPECT_LT(Horloge::now() - debut, 60ms + 400ms);
+    EXPECT_TRUE(legal(positionDepart(), true, c.trou));
+    EXPECT_FALSE(c.prouvee);
+}
+
+// Once every line is searched to the end of the game, deeper searches
+// would only repeat the value: the master stops there, with no deadline.
+TEST(Maitre, StopsWhenTheGameIsSolved)
+{
+    struct Cas {
+        T_TableauJeu jeu;
+        bool cpuJ1;
+    };
+    const Cas cas[] = {
+        // A single seed captures the last two and ends the game.
+        {plateau("0 0 0 0 0 0 0 0 1", "0 0 0 0 0 0 0 0 1", 80, 80), true},
+        {plateau("0 0 0 0 0 0 0 0 1", "1 0 0 0 0 0 0 0 1", 79, 81), false},
+        {plateau("0 0 0 0 0 0 0 1 1", "0 0 0 0 0 0 0 0 2", 78, 80), true},
+    };
+    // One thread: with two, the other thread's entries in the table may put
+    // the proof off by a few plies (never make a false one).
+    for (const Cas& c : cas) {
+        TableTransposition table(16);
+        const T_ChoixMaitre choix = penserMaitre(c.jeu, c.cpuJ1, T_Echeance(), nullptr, &table, 1);
+        EXPECT_TRUE(choix.prouvee) << test::decrire(c.jeu);
+        EXPECT_TRUE(legal(c.jeu, c.cpuJ1, choix.trou));
+        // The final margin of best play, as the exact levels find it deep
+        // enough to see every game end: a win counts ValeurGagnee more.
+        const int32_t marge = valeurMinMax(c.jeu, 40, true, c.cpuJ1);
+        const int32_t attendu = marge > 0 ? ValeurGagnee + 10 * marge : marge < 0 ? -ValeurGagnee + 10 * marge : 0;
+        EXPECT_EQ(choix.valeur, attendu) << test::decrire(c.jeu);
+    }
+}
+
+TEST(Maitre, NoLegalMoveGivesNoHole)
+{
+    const T_TableauJeu jeu = plateau("0 0 0 0 0 0 0 0 0", "3 0 0 0 0 0 0 0 0", 80, 79);
+    EXPECT_EQ(penserMaitre(jeu, false, T_Echeance()).trou, 0);
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+// Matches between two settings: the score and its Elo difference, paired
+// games from the same opening with the colours swapped, the same games from
+// the same seed; and the engine tool's think and match commands.
+#include "computer/match.h"
+#include "tools/protocole.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+using namespace pelumar;
+
+namespace {
+
+TEST(Match, ScoreAndEloWithTheirInterval)
+{
+    struct Cas {
+        int32_t v, n, d;
+        double score, elo;
+    };
+    const Cas cas[] = {
+        {10, 0, 10, 50.0, 0.0},  {15, 0, 5, 75.0, 190.8}, {5, 0, 15, 25.0, -190.8},
+        {90, 5, 5, 92.5, 436.0}, {1, 2, 1, 50.0, 0.0},    {64, 0, 36, 64.0, 100.0},
+    };
+    for (const Cas& c : cas) {
+        const T_BilanMatch b = bilanMatch(c.v, c.n, c.d);
+        EXPECT_NEAR(b.score, c.score, 0.05) << c.v << ' ' << c.n << ' ' << c.d;
+        EXPECT_NEAR(b.elo, c.elo, 0.5) << c.v << ' ' << c.n << ' ' << c.d;
+        EXPECT_LT(b.eloBas, b.elo);
+        EXPECT_GT(b.eloHaut, b.elo);
+    }
+    // 100 games at 64 %: the interval is about +-1.96 standard errors of 4.8 %.
+    const T_BilanMatch b = bilanMatch(64, 0, 36);
+    EXPECT_NEAR(b.eloBas, eloDe(0.64 - 1.96 * 0.048), 1.0);
+    EXPECT_NEAR(b.eloHaut, eloDe(0.64 + 1.96 * 0.048), 1.0);
+    const T_BilanMatch tout = bilanMatch(4, 0, 0);
+    EXPECT_TRUE(std::isinf(tout.elo) && tout.elo > 0);
+}
+
+std::vector<T_PartieMatch> jouer(uint64_t graine, T_BilanMatch& bilan)
+{
+    std::vector<T_PartieMatch> parties;
+    bilan = jouerMatch({T_Reglage::Genre::Profondeur, 1}, {T_Reglage::Genre::Profondeur, 2}, 3, 4, graine,
+                       [&](const T_PartieMatch& p) { parties.push_back(p); });
+    return parties;
+}
+
+TEST(Match, PairsShareAnOpeningWithTheColoursSwapped)
+{
+    T_BilanMatch bilan;
+    const std::vector<T_PartieMatch> parties = jouer(7, bilan);
+    ASSERT_EQ(parties.size(), 6u);
+    EXPECT_EQ(bilan.victoires + bilan.nulles + bilan.defaites, 6);
+    int32_t victoires = 0;
+    for (size_t k = 0; k < parties.size(); ++k) {
+        EXPECT_EQ(parties[k].numero, static_cast<int32_t>(k + 1));
+        EXPECT_EQ(parties[k].ouverture.size(), 4u);
+        EXPECT_EQ(parties[k].premierEstJoueur1, k % 2 == 0);
+        EXPECT_EQ(parties[k].ouverture, parties[k - k % 2].ouverture);
+        EXPECT_EQ(parties[k].kazanPremier + parties[k].kazanSecond, 162);
+        victoires += parties[k].kazanPremier > parties[k].kazanSecond;
+    }
+    EXPECT_EQ(victoires, bilan.victoires);
+    EXPECT_NE(parties[0].ouverture, parties[2].ouverture);
+
+    // The same seed, the same games; another seed, other openings.
+    T_BilanMatch encore;
+    const std::vector<T_PartieMatch> memes = jouer(7, encore);
+    for (size_t k = 0; k < parties.size(); ++k) {
+        EXPECT_EQ(memes[k].ouverture, parties[k].ouverture);
+        EXPECT_EQ(memes[k].kazanPremier, parties[k].kazanPremier);
+        EXPECT_EQ(memes[k].coups, parties[k].coups);
+    }
+    EXPECT_NE(jouer(8, encore)[0].ouverture, parties[0].ouverture);
+}
+
+TEST(Match, SettingsAreReadOrRefused)
+{
+    EXPECT_EQ(T_Reglage::lire("depth=10", 14, 1000).nom(), "depth=10");
+    EXPECT_EQ(T_Reglage::lire("master=1000", 14, 1000).nom(), "master=1000");
+    EXPECT_EQ(T_Reglage::lire("masterdepth=12", 14, 1000).nom(), "masterdepth=12");
+    for (const char* mauvais : {"depth=15", "master=0", "master=1001", "depth=", "depth=x", "deep=3", "masterdepth=0"})
+        EXPECT_THROW(T_Reglage::lire(mauvais, 14, 1000), std::invalid_argument) << mauvais;
+}
+
+TEST(Protocole, MatchWritesOneCommentPerGameThenTheScore)
+{
+    ProtocoleMoteur protocole;
+    const std::string reponse = *protocole.repondre("match depth=1 depth=2 1 2 3");
+    std::istringstream lignes(reponse);
+    std::string l;
+    std::vector<std::string> tout;
+    while (std::getline(lignes, l))
+        tout.push_back(l);
+    ASSERT_EQ(tout.size(), 3u) << reponse;
+    EXPECT_EQ(tout[0].rfind("# game 1 opening ", 0), 0u) << tout[0];
+    EXPECT_NE(tout[0].find(" first as player 1: "), std::string::npos) << tout[0];
+    EXPECT_EQ(tout[1].rfind("# game 2 opening ", 0), 0u) << tout[1];
+    EXPECT_NE(tout[1].find(" first as player 2: "), std::string::npos) << tout[1];
+    EXPECT_EQ(tout[2].rfind("match depth=1 vs depth=2 games 2 wins ", 0), 0u) << tout[2];
+    EXPECT_NE(tout[2].find(" elo "), std::string::npos) << tout[2];
+
+    // Streamed: the games go out as they end, the answer is the score alone.
+    std::vector<std::string> auFil;
+    protocole.ecrireAuFil([&](const std::string& ligne) { auFil.push_back(ligne); });
+    EXPECT_EQ(*protocole.repondre("match depth=1 depth=2 1 2 3"), tout[2]);
+    EXPECT_EQ(auFil, (std::vector<std::string>{tout[0], tout[1]}));
+}
+
+TEST(Protocole, ThinkAndMatchRefuseBadLines)
+{
+    ProtocoleMoteur protocole(LimitesProtocole{.rechercheMax = 4, .penserMaxMs = 50, .pairesMax = 2});
+    const std::string depart = " 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1";
+    const std::pair<std::string, std::string> cas[] = {
+        {"think 1 51" + depart, "error milliseconds out of range 0..50"},
+        {"think 2 10" + depart, "error cpuIsPlayer1 out of range"},
+        {"think 1 10 9 9", "error missing seed count"},
+        {"match depth=1 depth=5 1", "error depth must be 0..4"},
+        {"match depth=1 master=51 1", "error master must be 1..50"},
+        {"match depth=1 depth=2 3", "error pairs out of range 1..2"},
+        {"match depth=1", "error missing second setting"},
+        {"match depth=1 depth=2 1 2 3 4", "error extra input"},
+    };
+    for (const auto& [ligne, erreur] : cas)
+        EXPECT_EQ(protocole.repondre(ligne)->rfind(erreur, 0), 0u) << ligne << " -> " << *protocole.repondre(ligne);
+    EXPECT_EQ(*protocole.repondre("think 0 10 0 0 0 0 0 0 0 0 0 3 0 0 0 0 0 0 0 0 80 79 -1 -1"), "none");
+    const std::string pense = *protocole.repondre("think 0 5" + depart);
+    EXPECT_NE(pense.find(" depth "), std::string::npos) << pense;
+    EXPECT_NE(pense.find(" value "), std::string::npos) << pense;
+    EXPECT_NE(pense.find(" nodes "), std::string::npos) << pense;
+    EXPECT_TRUE(pense[0] >= '1' && pense[0] <= '9' && pense[1] == ' ') << pense;
+}
+
+} // namespace

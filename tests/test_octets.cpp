@@ -1,0 +1,172 @@
+// The search's byte board against Jouer: the same move on the same board
+// gives the same board, the same outcome and the same refusals, on millions
+// of random boards (laps, tuz claims and diversions, captures, empty rows,
+// ends of the game, boards no game reaches).
+#include "computer/coups.h"
+#include "rules/octets.h"
+#include "tests/plateau.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+using namespace pelumar;
+using pelumar::test::plateau;
+
+namespace {
+
+// Boards that fit in bytes, of every kind the engine may be handed: positions
+// of random games, and seeds thrown at random into the holes and the stores,
+// a few holes holding most of them (laps), whole rows left empty, tuz fields
+// anywhere in -1..9, their holes emptied as in play or not.
+class Tirage {
+public:
+    explicit Tirage(uint64_t graine) : alea_(graine) {}
+
+    T_TableauJeu plateauAuHasard()
+    {
+        if (entre(0, 3) == 0)
+            return avancerPartie();
+        T_TableauJeu jeu;
+        const int32_t total = entre(0, 3) == 0 ? entre(0, 255) : entre(0, 162);
+        const int32_t gros = entre(0, 3); // holes that draw most of the seeds
+        int32_t cibles[3] = {entre(0, 17), entre(0, 17), entre(0, 17)};
+        const int32_t videe = entre(0, 5); // 1: row 2 empty, 2: row 1 empty
+        for (int32_t reste = total; reste > 0;) {
+            const int32_t n = std::min(reste, entre(1, 6)); // a handful of seeds at a time
+            reste -= n;
+            int32_t i = entre(0, 19);
+            if (gros > 0 && entre(0, 2) == 0)
+                i = cibles[entre(0, gros - 1)];
+            if ((videe == 1 && i < NbTrous) || (videe == 2 && i >= NbTrous && i < NbCases))
+                i = 18 + entre(0, 1);
+            if (i < NbCases)
+                jeu.tableau.anneau[i] += n;
+            else
+                (i == 18 ? jeu.GrainsJ1 : jeu.GrainsJ2) += n;
+        }
+        jeu.tuzPlayer1 = entre(0, 1) ? PasDeTuz : entre(-1, 9);
+        jeu.tuzPlayer2 = entre(0, 1) ? PasDeTuz : entre(-1, 9);
+        if (entre(0, 1)) {
+            // As in play: a tuz hole holds nothing, its seeds went to the owner.
+            if (jeu.tuzPlayer1 >= 1) {
+                jeu.GrainsJ1 += jeu.tableau(1, jeu.tuzPlayer1);
+                jeu.tableau(1, jeu.tuzPlayer1) = 0;
+            }
+            if (jeu.tuzPlayer2 >= 1) {
+                jeu.GrainsJ2 += jeu.tableau(2, jeu.tuzPlayer2);
+                jeu.tableau(2, jeu.tuzPlayer2) = 0;
+            }
+        }
+        return jeu;
+    }
+
+private:
+    // The next position of a game played at random, a new game once it ends.
+    const T_TableauJeu& avancerPartie()
+    {
+        if (partie_.gagne != PartieEnCours || partie_.jeu == T_TableauJeu{})
+            partie_ = PartieAleatoire{positionDepart()};
+        const ListeCoups liste = listerCoups(partie_.jeu, partie_.joueur);
+        const CoupJoue& coup = liste.coups[alea_() % static_cast<uint64_t>(liste.n)];
+        partie_.jeu = coup.jeu;
+        partie_.gagne = coup.gagne;
+        partie_.joueur = 3 - partie_.joueur;
+        return partie_.jeu;
+    }
+
+    PartieAleatoire partie_{};
+    int32_t entre(int32_t a, int32_t b) { return a + static_cast<int32_t>(alea_() % static_cast<uint64_t>(b - a + 1)); }
+    std::mt19937_64 alea_;
+};
+
+// Every hole of both sides on `jeu`, through Jouer and through the byte board.
+void comparerAJouer(const T_TableauJeu& jeu)
+{
+    PlateauOctets p;
+    ASSERT_TRUE(versOctets(jeu, p)) << test::decrire(jeu);
+    ASSERT_EQ(depuisOctets(p), jeu);
+    for (int32_t joueur = 1; joueur <= 2; ++joueur) {
+        for (int32_t trou = 1; trou <= NbTrous; ++trou) {
+            int32_t gagne = -1, gagneOctets = -1;
+            bool bon;
+            const T_TableauJeu attendu = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
+            PlateauOctets apres = p;
+            const bool bonOctets = jouerOctets(p, trou, joueur, apres, gagneOctets);
+            int32_t difference = -1000;
+            ASSERT_EQ(differenceApresOctets(p, trou, joueur, difference), bon);
+            ASSERT_EQ(bonOctets, bon) << test::decrire(jeu) << " player " << joueur << " hole " << trou;
+            if (!bon) {
+                EXPECT_EQ(apres, p) << "a refused move leaves the board alone";
+                continue;
+            }
+            ASSERT_EQ(depuisOctets(apres), attendu) << test::decrire(jeu) << " player " << joueur << " hole " << trou;
+            ASSERT_EQ(gagneOctets, gagne) << test::decrire(jeu) << " player " << joueur << " hole " << trou;
+            ASSERT_EQ(difference,
+                      joueur == 1 ? attendu.GrainsJ1 - attendu.GrainsJ2 : attendu.GrainsJ2 - attendu.GrainsJ1)
+                << test::decrire(jeu) << " player " << joueur << " hole " << trou;
+            ASSERT_EQ(apres.grainsEnJeu(),
+                      static_cast<int32_t>(totalGrains(attendu)) - attendu.GrainsJ1 - attendu.GrainsJ2);
+        }
+    }
+}
+
+TEST(PlateauOctets, PlaysAsJouerOnMillionsOfRandomBoards)
+{
+    Tirage tirage(20261216);
+    for (int n = 0; n < 2'000'000; ++n) {
+        comparerAJouer(tirage.plateauAuHasard());
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// The cases of the rules' own tests that fit in bytes, written out: each
+// holds one rule at its edge.
+TEST(PlateauOctets, PlaysAsJouerOnTheRulesEdges)
+{
+    const char* const cinq = "5 5 5 5 5 5 5 5 5";
+    const T_TableauJeu cas[] = {
+        positionDepart(),
+        plateau("2 2 2 2 2 2 2 2 2", "2 2 2 2 19 2 2 2 2"),
+        plateau("0 0 0 0 0 0 0 0 0", "0 0 0 0 200 0 0 0 0", 30, 25),
+        plateau("5 5 5 5 5 5 5 2 5", "5 5 5 5 5 5 5 4 5"),
+        plateau("5 5 5 5 5 5 5 2 5", "5 5 5 5 5 6 5 0 5", 0, 0, -1, 8),
+        plateau("2 5 5 5 5 5 5 5 5", "5 5 5 5 5 5 5 5 10"),
+        plateau("10 5 5 5 5 5 5 5 5", "5 5 5 5 5 5 5 5 2"),
+        plateau(cinq, "5 5 5 5 0 5 5 5 5", 0, 0, -1, 5),
+        plateau("5 5 5 5 5 5 5 1 0", "5 5 5 5 5 5 5 4 5", 0, 0, 9, -1),
+        plateau("5 5 5 5 5 5 5 5 0", "5 5 5 5 5 5 5 5 1", 0, 0, 9, -1),
+        plateau("1 5 5 5 5 5 5 5 5", "0 5 5 5 5 5 5 5 5", 0, 0, -1, 1),
+        plateau("1 1 1 1 1 1 1 1 1", "1 1 1 1 1 1 1 1 2", 79, 64),
+        plateau("1 1 1 1 1 1 1 1 1", "1 1 1 1 1 1 1 1 2", 83, 86),
+        plateau("0 0 0 0 0 0 0 0 1", "0 0 0 0 0 0 0 0 1", 80, 80),
+        plateau("1 0 0 0 0 0 0 0 0", "0 3 0 0 0 0 0 2 0", 80, 76),
+        plateau("0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 0", 81, 81),
+        plateau("3 0 0 0 2 0 0 0 0", "0 0 0 0 0 0 0 0 7", 0, 0, 0, 0),
+    };
+    for (const T_TableauJeu& jeu : cas)
+        comparerAJouer(jeu);
+}
+
+TEST(PlateauOctets, TakesOnlyTheBoardsItHolds)
+{
+    struct Cas {
+        T_TableauJeu jeu;
+        bool tient;
+    };
+    const Cas cas[] = {
+        {plateau("0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 0", 200, 55), true},
+        {plateau("0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 1", 200, 55), false},
+        {plateau("0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 0", 0, 0, 10, -1), false},
+        {plateau("0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 0", 0, 0, -1, -2), false},
+        {plateau("0 0 0 0 0 0 0 0 -1", "0 0 0 0 0 0 0 0 0"), false},
+    };
+    for (const Cas& c : cas) {
+        PlateauOctets p;
+        EXPECT_EQ(versOctets(c.jeu, p), c.tient) << test::decrire(c.jeu);
+    }
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "tools/match.h"
+
+#include "computer/match.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace pelumar {
+
+namespace {
+
+std::string ecrireElo(double elo)
+{
+    if (std::isinf(elo))
+        return elo > 0 ? "+inf" : "-inf";
+    char tampon[32];
+    std::snprintf(tampon, sizeof tampon, "%+.0f", elo);
+    return tampon;
+}
+
+} // namespace
+
+std::string repondreMatch(std::string_view premier, std::string_view second, int32_t paires, int32_t plis,
+                          uint64_t graine, const LimitesMatch& limites,
+                          const std::function<void(const std::string&)>& ecrire)
+{
+    const T_Reglage a = T_Reglage::lire(premier, limites.profondeurMax, limites.millisecondesMax);
+    const T_Reglage b = T_Reglage::lire(second, limites.profondeurMax, limites.millisecondesMax);
+    int32_t v = 0, n = 0, d = 0;
+    const T_BilanMatch bilan = jouerMatch(a, b, paires, plis, graine, [&](const T_PartieMatch& p) {
+        const bool gagne = p.kazanPremier > p.kazanSecond, perd = p.kazanPremier < p.kazanSecond;
+        v += gagne;
+        n += !gagne && !perd;
+        d += perd;
+        std::string ligne = "# game " + std::to_string(p.numero) + " opening";
+        for (uint8_t trou : p.ouverture)
+            ligne += ' ' + std::to_string(trou);
+        ligne += std::string(" first as player ") + (p.premierEstJoueur1 ? "1" : "2") + ": "
+                 + std::to_string(p.kazanPremier) + "-" + std::to_string(p.kazanSecond) + " "
+                 + (gagne  ? "win"
+                    : perd ? "loss"
+                           : "draw")
+                 + " in " + std::to_string(p.coups) + " moves, so far +" + std::to_string(v) + " =" + std::to_string(n)
+                 + " -" + std::to_string(d);
+        ecrire(ligne);
+    });
+    char tampon[400];
+    std::snprintf(tampon, sizeof tampon,
+                  "match %s vs %s games %d wins %d draws %d losses %d score %.1f %% elo %s [%s, %s]", a.nom().c_str(),
+                  b.nom().c_str(), bilan.victoires + bilan.nulles + bilan.defaites, bilan.victoires, bilan.nulles,
+                  bilan.defaites, bilan.score, ecrireElo(bilan.elo).c_str(), ecrireElo(bilan.eloBas).c_str(),
+                  ecrireElo(bilan.eloHaut).c_str());
+    return tampon;
+}
+
+} // namespace pelumar

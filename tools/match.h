@@ -1,0 +1,23 @@
+// The engine tool's "match": paired games between two settings, one comment
+// line per game as it ends, then the score and the Elo difference.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace pelumar {
+
+struct LimitesMatch {
+    int32_t profondeurMax;    // deepest exact level
+    int32_t millisecondesMax; // longest time per master move
+};
+
+// `ecrire` receives each game's "# game ..." line as the game ends; the
+// answer is the totals line. Throws std::invalid_argument for a bad setting.
+std::string repondreMatch(std::string_view premier, std::string_view second, int32_t paires, int32_t plis,
+                          uint64_t graine, const LimitesMatch& limites,
+                          const std::function<void(const std::string&)>& ecrire);
+
+} // namespace pelumar

@@ -1,0 +1,15 @@
+// The engine tool's "think": the master level's move within a time.
+#pragma once
+
+#include "rules/tableau.h"
+
+#include <cstdint>
+#include <string>
+
+namespace pelumar {
+
+// "<hole> depth <d> value <v> nodes <n>", or "none" when the computer has no
+// legal move.
+std::string repondrePenser(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t millisecondes);
+
+} // namespace pelumar
