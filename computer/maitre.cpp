@@ -26,21 +26,35 @@ int32_t valeurFinale(int32_t marge) noexcept
     return marge > 0 ? ValeurGagnee + 10 * marge : marge < 0 ? -ValeurGagnee + 10 * marge : 0;
 }
 
+// The judgement of a position for the side to move, from its stores, its
+// rows' totals and which sides have a tuz.
+int32_t valeur(int32_t kazanMoi, int32_t kazanLui, int32_t chezMoi, int32_t chezLui, bool tuzMoi, bool tuzLui) noexcept
+{
+    // A game that ended on the last ply is worth its result, not a guess.
+    if (chezMoi + chezLui == 0)
+        return valeurFinale(kazanMoi - kazanLui);
+    const int32_t tuz = static_cast<int32_t>(tuzMoi) - static_cast<int32_t>(tuzLui);
+    return 10 * (kazanMoi - kazanLui) + ValeurGraineChezSoi * (chezMoi - chezLui)
+           + tuz * ValeurTuz * (chezMoi + chezLui) / GrainsTotal;
+}
+
 } // namespace
 
 template <int32_t J>
 int32_t EvaluationMaitre::horizon(const PlateauOctets& p) noexcept
 {
-    const int32_t kazans = 10 * difference(p, J);
-    const uint32_t rangee2 = detail::sommeOctets(p.mots[0]) + static_cast<uint8_t>(p.mots[1]);
-    const uint32_t rangee1 = detail::sommeOctets(p.mots[1] & ~uint64_t{0xFF}) + detail::sommeOctets(p.mots[2] & 0xFFFF);
-    const int32_t chezMoi = static_cast<int32_t>(J == 1 ? rangee2 : rangee1);
-    const int32_t chezLui = static_cast<int32_t>(J == 1 ? rangee1 : rangee2);
-    // A game that ended on the last ply is worth its result, not a guess.
-    if (chezMoi + chezLui == 0)
-        return valeurFinale(difference(p, J));
-    const int32_t tuz = (J == 1 ? (p.tuzJ1() >= 1) - (p.tuzJ2() >= 1) : (p.tuzJ2() >= 1) - (p.tuzJ1() >= 1));
-    return kazans + ValeurGraineChezSoi * (chezMoi - chezLui) + tuz * ValeurTuz * (chezMoi + chezLui) / GrainsTotal;
+    const int32_t rangee2 = static_cast<int32_t>(detail::sommeOctets(p.mots[0]) + static_cast<uint8_t>(p.mots[1]));
+    const int32_t rangee1 = static_cast<int32_t>(detail::sommeOctets(p.mots[1] & ~uint64_t{0xFF})
+                                                 + detail::sommeOctets(p.mots[2] & 0xFFFF));
+    return J == 1 ? valeur(p.grainsJ1(), p.grainsJ2(), rangee2, rangee1, p.tuzJ1() >= 1, p.tuzJ2() >= 1)
+                  : valeur(p.grainsJ2(), p.grainsJ1(), rangee1, rangee2, p.tuzJ2() >= 1, p.tuzJ1() >= 1);
+}
+
+template <int32_t J>
+int32_t EvaluationMaitre::apres(const GainsOctets<J>& gains, const typename GainsOctets<J>::Bilan& b) noexcept
+{
+    return -valeur(b.kazanLui, b.kazanMoi, b.rangeeLui, b.rangeeMoi, gains.adversaireAUnTuz(),
+                   gains.aUnTuz() || b.tuzPris);
 }
 
 template <int32_t J>
@@ -49,6 +63,10 @@ int32_t EvaluationMaitre::finale(const PlateauOctets& p) noexcept
     return valeurFinale(difference(p, J));
 }
 
+template int32_t EvaluationMaitre::horizon<1>(const PlateauOctets&) noexcept;
+template int32_t EvaluationMaitre::horizon<2>(const PlateauOctets&) noexcept;
+template int32_t EvaluationMaitre::apres<1>(const GainsOctets<1>&, const GainsOctets<1>::Bilan&) noexcept;
+template int32_t EvaluationMaitre::apres<2>(const GainsOctets<2>&, const GainsOctets<2>::Bilan&) noexcept;
 template class Recherche<PlateauOctets, EvaluationMaitre>;
 
 namespace {
@@ -57,6 +75,7 @@ namespace {
 // keeping track of the horizon as the master's does.
 struct DifferenceSuivie {
     static constexpr bool exacte = false;
+    static constexpr bool parBilans = false;
     template <int32_t J>
     static int32_t horizon(const T_TableauJeu& jeu) noexcept
     {

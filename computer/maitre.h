@@ -30,6 +30,12 @@ struct EvaluationMaitre {
     static int32_t horizon(const PlateauOctets& p) noexcept;
     template <int32_t J>
     static int32_t finale(const PlateauOctets& p) noexcept;
+    // The last ply judged from what each move leaves (GainsOctets), without
+    // its board: for J, the value of the position after the move, the same
+    // as -horizon<3 - J> of that position.
+    static constexpr bool parBilans = true;
+    template <int32_t J>
+    static int32_t apres(const GainsOctets<J>& gains, const typename GainsOctets<J>::Bilan& bilan) noexcept;
 };
 
 // The deepest the master goes: a game rarely lasts that many plies from any

@@ -92,6 +92,8 @@ private:
     int32_t chercher(const P& jeu, const Empreinte* empreinte, int32_t profondeur, int32_t alpha, int32_t beta);
     template <int32_t J>
     int32_t frontiere(const P& jeu, int32_t beta);
+    template <int32_t J>
+    int32_t frontiereBilans(const P& jeu, int32_t beta);
     bool sonder(const Empreinte& cle, int32_t profondeur, int32_t alpha, int32_t beta, uint8_t& coup, int32_t& valeur);
     void ranger(const Empreinte& cle, int32_t profondeur, int32_t alpha, int32_t beta, int32_t meilleur,
                 uint8_t meilleurTrou, bool resolue);

@@ -66,6 +66,40 @@ int32_t Recherche<P, E>::frontiere(const P& jeu, int32_t beta)
     return joues > 0 ? meilleur : difference(jeu, J);
 }
 
+// One ply left, for an evaluation that judges what each move leaves: the
+// moves' boards are never made, as in frontiere(), with the same values as
+// the children judged at the horizon.
+template <class P, class E>
+template <int32_t J>
+int32_t Recherche<P, E>::frontiereBilans(const P& jeu, int32_t beta)
+{
+    uint8_t& tueur = tueur_[1][J];
+    const GainsOctets<J> gains(jeu);
+    int32_t meilleur = -Infini;
+    int32_t joues = 0;
+    auto essayer = [&](uint8_t trou) {
+        typename GainsOctets<J>::Bilan b;
+        if (!gains.bilan(trou, b))
+            return false;
+        ++joues;
+        ++compte_.noeuds;
+        horizon_ = horizon_ || !b.fin;
+        meilleur = std::max(meilleur, E::template apres<J>(gains, b));
+        if (meilleur < beta)
+            return false;
+        tueur = trou;
+        ++compte_.coupures;
+        compte_.coupuresPremier += joues == 1;
+        return true;
+    };
+    if (tueur != 0 && essayer(tueur))
+        return meilleur;
+    for (uint8_t trou = 1; trou <= NbTrous; ++trou)
+        if (trou != tueur && essayer(trou))
+            return meilleur;
+    return joues > 0 ? meilleur : E::template finale<J>(jeu);
+}
+
 // Probe, loop, store.
 template <class P, class E>
 template <int32_t J>
@@ -83,6 +117,9 @@ int32_t Recherche<P, E>::chercher(const P& jeu, const Empreinte* empreinte, int3
     if constexpr (E::exacte) {
         if (profondeur == 1)
             return frontiere<J>(jeu, beta);
+    } else if constexpr (E::parBilans) {
+        if (profondeur == 1)
+            return frontiereBilans<J>(jeu, beta);
     }
 
     // Probe: a value at this very depth ends the node, else a move to try first.

@@ -219,11 +219,11 @@ private:
     int32_t iMonTuz_, iTuzAdverse_; // their ring indices, AucunOctet for none
 };
 
-// The store difference J sees after each of his moves, without the board
-// after it: what the stores gain (seeds let through a tuz, a capture, the
+// What each of J's moves leaves, without the board after it: what the
+// stores gain (seeds let through a tuz, a capture, the
 // final sweep) follows from the counts of the played and the last hole, and
 // the rows' totals from what the sowing adds to each row. For the last ply
-// of a search, where only that difference is wanted.
+// of a search, where only the stores and the rows are wanted.
 template <int32_t J>
 class GainsOctets {
 public:
@@ -236,8 +236,25 @@ public:
         rangeeLui_ = static_cast<int32_t>(J == 1 ? rangee1 : rangee2);
     }
 
+    // What the move leaves: the stores and the rows' totals, the mover's
+    // first ("moi") and the other's, whether it claimed a tuz, whether it
+    // ended the game (the rows then swept into the stores).
+    struct Bilan {
+        int32_t kazanMoi, kazanLui, rangeeMoi, rangeeLui;
+        bool tuzPris, fin;
+    };
+
     // False when Jouer refuses hole `trou`.
     [[gnu::always_inline]] bool differenceApres(int32_t trou, int32_t& difference) const noexcept
+    {
+        Bilan b;
+        if (!bilan(trou, b))
+            return false;
+        difference = b.kazanMoi - b.kazanLui;
+        return true;
+    }
+
+    [[gnu::always_inline]] bool bilan(int32_t trou, Bilan& b) const noexcept
     {
         const int32_t d = coups_.depart(trou);
         if (d < 0)
@@ -264,6 +281,7 @@ public:
         int32_t kazanMoi = static_cast<int32_t>(p_.octet(CoupsOctets<J>::KazanMoi)) + versMoi;
         int32_t kazanLui = static_cast<int32_t>(p_.octet(CoupsOctets<J>::KazanLui)) + versLui;
 
+        bool tuzPris = false;
         const int32_t fin = d + reste;
         const int32_t dernier = fin < NbCases ? fin : fin - NbCases;
         if (T_Tableau::rangeeDe(dernier) == J) {
@@ -272,22 +290,31 @@ public:
                 static_cast<int32_t>(p_.octet(dernier)) + (dernier == c.iMonTuz_ && !seule ? 0 : tours + 1);
             int32_t prises = 0;
             if (n == 3) {
-                if (c.monTuz_ == PasDeTuz && trouFin != CoupsOctets<J>::DernierTrouAdverse && trouFin != c.tuzAdverse_)
+                if (c.monTuz_ == PasDeTuz && trouFin != CoupsOctets<J>::DernierTrouAdverse
+                    && trouFin != c.tuzAdverse_) {
                     prises = 3;
+                    tuzPris = true;
+                }
             } else if (n % 2 == 0 || trouFin == c.monTuz_) {
                 prises = n;
             }
             kazanMoi += prises;
             rangeeLui -= prises;
         }
-        if (rangeeMoi == 0 || rangeeLui == 0 || kazanMoi >= GrainsPourGagner || kazanLui >= GrainsPourGagner)
-            [[unlikely]] {
+        const bool finie =
+            rangeeMoi == 0 || rangeeLui == 0 || kazanMoi >= GrainsPourGagner || kazanLui >= GrainsPourGagner;
+        if (finie) [[unlikely]] {
             kazanMoi += rangeeMoi;
             kazanLui += rangeeLui;
+            rangeeMoi = 0;
+            rangeeLui = 0;
         }
-        difference = kazanMoi - kazanLui;
+        b = {kazanMoi, kazanLui, rangeeMoi, rangeeLui, tuzPris, finie};
         return true;
     }
+
+    bool aUnTuz() const noexcept { return coups_.monTuz_ >= 1; }
+    bool adversaireAUnTuz() const noexcept { return coups_.tuzAdverse_ >= 1; }
 
 private:
     CoupsOctets<J> coups_;

@@ -3,6 +3,7 @@
 // of random boards (laps, tuz claims and diversions, captures, empty rows,
 // ends of the game, boards no game reaches).
 #include "computer/coups.h"
+#include "computer/maitre.h"
 #include "rules/octets.h"
 #include "tests/plateau.h"
 
@@ -81,6 +82,31 @@ private:
     std::mt19937_64 alea_;
 };
 
+// What the last ply of the master's search reads instead of the board after
+// a move: the stores, the rows' totals, a tuz claimed, the end of the game,
+// and the master's judgement of them, the same as that of the board itself.
+template <int32_t J>
+void comparerBilan(const PlateauOctets& p, int32_t trou, const T_TableauJeu& attendu, const PlateauOctets& apres,
+                   int32_t gagne)
+{
+    const GainsOctets<J> gains(p);
+    typename GainsOctets<J>::Bilan b;
+    ASSERT_TRUE(gains.bilan(trou, b));
+    int32_t rangee[3] = {0, 0, 0};
+    for (int32_t i = 0; i < NbCases; ++i)
+        rangee[T_Tableau::rangeeDe(i)] += attendu.tableau.anneau[static_cast<size_t>(i)];
+    const bool fin = gagne != PartieEnCours;
+    const int32_t tuzAvant = J == 1 ? p.tuzJ1() : p.tuzJ2();
+    const int32_t tuzApres = J == 1 ? attendu.tuzPlayer1 : attendu.tuzPlayer2;
+    EXPECT_EQ(b.kazanMoi, J == 1 ? attendu.GrainsJ1 : attendu.GrainsJ2);
+    EXPECT_EQ(b.kazanLui, J == 1 ? attendu.GrainsJ2 : attendu.GrainsJ1);
+    EXPECT_EQ(b.rangeeMoi, fin ? 0 : rangee[3 - J]);
+    EXPECT_EQ(b.rangeeLui, fin ? 0 : rangee[J]);
+    EXPECT_EQ(b.fin, fin);
+    EXPECT_EQ(b.tuzPris, tuzAvant < 1 && tuzApres >= 1);
+    EXPECT_EQ(EvaluationMaitre::apres<J>(gains, b), -EvaluationMaitre::horizon<3 - J>(apres));
+}
+
 // Every hole of both sides on `jeu`, through Jouer and through the byte board.
 void comparerAJouer(const T_TableauJeu& jeu)
 {
@@ -106,6 +132,14 @@ void comparerAJouer(const T_TableauJeu& jeu)
             ASSERT_EQ(difference,
                       joueur == 1 ? attendu.GrainsJ1 - attendu.GrainsJ2 : attendu.GrainsJ2 - attendu.GrainsJ1)
                 << test::decrire(jeu) << " player " << joueur << " hole " << trou;
+            if (joueur == 1)
+                comparerBilan<1>(p, trou, attendu, apres, gagne);
+            else
+                comparerBilan<2>(p, trou, attendu, apres, gagne);
+            if (::testing::Test::HasFailure()) {
+                ADD_FAILURE() << test::decrire(jeu) << " player " << joueur << " hole " << trou;
+                return;
+            }
             ASSERT_EQ(apres.grainsEnJeu(),
                       static_cast<int32_t>(totalGrains(attendu)) - attendu.GrainsJ1 - attendu.GrainsJ2);
         }
