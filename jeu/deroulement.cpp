@@ -69,6 +69,7 @@ void T_Deroulement::reprendreA(std::vector<T_CoupJoue> anterieurs, const T_Posit
 void T_Deroulement::nouvellePartie()
 {
     scene_->interrompre();
+    pensee_ = Pensee::Aucune;
     file_.clear();
     aNoter_.clear();
     historique_.vider();
@@ -170,18 +171,59 @@ void T_Deroulement::messageFerme()
 // JouerCPU uses too; its move is then worked out like a person's.
 void T_Deroulement::rechercheFinie(const T_EvaluationCPU& evaluation)
 {
-    if (etat_ != Etat::OrdinateurCherche)
+    if (etat_ != Etat::OrdinateurCherche || maitreEnJeu())
         return;
-    const int32_t colonneAvant = colonneCPU;
     const T_DecisionCPU decision = deciderCoupCPU(evaluation, difficulte, hasardJeu());
-    colonneCPU = decision.trou;
-    if (decision.message) {
-        ajouter(T_Etape::Genre::Message, decision.message);
+    ordinateurJoue(decision.trou, decision.message);
+    derouler();
+}
+
+void T_Deroulement::penseeFinie(uint8_t trou)
+{
+    if (pensee_ != Pensee::EnCours)
+        return;
+    pensee_ = Pensee::Trouvee;
+    trouPense_ = trou;
+    if (etat_ != Etat::OrdinateurCherche)
+        return; // the person's move is still shown: the Recherche step plays it
+    reflechir();
+    derouler();
+}
+
+// The computer's hole, or 0 with the message that it has none; its move is
+// worked out like a person's.
+void T_Deroulement::ordinateurJoue(uint8_t trou, const char* messageSansCoup)
+{
+    const int32_t colonneAvant = colonneCPU;
+    colonneCPU = trou;
+    if (trou == 0) {
+        ajouter(T_Etape::Genre::Message, messageSansCoup);
         ajouter(T_Etape::Genre::Tour);
     } else {
         jouerCoup(colonneCPU, rangeeDeLOrdinateur(), joueurDeLOrdinateur(), colonneAvant);
     }
-    derouler();
+}
+
+// The master's turn has come: its hole, if it is known, joins the queue;
+// else the thinking (begun at the click, or now for an opening) gets its
+// last second, and true says the flow waits for it.
+bool T_Deroulement::reflechir()
+{
+    etat_ = Etat::OrdinateurCherche;
+    switch (pensee_) {
+    case Pensee::Trouvee:
+        pensee_ = Pensee::Aucune;
+        ordinateurJoue(trouPense_, MessageCPUBloque);
+        return false;
+    case Pensee::Aucune:
+        pensee_ = Pensee::EnCours;
+        scene_->penser(TableauJeu, joueurCPU);
+        break;
+    case Pensee::EnCours:
+        break;
+    }
+    scene_->presser(DelaiMaitreMs);
+    return true;
 }
 
 bool T_Deroulement::peutAnnuler() const
@@ -231,7 +273,8 @@ void T_Deroulement::retenir() const
     }
     partie.date = dateDuJour();
     if (nbjoueurs == 1)
-        (joueurCPU ? partie.joueur1 : partie.joueur2) = T_Camp{true, profondeur, difficulte};
+        (joueurCPU ? partie.joueur1 : partie.joueur2) =
+            maitre ? T_Camp{true, 0, -1, true} : T_Camp{true, profondeur, difficulte};
     partie.reprise = static_cast<int32_t>(historique_.nbAnterieurs());
     retenirPartie(std::move(partie));
 }
@@ -246,6 +289,7 @@ void T_Deroulement::abandon()
     }
     file_.clear();
     aNoter_.clear();
+    pensee_ = Pensee::Aucune;
     etat_ = Etat::HorsJeu;
     scene_->interrompre();
     signaler();
@@ -274,8 +318,15 @@ void T_Deroulement::jouerCoup(int32_t trou, int32_t rangee, int32_t joueurQuiJou
     if (parLOrdinateur)
         return;
     ajouter(T_Etape::Genre::Tour);
-    if (nbjoueurs == 1) // the person has moved: the computer replies at once
-        ajouter(T_Etape::Genre::Recherche);
+    if (nbjoueurs != 1)
+        return;
+    // The person has moved: the computer replies at once. The master knows
+    // the board it will play on already, and thinks while the move is shown.
+    ajouter(T_Etape::Genre::Recherche);
+    if (maitreEnJeu()) {
+        pensee_ = Pensee::EnCours;
+        scene_->penser(apres, joueurCPU);
+    }
 }
 
 void T_Deroulement::finDePartie(int32_t gagne, const T_TableauJeu& jeu)
@@ -322,6 +373,11 @@ void T_Deroulement::avancer()
             joueur = !joueur;
             break;
         case T_Etape::Genre::Recherche:
+            if (maitreEnJeu()) {
+                if (reflechir())
+                    return;
+                break; // its move is in the queue
+            }
             etat_ = Etat::OrdinateurCherche;
             return scene_->chercher(TableauJeu, joueurCPU, profondeur);
         case T_Etape::Genre::Fin:

@@ -37,9 +37,9 @@ struct T_Etape {
     T_TableauJeu jeu{};
 };
 
-// What the flow asks of the window. The three waits are answered later, by
-// T_Deroulement::tic, messageFerme and rechercheFinie, never from inside
-// the call that asked.
+// What the flow asks of the window. The waits are answered later, by
+// T_Deroulement::tic, messageFerme, rechercheFinie and penseeFinie, never
+// from inside the call that asked.
 class T_Scene {
 public:
     virtual ~T_Scene() = default;
@@ -47,6 +47,11 @@ public:
     virtual void attendre(int millisecondes) = 0;
     virtual void afficherMessage(const std::string& texte) = 0;
     virtual void chercher(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t profondeur) = 0;
+    // The master level starts thinking about `jeu`, the computer to move,
+    // with no time limit yet: the person's move is still being shown.
+    virtual void penser(const T_TableauJeu& jeu, bool cpuEstJoueur1) = 0;
+    // The thinking under way has `millisecondes` left from now.
+    virtual void presser(int millisecondes) = 0;
     // The game is abandoned: no tick, no box and no search result may come
     // back any more.
     virtual void interrompre() = 0;
@@ -105,6 +110,9 @@ public:
     void tic();
     void messageFerme();
     void rechercheFinie(const T_EvaluationCPU& evaluation);
+    // The master's hole (0: it has none). It may come while the person's
+    // move is still shown: it is then played once that move is over.
+    void penseeFinie(uint8_t trou);
     // The window is closing: the game, as far as it went, becomes the
     // program's last game (jeu/partie.h); whatever is in progress is
     // dropped, and the board, the turn and colonneCPU go back to before the
@@ -129,6 +137,8 @@ private:
     void jouerCoup(int32_t trou, int32_t rangee, int32_t joueurQuiJoue, int32_t colonneAvant);
     void ajouter(T_Etape::Genre genre, std::string texte = {});
     void finDePartie(int32_t gagne, const T_TableauJeu& jeu);
+    void ordinateurJoue(uint8_t trou, const char* messageSansCoup);
+    bool reflechir();
     void placer(const T_Position& position);
     void placerDepart();
     void retenir() const;
@@ -148,6 +158,11 @@ private:
     };
     std::optional<T_Reprise> reprise_; // for the next game
     std::optional<T_Position> depart_; // where the game in play was taken up
+    // The master's thinking about the computer's next move: started at the
+    // person's click, its hole kept if it comes before the move is shown.
+    enum class Pensee : uint8_t { Aucune, EnCours, Trouvee };
+    Pensee pensee_ = Pensee::Aucune;
+    uint8_t trouPense_ = 0;
 };
 
 } // namespace pelumar

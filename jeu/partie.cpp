@@ -10,6 +10,7 @@ bool joueur = false;
 int32_t nbjoueurs = 0;
 int32_t colonneCPU = 0;
 int32_t profondeurConseil = 4;
+bool maitre = false;
 std::optional<T_PartieEnregistree> dernierePartie;
 uint64_t numeroDernierePartie = 0;
 
@@ -20,6 +21,8 @@ void retenirPartie(T_PartieEnregistree partie)
 }
 
 bool tourDeLOrdinateur() { return nbjoueurs == 1 && joueur == joueurCPU; }
+
+bool maitreEnJeu() { return nbjoueurs == 1 && maitre; }
 
 int32_t joueurDeLOrdinateur() { return joueurCPU ? 1 : 2; }
 

@@ -16,6 +16,13 @@ extern int32_t colonneCPU; // the computer's last hole, 0 before its first; kept
 // The start window's depth, written at every "Jouer", two players or one:
 // the advice searches as deep as the computer would.
 extern int32_t profondeurConseil;
+// The master level against the computer, written with joueurCPU: the
+// computer then plays the best move it finds in its time, whatever
+// profondeur and difficulte say.
+extern bool maitre;
+// The master thinks while the person's move is sown, and this long at most
+// once it is shown.
+inline constexpr int DelaiMaitreMs = 1000;
 
 // The program's last game: the last one played in the board window, finished
 // or abandoned, or opened in the analysis window. In memory only.
@@ -26,6 +33,8 @@ void retenirPartie(T_PartieEnregistree partie);
 
 // The computer moves exactly when it plays and holds the turn.
 bool tourDeLOrdinateur();
+// A game against the master level.
+bool maitreEnJeu();
 
 // Player number (1 or 2) and row (2 or 1) of the computer.
 int32_t joueurDeLOrdinateur();

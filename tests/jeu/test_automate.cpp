@@ -48,6 +48,12 @@ public:
         cherche = jeu;
         demandes << QStringLiteral("chercher");
     }
+    void penser(const T_TableauJeu& jeu, bool) override
+    {
+        cherche = jeu;
+        demandes << QStringLiteral("penser");
+    }
+    void presser(int ms) override { demandes << QStringLiteral("presser %1").arg(ms); }
     void interrompre() override { demandes << QStringLiteral("interrompre"); }
     void fermer() override { demandes << QStringLiteral("fermer"); }
 };
@@ -55,7 +61,12 @@ public:
 // Always the first entry: the computer plays the first hole of its best list.
 class HasardZero : public T_Hasard {
 public:
-    int32_t tirer(int32_t) override { return 0; }
+    int tirages = 0;
+    int32_t tirer(int32_t) override
+    {
+        ++tirages;
+        return 0;
+    }
 };
 
 enum class Evenement { Activation, AppuiTrou, AppuiAilleurs, Tic, FinSemis, MessageFerme, RechercheFinie, Fermeture };
@@ -351,6 +362,90 @@ private slots:
         QVERIFY(pasAPas.coups > 0);
         QCOMPARE(aLaFois.repeints, size_t{1});
         QVERIFY(!aLaFois.attente);
+    }
+
+    // Against the master the thinking starts at the click, on the board the
+    // person's move leaves; once that move is shown the master has its last
+    // second, unless its hole came already; either way that hole is played,
+    // with no random draw.
+    void niveauMaitre_data()
+    {
+        QTest::addColumn<bool>("pendantSemis"); // the hole comes while the move is still sown
+        QTest::addColumn<bool>("espace");       // the sowing is finished at once
+        QTest::newRow("hole after the sowing") << false << false;
+        QTest::newRow("hole during the sowing") << true << false;
+        QTest::newRow("sowing finished at once, then the hole") << false << true;
+    }
+    void niveauMaitre()
+    {
+        QFETCH(bool, pendantSemis);
+        QFETCH(bool, espace);
+        amener(Etat::AttentePersonne);
+        nbjoueurs = 1;
+        maitre = true;
+        const int tirages = hasard.tirages;
+        scene.demandes.clear();
+        deroulement.appui(148, 285, 1280); // hole 1 of row 2: nine seeds
+        int32_t gagne = 0;
+        bool bon = false;
+        const T_TableauJeu apres = Jouer(1, 2, 1, positionDepart(), true, gagne, bon);
+        QCOMPARE(scene.demandes.mid(0, 2), (QStringList{QStringLiteral("penser"), QStringLiteral("attendre 200")}));
+        QCOMPARE(scene.cherche, apres);
+        if (pendantSemis) {
+            deroulement.penseeFinie(7);
+            QCOMPARE(deroulement.etat(), Etat::CoupMontre);
+        }
+        if (espace)
+            deroulement.finirSemis();
+        while (deroulement.etat() == Etat::CoupMontre)
+            deroulement.tic();
+        if (!pendantSemis) {
+            QCOMPARE(deroulement.etat(), Etat::OrdinateurCherche);
+            QCOMPARE(scene.demandes.last(), QStringLiteral("presser %1").arg(DelaiMaitreMs));
+            QCOMPARE(TableauJeu, apres);
+            deroulement.penseeFinie(7);
+            QCOMPARE(deroulement.etat(), Etat::CoupMontre); // the computer's hole 7 is being sown
+            while (deroulement.etat() == Etat::CoupMontre)
+                deroulement.tic();
+        } // else the hole known already followed the person's move at once
+        QVERIFY(!scene.demandes.contains(QStringLiteral("chercher")));
+        QCOMPARE(colonneCPU, 7);
+        QCOMPARE(deroulement.etat(), Etat::AttentePersonne);
+        QCOMPARE(TableauJeu, Jouer(7, 1, 2, apres, true, gagne, bon));
+        QCOMPARE(hasard.tirages, tirages);
+        deroulement.penseeFinie(3); // stale: nothing is thought any more
+        QCOMPARE(deroulement.etat(), Etat::AttentePersonne);
+        maitre = false;
+    }
+
+    // The master opening the game thinks a second at most; a thought that
+    // comes back after a close is dropped; two people never meet it.
+    void maitreOuvertureEtFermeture()
+    {
+        nbjoueurs = 1;
+        joueurCPU = true;
+        maitre = true;
+        joueur = true;
+        deroulement.nouvellePartie();
+        scene.demandes.clear();
+        deroulement.activation();
+        QCOMPARE(scene.demandes,
+                 (QStringList{QStringLiteral("penser"), QStringLiteral("presser %1").arg(DelaiMaitreMs)}));
+        QCOMPARE(scene.cherche, positionDepart());
+        deroulement.abandon();
+        deroulement.penseeFinie(4);
+        QCOMPARE(deroulement.etat(), Etat::HorsJeu);
+        QCOMPARE(TableauJeu, positionDepart());
+
+        nbjoueurs = 2;
+        joueur = true;
+        deroulement.nouvellePartie();
+        deroulement.activation();
+        scene.demandes.clear();
+        deroulement.appui(148, 285, 1280);
+        QVERIFY(!scene.demandes.contains(QStringLiteral("penser")));
+        maitre = false;
+        joueurCPU = false;
     }
 
     // The computer that has no hole says so, nothing is played, and the

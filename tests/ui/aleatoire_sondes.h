@@ -135,6 +135,9 @@ public:
         cherche_ = true;
         fond_.lancer(jeu, cpu1, prof);
     }
+    // The random run plays the exact levels only.
+    void penser(const T_TableauJeu&, bool) override { qFatal("the random run has no master level"); }
+    void presser(int) override {}
     void interrompre() override
     {
         attente_ = false;

@@ -6,6 +6,7 @@
 
 #include "computer/choix.h"
 #include "computer/hasard.h"
+#include "computer/maitre.h"
 #include "computer/minmax.h"
 #include "jeu/deroulement.h"
 #include "jeu/partie.h"
@@ -61,12 +62,28 @@ public:
         cherche_ = {jeu, cpu1, prof};
         attente_ = Attente::Recherche;
     }
+    // The master thinks on the board of the person's click; its thinking is
+    // awaited once it is given its time, and is then bounded by depth.
+    void penser(const T_TableauJeu& jeu, bool cpu1) override
+    {
+        ++pensees;
+        pense_ = {jeu, cpu1, ProfondeurPensee};
+    }
+    void presser(int ms) override
+    {
+        QCOMPARE(ms, DelaiMaitreMs);
+        attente_ = Attente::Pensee;
+    }
     void interrompre() override { attente_ = Attente::Rien; }
     void fermer() override
     {
         fermee = true;
         fenetre_.close();
     }
+
+    // The master's depth in these tests, so that its move is known.
+    static constexpr int32_t ProfondeurPensee = 6;
+    int pensees = 0;
 
     bool attend() const { return attente_ != Attente::Rien; }
 
@@ -89,6 +106,10 @@ public:
             case Attente::Recherche:
                 deroulement_.rechercheFinie(evaluation(cherche_.jeu, cherche_.cpu1, cherche_.prof, nullptr));
                 break;
+            case Attente::Pensee:
+                deroulement_.penseeFinie(
+                    penserMaitre(pense_.jeu, pense_.cpu1, T_Echeance{}, nullptr, nullptr, 1, pense_.prof).trou);
+                break;
             case Attente::Rien:
                 break;
             }
@@ -96,7 +117,7 @@ public:
     }
 
 private:
-    enum class Attente { Rien, Tic, Boite, Recherche };
+    enum class Attente { Rien, Tic, Boite, Recherche, Pensee };
     struct Demande {
         T_TableauJeu jeu;
         bool cpu1 = false;
@@ -106,6 +127,7 @@ private:
     T_Deroulement& deroulement_;
     Attente attente_ = Attente::Rien;
     Demande cherche_;
+    Demande pense_;
 };
 
 // Always the first entry: the computer plays the first hole of its best list.

@@ -3,6 +3,7 @@
 // cases answer the flow's waits by hand; the last ones run the window's own
 // timer, boxes and search.
 #include "computer/choix.h"
+#include "computer/maitre.h"
 #include "computer/minmax.h"
 #include "jeu/deroulement.h"
 #include "jeu/partie.h"
@@ -12,6 +13,7 @@
 #include "tests/ui/outils.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
+#include "ui/penseefond.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -508,6 +510,47 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(fenetre->deroulement().etat(), T_Deroulement::Etat::AttentePersonne, 10000);
             QCOMPARE(joueur, true);
         }
+    }
+
+    // "Maître" ticked, the window's own thinking gives the reply: the
+    // master's hole, its depth bounded here so that it is known; unticked,
+    // JouerCPU's hole, exactly. The window keeps its events flowing either way.
+    void maitreOuNon_data()
+    {
+        QTest::addColumn<bool>("coche");
+        QTest::newRow("ticked") << true;
+        QTest::newRow("unticked") << false;
+    }
+    void maitreOuNon()
+    {
+        QFETCH(bool, coche);
+        constexpr int32_t Profondeur = 6;
+        fenetre->utiliserScene(nullptr);
+        T_PenseeFond& pensee = fenetre->sceneFenetre().pensee();
+        std::atomic<int> pensees{0};
+        pensee.utiliser([&](const T_TableauJeu& jeu, bool cpu1, const T_Echeance&, const std::atomic<bool>* arret) {
+            ++pensees;
+            return penserMaitre(jeu, cpu1, T_Echeance{}, arret, nullptr, 1, Profondeur);
+        });
+        maitre = coche;
+        commencer(1);
+        fenetre->Timer1->setInterval(50);
+        presser(*fenetre, 148, 285);
+        const T_TableauJeu apresPersonne = jouerMuet(1, 2, 1, positionDepart());
+        const int32_t attendu =
+            coche ? penserMaitre(apresPersonne, false, T_Echeance{}, nullptr, nullptr, 1, Profondeur).trou
+                  : choixAttendu(apresPersonne);
+        QTRY_VERIFY_WITH_TIMEOUT(colonneCPU != 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(fenetre->deroulement().etat(), T_Deroulement::Etat::AttentePersonne, 10000);
+        fenetre->Timer1->setInterval(500);
+        pensee.utiliser([](const T_TableauJeu& jeu, bool cpu1, const T_Echeance& echeance,
+                           const std::atomic<bool>* arret) { return penserMaitre(jeu, cpu1, echeance, arret); });
+        maitre = false;
+
+        QCOMPARE(colonneCPU, attendu);
+        QCOMPARE(TableauJeu, jouerMuet(attendu, 1, 2, apresPersonne));
+        QCOMPARE(pensees.load(), coche ? 1 : 0);
+        QCOMPARE(joueur, true);
     }
 };
 
