@@ -112,6 +112,15 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent), plateau_(pla
     connect(BoutonAnalyse, &QPushButton::clicked, this, &TForm1::ouvrirAnalyse);
     setTabOrder(SpinEdit1, BoutonAnalyse);
 
+    CaseMaitre = new QCheckBox(QStringLiteral("Maître"), this);
+    CaseMaitre->setGeometry(392, 80, 97, 17);
+    CaseMaitre->setToolTip(
+        QStringLiteral("L'ordinateur joue le meilleur coup qu'il trouve : il réfléchit pendant votre semis, puis une "
+                       "seconde au plus, sans profondeur ni difficulté"));
+    setTabOrder(BoutonAnalyse, CaseMaitre);
+    connect(unJoueur, &QRadioButton::toggled, CaseMaitre, &QWidget::setEnabled);
+    CaseMaitre->setEnabled(unJoueur->isChecked());
+
     afficherPlateau = [plateau] { plateau->afficherModal(); };
     connect(plateau, &TForm2::fermee, this, &TForm1::dernierePartieChangee);
     dernierePartieChangee();
@@ -151,6 +160,7 @@ void TForm1::ecrireReglages()
         joueurCPU = !CheckBox1->isChecked();
         difficulte = TrackBar1->value();
         profondeur = profondeurConseil;
+        maitre = CaseMaitre->isChecked();
     }
 }
 

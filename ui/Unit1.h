@@ -41,6 +41,9 @@ public:
     // Beyond the original, in the free right column: the analysis window
     // on the last game, greyed until there is one.
     QPushButton* BoutonAnalyse;
+    // Right of the depth box: the master level, for games against the
+    // computer only (greyed for two players).
+    QCheckBox* CaseMaitre;
 
     void TrackBar1Change();
     void Button1Click();

@@ -8,7 +8,7 @@
 namespace pelumar {
 
 T_SceneFenetre::T_SceneFenetre(QWidget* fenetre, QWidget* surface, T_Deroulement& deroulement, QThreadPool& fil)
-    : fenetre_(fenetre), surface_(surface), deroulement_(deroulement), recherche_(fil)
+    : fenetre_(fenetre), surface_(surface), deroulement_(deroulement), recherche_(fil), pensee_(fil)
 {
     minuterie_.setSingleShot(true);
     // A coarse timer may fire up to 5 % early; a pause is 200 ms, never less.
@@ -16,6 +16,7 @@ T_SceneFenetre::T_SceneFenetre(QWidget* fenetre, QWidget* surface, T_Deroulement
     connect(&minuterie_, &QTimer::timeout, this, [this] { deroulement_.tic(); });
     connect(&recherche_, &T_RechercheFond::trouvee, this,
             [this](const T_EvaluationCPU& evaluation) { deroulement_.rechercheFinie(evaluation); });
+    connect(&pensee_, &T_PenseeFond::trouvee, this, [this](int trou) { deroulement_.penseeFinie(uint8_t(trou)); });
 }
 
 // At once: a board published and then replaced before the next paint (the
@@ -35,10 +36,15 @@ void T_SceneFenetre::chercher(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32
     recherche_.lancer(jeu, cpuEstJoueur1, profondeur);
 }
 
+void T_SceneFenetre::penser(const T_TableauJeu& jeu, bool cpuEstJoueur1) { pensee_.lancer(jeu, cpuEstJoueur1); }
+
+void T_SceneFenetre::presser(int millisecondes) { pensee_.presser(millisecondes); }
+
 void T_SceneFenetre::interrompre()
 {
     minuterie_.stop();
     recherche_.abandonner();
+    pensee_.abandonner();
     if (boite_) {
         boite_->disconnect(this);
         boite_->close();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "jeu/deroulement.h"
+#include "ui/penseefond.h"
 #include "ui/recherchefond.h"
 
 #include <QMessageBox>
@@ -27,10 +28,13 @@ public:
     void attendre(int millisecondes) override;
     void afficherMessage(const std::string& texte) override;
     void chercher(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t profondeur) override;
+    void penser(const T_TableauJeu& jeu, bool cpuEstJoueur1) override;
+    void presser(int millisecondes) override;
     void interrompre() override;
     void fermer() override;
 
     T_RechercheFond& recherche() { return recherche_; }
+    T_PenseeFond& pensee() { return pensee_; }
     // The box open now, if any.
     QMessageBox* boite() const { return boite_; }
 
@@ -41,6 +45,7 @@ private:
     QTimer minuterie_;
     QPointer<QMessageBox> boite_;
     T_RechercheFond recherche_;
+    T_PenseeFond pensee_;
 };
 
 } // namespace pelumar

@@ -156,6 +156,64 @@ private slots:
         QVERIFY(analyse->isEnabled());
     }
 
+    // "Maître", right of the depth box in the style of "Commencer": only for
+    // a game against the computer, greyed otherwise; after "Analyse" in the
+    // tab order; the window without it is the window as designed, but for
+    // its rectangle.
+    void caseMaitre()
+    {
+        QCheckBox* case_ = depart->CaseMaitre;
+        QCOMPARE(case_->text(), QStringLiteral("Maître"));
+        QCOMPARE(case_->geometry(), QRect(392, 80, 97, 17));
+        QCOMPARE(case_->font(), depart->CheckBox1->font());
+        QVERIFY(!case_->isChecked());
+        QVERIFY(!case_->isEnabled()); // "2 Joueurs" at start-up
+        depart->unJoueur->setChecked(true);
+        QVERIFY(case_->isEnabled());
+        depart->deuxJoueurs->setChecked(true);
+        QVERIFY(!case_->isEnabled());
+        QCOMPARE(depart->BoutonAnalyse->nextInFocusChain(), case_);
+
+        auto image = [&] { return depart->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        image(); // the first grab lays the window out
+        const QImage avec = image();
+        case_->hide();
+        const QImage sans = image();
+        case_->show();
+        for (int y = 0; y < avec.height(); ++y)
+            for (int x = 0; x < avec.width(); ++x)
+                if (!case_->geometry().contains(x, y) && avec.pixel(x, y) != sans.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2) differs").arg(x).arg(y)));
+    }
+
+    // "Jouer" writes the master level with the other settings of a game
+    // against the computer, and leaves it alone for two players.
+    void reglageMaitre_data()
+    {
+        QTest::addColumn<bool>("unSeul");
+        QTest::addColumn<bool>("coche");
+        QTest::addColumn<bool>("avant");
+        QTest::addColumn<bool>("attendu");
+        QTest::newRow("one player, ticked") << true << true << false << true;
+        QTest::newRow("one player, unticked") << true << false << true << false;
+        QTest::newRow("two players: as the last game left it") << false << true << false << false;
+        QTest::newRow("two players after a master game") << false << false << true << true;
+    }
+    void reglageMaitre()
+    {
+        QFETCH(bool, unSeul);
+        QFETCH(bool, coche);
+        QFETCH(bool, avant);
+        QFETCH(bool, attendu);
+        maitre = avant;
+        depart->unJoueur->setChecked(true);
+        depart->CaseMaitre->setChecked(coche);
+        (unSeul ? depart->unJoueur : depart->deuxJoueurs)->setChecked(true);
+        QTest::mouseClick(depart->Button1, Qt::LeftButton);
+        QCOMPARE(maitre, attendu);
+        maitre = false;
+    }
+
     // Tab goes round the controls in this order, Shift+Tab the other way;
     // the radio group is one stop, its selected item, however it was chosen.
     void tabulation_data()
@@ -189,8 +247,12 @@ private slots:
         }
         QCOMPARE(depart->unJoueur->isChecked(), choix == QStringLiteral("clic") || choix == QStringLiteral("flèche"));
         QRadioButton* choisi = depart->unJoueur->isChecked() ? depart->unJoueur : depart->deuxJoueurs;
-        // The window's own controls; those added to it come after the depth box.
-        const QList<QWidget*> ordre{choisi, depart->Button1, depart->CheckBox1, depart->TrackBar1, depart->SpinEdit1};
+        // The window's own controls, then those added to it that can be used.
+        QList<QWidget*> ordre{choisi, depart->Button1, depart->CheckBox1, depart->TrackBar1, depart->SpinEdit1};
+        for (QWidget* ajoute :
+             {static_cast<QWidget*>(depart->BoutonAnalyse), static_cast<QWidget*>(depart->CaseMaitre)})
+            if (ajoute->isEnabled())
+                ordre << ajoute;
         auto nom = [](QWidget* w) {
             return w ? w->property("text").toString() + QLatin1Char(' ') + w->metaObject()->className() : QString();
         };
