@@ -349,6 +349,7 @@ std::optional<Connue> connue(std::string_view nom)
 
 constexpr std::string_view Personne = "Personne";
 constexpr std::string_view Ordinateur = "Ordinateur";
+constexpr std::string_view Maitre = "Maitre";
 
 std::optional<int32_t> entre(std::string_view valeur, int32_t min, int32_t max)
 {
@@ -365,6 +366,7 @@ struct Etiquettes {
     std::array<int32_t, static_cast<size_t>(Connue::Nombre)> lignes{}; // 0: not given
     std::string date;
     bool ordinateur1 = false, ordinateur2 = false;
+    bool maitre1 = false, maitre2 = false;
     int32_t profondeur = 0, difficulte = -1, reprise = 0;
     std::optional<ResultatDonne> resultat;
     std::vector<std::pair<std::string, std::string>> autres;
@@ -397,9 +399,10 @@ std::optional<T_ErreurPartie> retenir(Etiquettes& et, const std::string& nom, co
         break;
     case Connue::Joueur1:
     case Connue::Joueur2:
-        if (valeur != Personne && valeur != Ordinateur)
+        if (valeur != Personne && valeur != Ordinateur && valeur != Maitre)
             return faute(Genre::ValeurInvalide);
-        (*c == Connue::Joueur1 ? et.ordinateur1 : et.ordinateur2) = valeur == Ordinateur;
+        (*c == Connue::Joueur1 ? et.ordinateur1 : et.ordinateur2) = valeur != Personne;
+        (*c == Connue::Joueur1 ? et.maitre1 : et.maitre2) = valeur == Maitre;
         break;
     case Connue::Profondeur:
     case Connue::Difficulte:
@@ -498,10 +501,11 @@ T_LecturePartie lirePartie(std::string_view texte)
     p.reprise = et.reprise;
     p.autresEtiquettes = std::move(et.autres);
     const T_Camp ordinateur{true, et.profondeur, et.difficulte};
+    const T_Camp maitre{true, 0, -1, true};
     if (et.ordinateur1)
-        p.joueur1 = ordinateur;
+        p.joueur1 = et.maitre1 ? maitre : ordinateur;
     if (et.ordinateur2)
-        p.joueur2 = ordinateur;
+        p.joueur2 = et.maitre2 ? maitre : ordinateur;
     return lecture;
 }
 
@@ -640,10 +644,14 @@ std::string ecrirePartie(const T_PartieEnregistree& p)
     ecrireEtiquette(texte, "Format", "1");
     if (!p.date.empty())
         ecrireEtiquette(texte, "Date", p.date);
-    ecrireEtiquette(texte, "Joueur1", p.joueur1.ordinateur ? Ordinateur : Personne);
-    ecrireEtiquette(texte, "Joueur2", p.joueur2.ordinateur ? Ordinateur : Personne);
-    // One computer's settings: the game has one computer opponent.
+    auto qui = [](const T_Camp& c) { return !c.ordinateur ? Personne : c.maitre ? Maitre : Ordinateur; };
+    ecrireEtiquette(texte, "Joueur1", qui(p.joueur1));
+    ecrireEtiquette(texte, "Joueur2", qui(p.joueur2));
+    // One computer's settings: the game has one computer opponent, and the
+    // master level has none.
     const T_Camp* ordinateur = p.joueur1.ordinateur ? &p.joueur1 : p.joueur2.ordinateur ? &p.joueur2 : nullptr;
+    if (ordinateur && ordinateur->maitre)
+        ordinateur = nullptr;
     if (ordinateur && ordinateur->profondeur >= 1 && ordinateur->profondeur <= 99)
         ecrireEtiquette(texte, "Profondeur", std::to_string(ordinateur->profondeur));
     if (ordinateur && ordinateur->difficulte >= 0 && ordinateur->difficulte <= 100)

@@ -36,11 +36,13 @@
 namespace pelumar {
 
 // Who played a side. A computer's settings are 0 and -1 when the file does
-// not give them; a person has neither.
+// not give them; a person has neither, nor has the master level, which plays
+// in its time whatever they say.
 struct T_Camp {
     bool ordinateur = false;
     int32_t profondeur = 0;  // 1..99 for a computer, 0: not given
     int32_t difficulte = -1; // 0..100 for a computer, -1: not given
+    bool maitre = false;     // the computer at the master level
 
     bool operator==(const T_Camp&) const = default;
 };

@@ -127,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Moves without numbers or stuck to them, over lines, tabs between.
         Bon{"CoupsLibres", "[Format \"1\"]\n\n5\t9 2.3\n  7  \n\n3.1", partie({5, 9, 3, 7, 1})},
         Bon{"SansCoup", "[Format \"1\"]", partie({})},
+        Bon{"Maitre", "[Format \"1\"]\n[Joueur2 \"Maitre\"]\n\n1. 5\n", partie({5}, Personne, {true, 0, -1, true})},
         // A computer's settings with no computer say nothing.
         Bon{"ReglagesSansOrdinateur", "[Format \"1\"]\n[Difficulte \"50\"]\n\n*\n", partie({})}));
 // clang-format on
@@ -299,6 +300,7 @@ TEST(FichierPartie, WhatIsWrittenReadsBackTheSame)
         partie(Finie, Ordinateur10, Personne, 24, "2026.12.15"),
         partie(auHasard(3, 400), Personne, {true, 4, 0}, 0, {}, {{"Lieu", "\"Là\"\t\\"}}),
         partie(auHasard(5, 77), {true, 0, -1}, {true, 0, -1}, 0, "?"),
+        partie(auHasard(4, 50), {true, 0, -1, true}, Personne),
     };
     for (const T_PartieEnregistree& p : parties) {
         const std::string texte = ecrirePartie(p);
