@@ -86,7 +86,7 @@ public:
         if (jeu.tuzPlayer1 != PasDeTuz && jeu.tuzPlayer1 == jeu.tuzPlayer2)
             throw ErreurLigne{"both tuz in column " + std::to_string(jeu.tuzPlayer1)};
         // Every seed that reaches a tuz goes to its owner's store.
-        for (const auto [rangee, t] : {std::pair{1, jeu.tuzPlayer1}, std::pair{2, jeu.tuzPlayer2}})
+        for (const auto& [rangee, t] : {std::pair{1, jeu.tuzPlayer1}, std::pair{2, jeu.tuzPlayer2}})
             if (t != PasDeTuz && jeu.tableau(rangee, t) != 0)
                 throw ErreurLigne{"tuz hole " + std::to_string(t) + " of row " + std::to_string(rangee)
                                   + " is not empty"};
@@ -341,6 +341,34 @@ for what varies; a word of the line is repeated up to its 80th character.
   move <n>: hole <hole> is empty
   move <n>: hole <hole> is the opponent's tuz
   move <n>: the game is over
+  a setting is depth=D, master=MS or masterdepth=D
+  <setting> must be <min>..<max>
+load gives the file's first fault, after "line <n>: " when it has a line:
+  no such file
+  a folder, not a game
+  not a regular file
+  permission denied
+  far too big for a game (over 1 MiB)
+  the file cannot be read
+  empty: not a game
+  not text (a NUL byte or a control character)
+  not UTF-8 text
+  not a Pelumar game (no [Format "1"] tag)
+  unknown format '<value>' (this version reads format 1)
+  malformed tag (expected [Name "value"])
+  unclosed tag: the text is cut or damaged
+  tag <name> given twice
+  tag <name> cannot be '<value>'
+  a tag among the moves
+  unexpected turn number '<word>' before move <n>
+  the text stops after a turn number: it is cut
+  move <n> ('<word>') is not a hole
+  move <n> ('<word>'): hole out of range 1..9
+  move <n>: hole <hole> is empty
+  move <n>: hole <hole> is the opponent's tuz
+  move <n> (hole <hole>): the game is over
+  '<word>' after the result, which ends the moves
+  result '<word>' is not the one the moves give
 
 Options:
   --help, -h   this text
