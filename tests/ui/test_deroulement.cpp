@@ -513,8 +513,8 @@ private slots:
     }
 
     // "Maître" ticked, the window's own thinking gives the reply: the
-    // master's hole, its depth bounded here so that it is known; unticked,
-    // JouerCPU's hole, exactly. The window keeps its events flowing either way.
+    // master's hole, its depth bounded here so that it is known, thought
+    // once; unticked, JouerCPU's hole, exactly, and no thinking.
     void maitreOuNon_data()
     {
         QTest::addColumn<bool>("coche");
