@@ -99,9 +99,15 @@ void AideRecherche::boucle()
         e = attendreChangement(etat_, e);
         if (e == Fin)
             return;
+        if (e != Proposee)
+            continue;
         uint32_t attendu = Proposee;
-        if (e != Proposee || !etat_.compare_exchange_strong(attendu, Prise, std::memory_order_acq_rel)) {
-            e = etat_.load(std::memory_order_acquire);
+        if (!etat_.compare_exchange_strong(attendu, Prise, std::memory_order_acq_rel)) {
+            // Taken back, and maybe the end already: waiting for a change
+            // from Fin would never return.
+            e = attendu;
+            if (e == Fin)
+                return;
             continue;
         }
         (*tache_)();
