@@ -90,6 +90,8 @@ public:
 private:
     template <int32_t J>
     int32_t chercher(const P& jeu, const Empreinte* empreinte, int32_t profondeur, int32_t alpha, int32_t beta);
+    template <int32_t J, class ValeurApres>
+    int32_t dernierPli(int32_t beta, ValeurApres&& valeurApres);
     template <int32_t J>
     int32_t frontiere(const P& jeu, int32_t beta);
     template <int32_t J>

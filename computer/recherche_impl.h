@@ -34,70 +34,65 @@ int32_t Recherche<P, E>::negamax(const P& jeu, int32_t joueur, int32_t profondeu
                        : chercher<2>(jeu, nullptr, profondeur, alpha, beta);
 }
 
-// One ply left: the best store difference after one move, the boards never
-// kept. The hole that last reached beta here is tried first, so that a
-// cut-off costs one move.
+// One ply left: the best of what the moves give, as valeurApres(trou, v)
+// tells it (false when Jouer refuses the hole), their boards never made.
+// The hole that last reached beta here is tried first, so that a cut-off
+// costs one move. -Infini when no hole could be played.
+template <class P, class E>
+template <int32_t J, class ValeurApres>
+int32_t Recherche<P, E>::dernierPli(int32_t beta, ValeurApres&& valeurApres)
+{
+    uint8_t& tueur = tueur_[1][J];
+    int32_t meilleur = -Infini;
+    int32_t joues = 0;
+    auto essayer = [&](uint8_t trou) {
+        int32_t v;
+        if (!valeurApres(trou, v))
+            return false;
+        ++joues;
+        meilleur = std::max(meilleur, v);
+        if (meilleur < beta)
+            return false;
+        tueur = trou;
+        ++compte_.coupures;
+        compte_.coupuresPremier += joues == 1;
+        return true;
+    };
+    if (tueur != 0 && essayer(tueur))
+        return meilleur;
+    for (uint8_t trou = 1; trou <= NbTrous; ++trou)
+        if (trou != tueur && essayer(trou))
+            return meilleur;
+    return meilleur;
+}
+
+// The exact levels' last ply: the store difference after each move.
 template <class P, class E>
 template <int32_t J>
 int32_t Recherche<P, E>::frontiere(const P& jeu, int32_t beta)
 {
-    uint8_t& tueur = tueur_[1][J];
     const Gains<P, J> coups(jeu);
-    int32_t meilleur = -Infini;
-    int32_t joues = 0;
-    auto essayer = [&](uint8_t trou) {
-        int32_t d;
-        if (!coups.differenceApres(trou, d))
-            return false;
-        ++joues;
-        meilleur = std::max(meilleur, d);
-        if (meilleur < beta)
-            return false;
-        tueur = trou;
-        ++compte_.coupures;
-        compte_.coupuresPremier += joues == 1;
-        return true;
-    };
-    if (tueur != 0 && essayer(tueur))
-        return meilleur;
-    for (uint8_t trou = 1; trou <= NbTrous; ++trou)
-        if (trou != tueur && essayer(trou))
-            return meilleur;
-    return joues > 0 ? meilleur : difference(jeu, J);
+    const int32_t v = dernierPli<J>(beta, [&](uint8_t trou, int32_t& d) { return coups.differenceApres(trou, d); });
+    return v != -Infini ? v : difference(jeu, J);
 }
 
-// One ply left, for an evaluation that judges what each move leaves: the
-// moves' boards are never made, as in frontiere(), with the same values as
-// the children judged at the horizon.
+// The last ply of an evaluation that judges what each move leaves, with the
+// same values as the children judged at the horizon.
 template <class P, class E>
 template <int32_t J>
 int32_t Recherche<P, E>::frontiereBilans(const P& jeu, int32_t beta)
 {
-    uint8_t& tueur = tueur_[1][J];
     const GainsOctets<J> gains(jeu);
-    int32_t meilleur = -Infini;
-    int32_t joues = 0;
-    auto essayer = [&](uint8_t trou) {
+    const int32_t v = dernierPli<J>(beta, [&](uint8_t trou, int32_t& valeur) {
         typename GainsOctets<J>::Bilan b;
         if (!gains.bilan(trou, b))
             return false;
-        ++joues;
         ++compte_.noeuds;
         horizon_ = horizon_ || !b.fin;
-        meilleur = std::max(meilleur, E::template apres<J>(gains, b));
-        if (meilleur < beta)
-            return false;
-        tueur = trou;
-        ++compte_.coupures;
-        compte_.coupuresPremier += joues == 1;
+        valeur = E::template apres<J>(gains, b);
         return true;
-    };
-    if (tueur != 0 && essayer(tueur))
-        return meilleur;
-    for (uint8_t trou = 1; trou <= NbTrous; ++trou)
-        if (trou != tueur && essayer(trou))
-            return meilleur;
-    return joues > 0 ? meilleur : E::template finale<J>(jeu);
+    });
+    return v != -Infini ? v : E::template finale<J>(jeu);
 }
 
 // Probe, loop, store.
