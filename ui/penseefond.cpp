@@ -1,6 +1,6 @@
 #include "ui/penseefond.h"
 
-#include <QtConcurrent/QtConcurrentRun>
+#include "ui/travailfond.h"
 
 #include <chrono>
 
@@ -23,20 +23,15 @@ void T_PenseeFond::lancer(const T_TableauJeu& jeu, bool cpuEstJoueur1)
     abandonner();
     auto commande = std::make_shared<Commande>();
     commande_ = commande;
-    auto* veille = new QFutureWatcher<T_ChoixMaitre>(this);
-    veille_ = veille;
-    // A dropped thinking still ends on its worker; only the current one reports.
-    connect(veille, &QFutureWatcherBase::finished, this, [this, veille] {
-        veille->deleteLater();
-        if (veille != veille_)
-            return;
-        veille_ = nullptr;
-        commande_.reset();
-        emit trouvee(veille->result().trou);
-    });
-    veille->setFuture(QtConcurrent::run(&fil_, [pensee = pensee_, jeu, cpuEstJoueur1, commande] {
-        return pensee(jeu, cpuEstJoueur1, commande->echeance, &commande->arret);
-    }));
+    lancerEnFond(
+        this, fil_, veille_,
+        [pensee = pensee_, jeu, cpuEstJoueur1, commande] {
+            return pensee(jeu, cpuEstJoueur1, commande->echeance, &commande->arret);
+        },
+        [this](const T_ChoixMaitre& choix) {
+            commande_.reset();
+            emit trouvee(choix.trou);
+        });
 }
 
 void T_PenseeFond::presser(int millisecondes)

@@ -1,6 +1,6 @@
 #include "ui/recherchefond.h"
 
-#include <QtConcurrent/QtConcurrentRun>
+#include "ui/travailfond.h"
 
 namespace pelumar {
 
@@ -21,19 +21,12 @@ void T_RechercheFond::lancer(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_
     abandonner();
     auto arret = std::make_shared<std::atomic<bool>>(false);
     arret_ = arret;
-    auto* veille = new QFutureWatcher<T_EvaluationCPU>(this);
-    veille_ = veille;
-    // A dropped search still finishes on its worker; only the current one reports.
-    connect(veille, &QFutureWatcherBase::finished, this, [this, veille] {
-        veille->deleteLater();
-        if (veille != veille_)
-            return;
-        veille_ = nullptr;
-        emit trouvee(veille->result());
-    });
-    veille->setFuture(QtConcurrent::run(&fil_, [evaluation = evaluation_, jeu, cpuEstJoueur1, profondeur, arret] {
-        return evaluation(jeu, cpuEstJoueur1, profondeur, arret.get());
-    }));
+    lancerEnFond(
+        this, fil_, veille_,
+        [evaluation = evaluation_, jeu, cpuEstJoueur1, profondeur, arret] {
+            return evaluation(jeu, cpuEstJoueur1, profondeur, arret.get());
+        },
+        [this](const T_EvaluationCPU& evaluation) { emit trouvee(evaluation); });
 }
 
 void T_RechercheFond::abandonner()
