@@ -1,4 +1,5 @@
 #include "jeu/fichier.h"
+#include "jeu/fichier_texte.h"
 
 #include <array>
 #include <cerrno>
@@ -9,6 +10,42 @@
 #include <unistd.h>
 
 namespace pelumar {
+
+using namespace texte_partie;
+
+// The length of the UTF-8 character at the start of `s`, 0 when the bytes
+// are not one (overlong forms, surrogates and values past U+10FFFF included).
+size_t caractereUtf8(std::string_view s)
+{
+    const auto o = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    const auto suite = [&](size_t i) { return i < s.size() && (o(i) & 0xC0) == 0x80; };
+    const unsigned char c = o(0);
+    if (c < 0x80)
+        return 1;
+    if (c >= 0xC2 && c <= 0xDF)
+        return suite(1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        if (!suite(1) || !suite(2) || (c == 0xE0 && o(1) < 0xA0) || (c == 0xED && o(1) > 0x9F))
+            return 0;
+        return 3;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        if (!suite(1) || !suite(2) || !suite(3) || (c == 0xF0 && o(1) < 0x90) || (c == 0xF4 && o(1) > 0x8F))
+            return 0;
+        return 4;
+    }
+    return 0;
+}
+
+bool nomEtiquette(std::string_view nom)
+{
+    if (nom.empty() || !((nom[0] >= 'A' && nom[0] <= 'Z') || (nom[0] >= 'a' && nom[0] <= 'z')))
+        return false;
+    for (char c : nom)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+            return false;
+    return true;
+}
 
 namespace {
 
@@ -45,30 +82,6 @@ std::string_view sansBlancs(std::string_view s)
     while (!s.empty() && blanc(s.back()))
         s.remove_suffix(1);
     return s;
-}
-
-// The length of the UTF-8 character at the start of `s`, 0 when the bytes
-// are not one (overlong forms, surrogates and values past U+10FFFF included).
-size_t caractereUtf8(std::string_view s)
-{
-    const auto o = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-    const auto suite = [&](size_t i) { return i < s.size() && (o(i) & 0xC0) == 0x80; };
-    const unsigned char c = o(0);
-    if (c < 0x80)
-        return 1;
-    if (c >= 0xC2 && c <= 0xDF)
-        return suite(1) ? 2 : 0;
-    if (c >= 0xE0 && c <= 0xEF) {
-        if (!suite(1) || !suite(2) || (c == 0xE0 && o(1) < 0xA0) || (c == 0xED && o(1) > 0x9F))
-            return 0;
-        return 3;
-    }
-    if (c >= 0xF0 && c <= 0xF4) {
-        if (!suite(1) || !suite(2) || !suite(3) || (c == 0xF0 && o(1) < 0x90) || (c == 0xF4 && o(1) > 0x8F))
-            return 0;
-        return 4;
-    }
-    return 0;
 }
 
 // A line, its carriage return already taken off, as text: UTF-8 with no
@@ -294,16 +307,6 @@ bool lireMots(LecteurCoups& lecteur, std::string_view ligne, int32_t numero)
     return true;
 }
 
-bool nomEtiquette(std::string_view nom)
-{
-    if (nom.empty() || !((nom[0] >= 'A' && nom[0] <= 'Z') || (nom[0] >= 'a' && nom[0] <= 'z')))
-        return false;
-    for (char c : nom)
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
-            return false;
-    return true;
-}
-
 // `[Nom "valeur"]`, blanks allowed around; in the value a backslash makes
 // the quote or the backslash after it a plain character.
 std::optional<Genre> lireEtiquette(std::string_view ligne, std::string& nom, std::string& valeur)
@@ -333,23 +336,6 @@ std::optional<Genre> lireEtiquette(std::string_view ligne, std::string& nom, std
         return Genre::EtiquetteMalFormee;
     return std::nullopt;
 }
-
-enum class Connue : uint8_t { Format, Date, Joueur1, Joueur2, Profondeur, Difficulte, Resultat, Reprise, Nombre };
-constexpr std::string_view NomsConnus[] = {"Format",     "Date",       "Joueur1",  "Joueur2",
-                                           "Profondeur", "Difficulte", "Resultat", "Reprise"};
-static_assert(std::size(NomsConnus) == static_cast<size_t>(Connue::Nombre));
-
-std::optional<Connue> connue(std::string_view nom)
-{
-    for (size_t i = 0; i < std::size(NomsConnus); ++i)
-        if (NomsConnus[i] == nom)
-            return static_cast<Connue>(i);
-    return std::nullopt;
-}
-
-constexpr std::string_view Personne = "Personne";
-constexpr std::string_view Ordinateur = "Ordinateur";
-constexpr std::string_view Maitre = "Maitre";
 
 std::optional<int32_t> entre(std::string_view valeur, int32_t min, int32_t max)
 {
@@ -586,209 +572,6 @@ T_LecturePartie lireFichierPartie(const std::filesystem::path& chemin)
         return echec(erreur(Genre::TropGros));
     texte.resize(lus);
     return lirePartie(texte);
-}
-
-const char* texteResultat(T_Resultat resultat)
-{
-    switch (resultat) {
-    case T_Resultat::VictoireJ1:
-        return "1-0";
-    case T_Resultat::VictoireJ2:
-        return "0-1";
-    case T_Resultat::Nulle:
-        return "1/2-1/2";
-    case T_Resultat::EnCours:
-        break;
-    }
-    return "*";
-}
-
-namespace {
-
-// A tag's value as written: control characters but the tab, and bytes that
-// are not UTF-8, become spaces; quotes and backslashes are escaped.
-std::string valeurEcrite(std::string_view v)
-{
-    std::string s;
-    for (size_t i = 0; i < v.size();) {
-        const auto c = static_cast<unsigned char>(v[i]);
-        const size_t n = caractereUtf8(v.substr(i));
-        if (n == 0 || (c < 0x20 && c != '\t') || c == 0x7F) {
-            s += ' ';
-            i += n == 0 ? 1 : n;
-            continue;
-        }
-        if (c == '"' || c == '\\')
-            s += '\\';
-        s.append(v.substr(i, n));
-        i += n;
-    }
-    return s;
-}
-
-void ecrireEtiquette(std::string& texte, std::string_view nom, std::string_view valeur)
-{
-    texte += '[';
-    texte += nom;
-    texte += " \"";
-    texte += valeurEcrite(valeur);
-    texte += "\"]\n";
-}
-
-} // namespace
-
-std::string ecrirePartie(const T_PartieEnregistree& p)
-{
-    const T_PartieRejouee rejouee = rejouerPartie(p.trous);
-    std::string texte;
-    ecrireEtiquette(texte, "Format", "1");
-    if (!p.date.empty())
-        ecrireEtiquette(texte, "Date", p.date);
-    auto qui = [](const T_Camp& c) { return !c.ordinateur ? Personne : c.maitre ? Maitre : Ordinateur; };
-    ecrireEtiquette(texte, "Joueur1", qui(p.joueur1));
-    ecrireEtiquette(texte, "Joueur2", qui(p.joueur2));
-    // One computer's settings: the game has one computer opponent, and the
-    // master level has none.
-    const T_Camp* ordinateur = p.joueur1.ordinateur ? &p.joueur1 : p.joueur2.ordinateur ? &p.joueur2 : nullptr;
-    if (ordinateur && ordinateur->maitre)
-        ordinateur = nullptr;
-    if (ordinateur && ordinateur->profondeur >= 1 && ordinateur->profondeur <= 99)
-        ecrireEtiquette(texte, "Profondeur", std::to_string(ordinateur->profondeur));
-    if (ordinateur && ordinateur->difficulte >= 0 && ordinateur->difficulte <= 100)
-        ecrireEtiquette(texte, "Difficulte", std::to_string(ordinateur->difficulte));
-    const char* resultat = texteResultat(resultatPartie(rejouee));
-    ecrireEtiquette(texte, "Resultat", resultat);
-    if (p.reprise > 0)
-        ecrireEtiquette(texte, "Reprise", std::to_string(p.reprise));
-    for (const auto& [nom, valeur] : p.autresEtiquettes)
-        if (nomEtiquette(nom) && !connue(nom))
-            ecrireEtiquette(texte, nom, valeur);
-    texte += '\n';
-
-    // The moves, in lines of at most 79 characters.
-    std::string ligne;
-    auto ajouter = [&](const std::string& mot) {
-        if (!ligne.empty() && ligne.size() + 1 + mot.size() > 79) {
-            texte += ligne + '\n';
-            ligne.clear();
-        }
-        ligne += (ligne.empty() ? "" : " ") + mot;
-    };
-    for (size_t k = 0; k < p.trous.size(); ++k)
-        ajouter((k % 2 == 0 ? std::to_string(k / 2 + 1) + ". " : std::string()) + std::to_string(p.trous[k]));
-    ajouter(resultat);
-    return texte + ligne + '\n';
-}
-
-std::string ecrireLignePartie(const std::vector<int32_t>& trous)
-{
-    std::string ligne = "Pelumar";
-    for (int32_t t : trous)
-        ligne += ' ' + std::to_string(t);
-    return ligne;
-}
-
-std::string dateDuJour()
-{
-    const std::time_t maintenant = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&maintenant, &local);
-    char tampon[16];
-    std::strftime(tampon, sizeof tampon, "%Y.%m.%d", &local);
-    return tampon;
-}
-
-namespace {
-
-std::string raisonRefusFr(T_Refus refus)
-{
-    switch (refus) {
-    case T_Refus::TuzAdverse:
-        return "ce trou est le tuz de l'adversaire";
-    case T_Refus::VideJ1:
-    case T_Refus::VideJ2:
-        return "ce trou est vide";
-    default:
-        return "ce coup n'est pas permis";
-    }
-}
-
-std::string guillemets(const std::string& s) { return "« " + s + " »"; }
-
-// What is wrong, without the file's name and the line.
-std::string raison(const T_ErreurPartie& e)
-{
-    const std::string coup = "le coup " + std::to_string(e.coup);
-    const std::string coupTrou = coup + " (trou " + std::to_string(e.trou) + ")";
-    switch (e.genre) {
-    case Genre::Aucune:
-        return "aucune erreur";
-    case Genre::Introuvable:
-        return "ce fichier n'existe pas";
-    case Genre::Dossier:
-        return "c'est un dossier, pas une partie";
-    case Genre::PasUnFichier:
-        return "ce n'est pas un fichier ordinaire";
-    case Genre::AccesRefuse:
-        return "vous n'avez pas le droit de lire ce fichier";
-    case Genre::TropGros:
-        return "ce fichier est bien trop gros pour être une partie (plus de 1 Mio)";
-    case Genre::Illisible:
-        return "ce fichier ne peut pas être lu";
-    case Genre::Vide:
-        return "il n'y a rien : ce n'est pas une partie";
-    case Genre::PasDuTexte:
-        return "ce n'est pas du texte (octet nul ou caractère de contrôle)";
-    case Genre::PasDeLUtf8:
-        return "ce texte n'est pas en UTF-8";
-    case Genre::FormatAbsent:
-        return "ce n'est pas une partie de Pelumar (l'étiquette [Format \"1\"] manque)";
-    case Genre::FormatInconnu:
-        return "format " + guillemets(e.texte) + " inconnu : cette version de Pelumar lit le format 1";
-    case Genre::EtiquetteMalFormee:
-        return "étiquette mal formée (attendu : [Nom \"valeur\"])";
-    case Genre::EtiquetteNonFermee:
-        return "étiquette non fermée : le texte est coupé ou abîmé";
-    case Genre::EtiquetteEnDouble:
-        return "l'étiquette " + e.etiquette + " est donnée deux fois";
-    case Genre::ValeurInvalide:
-        return "valeur " + guillemets(e.texte) + " impossible pour l'étiquette " + e.etiquette;
-    case Genre::EtiquetteApresCoups:
-        return "étiquette au milieu des coups";
-    case Genre::NumeroDeTour:
-        return "numéro de tour " + guillemets(e.texte) + " inattendu avant " + coup + " (tour "
-               + std::to_string((e.coup + 1) / 2) + ", joueur " + std::to_string(e.coup % 2 == 1 ? 1 : 2) + ")";
-    case Genre::Tronque:
-        return "le texte s'arrête après un numéro de tour : il est coupé";
-    case Genre::PasUnTrou:
-        return coup + " (" + guillemets(e.texte) + ") n'est pas un trou";
-    case Genre::HorsLimites:
-        return coup + " (" + guillemets(e.texte) + ") n'est pas un trou de 1 à 9";
-    case Genre::Refuse:
-        return coupTrou + " est impossible : " + raisonRefusFr(e.refus);
-    case Genre::ApresLaFin:
-        return coupTrou + " vient après la fin de la partie";
-    case Genre::TexteApresResultat:
-        return guillemets(e.texte) + " après le résultat, qui termine les coups";
-    case Genre::ResultatContredit:
-        return "le résultat " + guillemets(e.texte) + " n'est pas celui des coups";
-    }
-    return "erreur inconnue";
-}
-
-} // namespace
-
-std::string messageErreurPartie(const T_ErreurPartie& e, const std::string& source)
-{
-    std::string debut;
-    if (!source.empty())
-        debut = guillemets(source);
-    if (e.ligne > 0)
-        debut += (debut.empty() ? "Ligne " : ", ligne ") + std::to_string(e.ligne);
-    std::string r = raison(e);
-    if (debut.empty() && !r.empty())
-        r[0] = static_cast<char>(r[0] >= 'a' && r[0] <= 'z' ? r[0] - 'a' + 'A' : r[0]);
-    return (debut.empty() ? "" : debut + " : ") + r + ".";
 }
 
 } // namespace pelumar
