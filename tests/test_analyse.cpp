@@ -4,6 +4,7 @@
 #include "computer/coups.h"
 #include "jeu/analyse.h"
 #include "jeu/revue.h"
+#include "tests/partie_au_hasard.h"
 #include "tests/protocole_outils.h"
 #include "tools/protocole.h"
 
@@ -20,22 +21,7 @@ using namespace pelumar::test;
 
 namespace {
 
-// Random legal holes from the start, up to `plis` or the end of the game.
-T_PartieRejouee auHasard(uint32_t graine, int plis)
-{
-    std::mt19937 alea(graine);
-    std::vector<int32_t> trous;
-    T_TableauJeu jeu = positionDepart();
-    int32_t gagne = 0;
-    for (int n = 0; n < plis && gagne == 0; ++n) {
-        const int32_t joueur = joueurDuCoup(trous.size());
-        const tcoups liste = coupsPossibles(jeu, joueur);
-        trous.push_back(liste.coups[1 + alea() % liste.nb_coups]);
-        bool bon;
-        jeu = Jouer(trous.back(), 3 - joueur, joueur, jeu, true, gagne, bon);
-    }
-    return rejouerPartie(trous);
-}
+T_PartieRejouee auHasard(uint32_t graine, int plis) { return rejouerPartie(test::trousAuHasard(graine, plis)); }
 
 // `score` for `joueur` to move: each hole's value, in list order.
 std::map<int, int> score(ProtocoleMoteur& protocole, const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur)

@@ -4,6 +4,7 @@
 #include "computer/coups.h"
 #include "jeu/fichier.h"
 #include "jeu/rejeu.h"
+#include "tests/partie_au_hasard.h"
 #include "tests/protocole_outils.h"
 #include "tools/protocole.h"
 
@@ -276,31 +277,14 @@ TEST(FichierPartie, MessagesNameTheFileAndTheFault)
     EXPECT_EQ(messageErreurPartie(lireLignePartie("").erreur, ""), "Il n'y a rien : ce n'est pas une partie.");
 }
 
-// Random legal holes from the start, up to `plis` or the end of the game.
-std::vector<int32_t> auHasard(uint32_t graine, int plis)
-{
-    std::mt19937 alea(graine);
-    std::vector<int32_t> trous;
-    T_TableauJeu jeu = positionDepart();
-    int32_t gagne = 0;
-    for (int n = 0; n < plis && gagne == 0; ++n) {
-        const int32_t joueur = joueurDuCoup(trous.size());
-        const tcoups liste = coupsPossibles(jeu, joueur);
-        trous.push_back(liste.coups[1 + alea() % liste.nb_coups]);
-        bool bon;
-        jeu = Jouer(trous.back(), 3 - joueur, joueur, jeu, true, gagne, bon);
-    }
-    return trous;
-}
-
 TEST(FichierPartie, WhatIsWrittenReadsBackTheSame)
 {
     const std::vector<T_PartieEnregistree> parties = {
         partie({}),
         partie(Finie, Ordinateur10, Personne, 24, "2026.12.15"),
-        partie(auHasard(3, 400), Personne, {true, 4, 0}, 0, {}, {{"Lieu", "\"Là\"\t\\"}}),
-        partie(auHasard(5, 77), {true, 0, -1}, {true, 0, -1}, 0, "?"),
-        partie(auHasard(4, 50), {true, 0, -1, true}, Personne),
+        partie(test::trousAuHasard(3, 400), Personne, {true, 4, 0}, 0, {}, {{"Lieu", "\"Là\"\t\\"}}),
+        partie(test::trousAuHasard(5, 77), {true, 0, -1}, {true, 0, -1}, 0, "?"),
+        partie(test::trousAuHasard(4, 50), {true, 0, -1, true}, Personne),
     };
     for (const T_PartieEnregistree& p : parties) {
         const std::string texte = ecrirePartie(p);
