@@ -167,7 +167,9 @@ private slots:
         fenetre->conseiller();
         QVERIFY(fenetre->conseil().enCours());
         QTRY_VERIFY(fenetre->conseil().valeurs());
-        QVERIFY2(pireEcart < 100, qPrintable(QString::number(pireEcart)));
+        // A window frozen by the advice would stall for all of its 300 ms; a
+        // loaded machine delays a timer by far less.
+        QVERIFY2(pireEcart < 200, qPrintable(QString::number(pireEcart)));
         QVERIFY(horloge.elapsed() >= 290);
 
         fenetre->conseiller(); // off

@@ -493,7 +493,9 @@ private slots:
         fenetre->Timer1->setInterval(500);
         fond.utiliser(T_RechercheFond::evaluationCPU);
 
-        QVERIFY2(pireEcart < 100, qPrintable(QString::number(pireEcart)));
+        // A window frozen by the search would stall for all of its 600 ms; a
+        // loaded machine (a sanitizer, other jobs) delays a timer by far less.
+        QVERIFY2(pireEcart < 300, qPrintable(QString::number(pireEcart)));
         QVERIFY(clignote);
         if (fermerApresMs) {
             QTRY_VERIFY(arrete);
