@@ -34,7 +34,6 @@ public:
     void presser(int millisecondes);
     // The thinking under way, if any, stops and its hole is dropped.
     void abandonner();
-    bool enCours() const { return veille_ != nullptr; }
     // Replaces the master (tests bound it by depth).
     void utiliser(Pensee pensee) { pensee_ = std::move(pensee); }
 
