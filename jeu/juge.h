@@ -1,0 +1,65 @@
+// The judge: every legal move of a position valued by the master's search
+// in a given time, each value proven when every line after the move was
+// searched to the end of the game, and the best line. The analysis window,
+// the coach and the exercises judge with it; the exact levels never do.
+//
+// Threads: nothing here touches program-wide state; a call may run on any
+// thread, on the table it is given, which it must have to itself meanwhile.
+// Setting `arret` from any thread makes the call give up soon: a stopped
+// call gives no result, never a wrong one.
+#pragma once
+
+#include "computer/maitre.h"
+#include "computer/transposition.h"
+#include "rules/tableau.h"
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace pelumar {
+
+// One legal move as the judge sees it, for the side that plays it.
+struct T_Verdict {
+    int32_t trou = 0;
+    // Tenths of a seed, the master's units: an estimate, or, when proven,
+    // the game's final margin (ValeurGagnee + 10 * margin for a win, minus
+    // for a loss, 0 for a draw).
+    int32_t valeur = 0;
+    bool prouvee = false; // every line after the move searched to the game's end
+    // The judge holds it firmly: proven, or of the same sign and within two
+    // seeds at the last two depths.
+    bool ferme = false;
+    int32_t profondeur = 0;      // the depth it was valued at, the move included
+    std::vector<int32_t> ligne;  // the move, then the best replies, sides alternating
+};
+
+struct T_Jugement {
+    int32_t joueur = 0;            // the side to move, 1 or 2
+    std::vector<T_Verdict> coups;  // every legal move, in hole order
+    int32_t meilleurTrou = 0;      // 0 when the side to move has no legal move
+    int32_t profondeur = 0;        // the deepest depth completed
+    uint64_t noeuds = 0;
+
+    const T_Verdict* verdict(int32_t trou) const;
+    const T_Verdict* meilleur() const { return verdict(meilleurTrou); }
+    // The best move's value minus that of `trou`, in tenths of a seed, from
+    // this one search: 0 for moves that tie.
+    int32_t perte(int32_t trou) const;
+    // A loss of at least SeuilErreur seeds, on a verdict held firmly.
+    bool erreur(int32_t trou) const;
+};
+
+// Judges `jeu` with `joueur` to move for `millisecondes` (both cores when
+// `fils` is 0). Nothing when stopped.
+std::optional<T_Jugement> juger(const T_TableauJeu& jeu, int32_t joueur, int32_t millisecondes,
+                                TableTransposition& table, const std::atomic<bool>* arret = nullptr, int fils = 0);
+
+// A value in seeds, what is written on screen: a proven value's margin, an
+// estimate's tenths / 10.
+double enGraines(int32_t valeur);
+// A proven value's outcome for the side it belongs to: +1 won, 0 drawn, -1 lost.
+int32_t issue(int32_t valeur);
+
+} // namespace pelumar
