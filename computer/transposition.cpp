@@ -104,8 +104,11 @@ bool TableTransposition::sonder(const Empreinte& e, int32_t profondeur, EntreeTT
 {
     const Seau& s = seaux_[e.h & masque_];
     // A read between two equal even values of the sequence word saw no
-    // write: a word of a write seen by an acquiring load brings the odd
-    // value stored before it into view. On x86 these loads are plain moves.
+    // write. The first load acquires: the words of the write that left that
+    // value are in view, not older ones. Each word is loaded with acquire:
+    // a word of a later write brings that writer's odd value into view, and
+    // keeps the second load of the sequence word after it, which may then
+    // be relaxed. On x86 these loads are plain moves.
     const uint64_t sequence = s.mots[0].load(std::memory_order_acquire);
     uint64_t m[8];
     for (int i = 1; i < 8; ++i)
@@ -134,10 +137,17 @@ void TableTransposition::ranger(const Empreinte& e, int32_t profondeur, int32_t 
 {
     Seau& s = seaux_[e.h & masque_];
     // One writer at a time: a bucket another thread is writing keeps what
-    // that thread writes, and this fact is dropped. Each word is stored with
-    // release, so that a reader who sees it sees the odd value before it.
+    // that thread writes, and this fact is dropped. Taking the odd value
+    // acquires the even one the last writer released, so the words read
+    // below are all that writer's, not older ones to be written back beside
+    // a new key. Each word is then stored with release, so that a reader who
+    // sees it sees the odd value before it; the even value last, released,
+    // hands the whole bucket on. On x86 this costs nothing: the exchange is
+    // locked either way, the stores are plain moves.
     uint64_t sequence = s.mots[0].load(std::memory_order_relaxed);
-    if ((sequence & 1) != 0 || !s.mots[0].compare_exchange_strong(sequence, sequence + 1, std::memory_order_relaxed))
+    if ((sequence & 1) != 0
+        || !s.mots[0].compare_exchange_strong(sequence, sequence + 1, std::memory_order_acquire,
+                                              std::memory_order_relaxed))
         return;
     uint64_t m[8];
     for (int i = 1; i < 8; ++i)
