@@ -1,6 +1,7 @@
 #include "computer/banc.h"
 
 #include "computer/choix.h"
+#include "computer/maitre.h"
 
 #include <charconv>
 #include <chrono>
@@ -78,8 +79,13 @@ std::vector<PositionBanc> positionsBanc()
     return positions;
 }
 
-std::vector<ResultatBanc> lancerBanc(int32_t profondeur, int fils, TableTransposition& table, Precision precision,
-                                     const std::function<void(size_t, const ResultatBanc&)>& parPosition)
+namespace {
+
+// Each position from a cleared table, timed; `chercher` searches it, fills
+// the count and gives the best hole.
+template <class Chercher>
+std::vector<ResultatBanc> parcourirBanc(TableTransposition& table, Chercher&& chercher,
+                                        const std::function<void(size_t, const ResultatBanc&)>& parPosition)
 {
     std::vector<ResultatBanc> resultats;
     const auto positions = positionsBanc();
@@ -87,15 +93,41 @@ std::vector<ResultatBanc> lancerBanc(int32_t profondeur, int fils, TableTranspos
         table.vider();
         ResultatBanc r{};
         const auto debut = std::chrono::steady_clock::now();
-        const T_EvaluationCPU e = evaluerCoupsCPU(positions[i].jeu, positions[i].cpuEstJoueur1, profondeur, precision,
-                                                  nullptr, &r.compte, &table, fils);
+        r.coupMeilleur = chercher(positions[i], r.compte);
         r.millisecondes = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
-        r.coupMeilleur = e.nb_meilleursCoups > 0 ? e.meilleursCoups[1] : 0;
         resultats.push_back(r);
         if (parPosition)
             parPosition(i, r);
     }
     return resultats;
+}
+
+} // namespace
+
+std::vector<ResultatBanc> lancerBanc(int32_t profondeur, int fils, TableTransposition& table, Precision precision,
+                                     const std::function<void(size_t, const ResultatBanc&)>& parPosition)
+{
+    return parcourirBanc(
+        table,
+        [&](const PositionBanc& p, CompteRecherche& compte) -> uint8_t {
+            const T_EvaluationCPU e =
+                evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, precision, nullptr, &compte, &table, fils);
+            return e.nb_meilleursCoups > 0 ? e.meilleursCoups[1] : 0;
+        },
+        parPosition);
+}
+
+std::vector<ResultatBanc> lancerBancMaitre(int32_t profondeur, TableTransposition& table,
+                                           const std::function<void(size_t, const ResultatBanc&)>& parPosition)
+{
+    return parcourirBanc(
+        table,
+        [&](const PositionBanc& p, CompteRecherche& compte) {
+            const T_ChoixMaitre c = penserMaitre(p.jeu, p.cpuEstJoueur1, T_Echeance(), nullptr, &table, 1, profondeur);
+            compte.noeuds = c.noeuds;
+            return c.trou;
+        },
+        parPosition);
 }
 
 } // namespace pelumar

@@ -44,4 +44,17 @@ inline constexpr int32_t ProfondeurSignature = 8;
 inline constexpr int BitsTableSignature = 18;
 inline constexpr uint64_t NoeudsSignature = 1020258;
 
+// The master's bench: every position searched by the master level, one
+// thread, `profondeur` plies deep (it may stop sooner on a proven value),
+// from a cleared table. The node counts are the same on every run.
+std::vector<ResultatBanc> lancerBancMaitre(int32_t profondeur, TableTransposition& table,
+                                           const std::function<void(size_t, const ResultatBanc&)>& parPosition = {});
+
+// The signature of the master's search and judgement: its bench's node total
+// at ProfondeurSignatureMaitre, on a table of 2^BitsTableSignature buckets.
+// Held by a test as NoeudsSignature is; a change to the master's search or
+// weights that moves it updates it here and gives it in its commit message.
+inline constexpr int32_t ProfondeurSignatureMaitre = 8;
+inline constexpr uint64_t NoeudsSignatureMaitre = 891218;
+
 } // namespace pelumar

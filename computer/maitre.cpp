@@ -199,7 +199,8 @@ T_ChoixMaitre approfondir(const P& jeu, const T_Echeance& echeance, const std::a
         }
         // One legal move: nothing to choose, the minimal depth only values it.
         if (p >= ProfondeurMaitreMin
-            && (n == 1 || echeance.depassee() || (arret && arret->load(std::memory_order_relaxed))))
+            && (n == 1 || echeance.depassee(T_Echeance::Horloge::now(), principale.compte().noeuds)
+                || (arret && arret->load(std::memory_order_relaxed))))
             break;
     }
     finAide.store(true, std::memory_order_relaxed);

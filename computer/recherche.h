@@ -105,6 +105,7 @@ private:
     const std::atomic<bool>* arret_;
     const T_Echeance* echeance_;
     CompteRecherche compte_;
+    uint64_t prochainControle_ = 0; // the node count of the next look at the flags and the deadline
     bool interrompue_ = false;
     bool surveillee_ = true;
     bool horizon_ = false;

@@ -13,16 +13,25 @@ namespace detail {
 // Below this remaining depth the table costs more than it saves: a probe is
 // a likely cache miss, and so near the leaves it seldom answers.
 inline constexpr int32_t ProfondeurTable = 4;
+// Positions between two looks at the stop flags and the deadline: a few
+// tens of microseconds of search.
+inline constexpr uint64_t IntervalleControle = 1024;
 
 } // namespace detail
 
+// The flags and the time are looked at once every IntervalleControle
+// positions, counted down to the next look: the last ply counts several
+// positions at once, so a test on the count's low bits would miss most looks.
 template <class P, class E>
 bool Recherche<P, E>::doitArreter()
 {
-    if ((compte_.noeuds & 1023) == 0
-        && (abandon_.load(std::memory_order_relaxed)
-            || (surveillee_
-                && ((arret_ && arret_->load(std::memory_order_relaxed)) || (echeance_ && echeance_->depassee())))))
+    if (compte_.noeuds < prochainControle_)
+        return interrompue_;
+    prochainControle_ = compte_.noeuds + detail::IntervalleControle;
+    if (abandon_.load(std::memory_order_relaxed)
+        || (surveillee_
+            && ((arret_ && arret_->load(std::memory_order_relaxed))
+                || (echeance_ && echeance_->depassee(T_Echeance::Horloge::now(), compte_.noeuds)))))
         interrompue_ = true;
     return interrompue_;
 }

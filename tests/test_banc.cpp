@@ -36,4 +36,14 @@ TEST(Banc, NodeTotalIsTheSignatureOfTheSearch)
     EXPECT_EQ(noeuds, NoeudsSignature);
 }
 
+// The same for the master: its search, its judgement and its weights.
+TEST(Banc, MasterNodeTotalIsTheSignatureOfItsSearch)
+{
+    TableTransposition table(BitsTableSignature);
+    const auto resultats = lancerBancMaitre(ProfondeurSignatureMaitre, table);
+    const uint64_t noeuds = std::accumulate(resultats.begin(), resultats.end(), uint64_t{0},
+                                            [](uint64_t n, const ResultatBanc& r) { return n + r.compte.noeuds; });
+    EXPECT_EQ(noeuds, NoeudsSignatureMaitre);
+}
+
 } // namespace

@@ -108,6 +108,30 @@ TEST(Maitre, HeedsADeadlineSetWhileItSearches)
     EXPECT_FALSE(c.prouvee);
 }
 
+// A budget of positions (the match's fixed nodes a move) is looked at every
+// 1024 positions, however many the last ply counts at once: the search stops
+// within two looks of it once past the depths always completed, and the
+// same budget gives the same move and count again.
+TEST(Maitre, StopsWithinALookOfItsNodeBudgetAndRepeatsItself)
+{
+    for (const uint64_t budget : {uint64_t{30000}, uint64_t{150000}}) {
+        for (const PositionBanc& p : positionsBanc()) {
+            TableTransposition table(16);
+            const T_ChoixMaitre c =
+                penserMaitre(p.jeu, p.cpuEstJoueur1, T_Echeance::apresNoeuds(budget), nullptr, &table, 1);
+            EXPECT_TRUE(legal(p.jeu, p.cpuEstJoueur1, c.trou));
+            if (c.profondeur > ProfondeurMaitreMin && !c.prouvee) {
+                EXPECT_LT(c.noeuds, budget + 2048) << test::decrire(p.jeu) << " budget " << budget;
+            }
+            table.vider();
+            const T_ChoixMaitre encore =
+                penserMaitre(p.jeu, p.cpuEstJoueur1, T_Echeance::apresNoeuds(budget), nullptr, &table, 1);
+            EXPECT_EQ(encore.trou, c.trou);
+            EXPECT_EQ(encore.noeuds, c.noeuds);
+        }
+    }
+}
+
 // Once every line is searched to the end of the game, deeper searches
 // would only repeat the value: the master stops there, with no deadline.
 TEST(Maitre, StopsWhenTheGameIsSolved)
