@@ -1,5 +1,6 @@
 #include "computer/maitre.h"
 
+#include "computer/poids_maitre.h"
 #include "computer/racine.h"
 #include "computer/recherche_impl.h"
 
@@ -12,13 +13,9 @@ namespace pelumar {
 
 namespace {
 
-// What a tuz is worth, in tenths of a seed, with all 162 seeds still in
-// the holes: the seeds it will take in the rest of the game. It shrinks with
-// the seeds left to pass through it.
-constexpr int32_t ValeurTuz = 100;
-// What a seed in one's own row is worth, in tenths of a seed, beside the
-// seeds in the stores: at the end of the game the rows go to their owners.
-constexpr int32_t ValeurGraineChezSoi = 3;
+// The weights this thread's searches judge with: the master's own but in a
+// match between weights.
+thread_local T_PoidsMaitre poidsFil = PoidsMaitre;
 
 // A game over, or a side with no move: the stores decide.
 int32_t valeurFinale(int32_t marge) noexcept
@@ -34,11 +31,15 @@ int32_t valeur(int32_t kazanMoi, int32_t kazanLui, int32_t chezMoi, int32_t chez
     if (chezMoi + chezLui == 0)
         return valeurFinale(kazanMoi - kazanLui);
     const int32_t tuz = static_cast<int32_t>(tuzMoi) - static_cast<int32_t>(tuzLui);
-    return 10 * (kazanMoi - kazanLui) + ValeurGraineChezSoi * (chezMoi - chezLui)
-           + tuz * ValeurTuz * (chezMoi + chezLui) / GrainsTotal;
+    return 10 * (kazanMoi - kazanLui) + poidsFil.graineChezSoi * (chezMoi - chezLui)
+           + tuz * poidsFil.tuz * (chezMoi + chezLui) / GrainsTotal;
 }
 
 } // namespace
+
+T_PoidsEnVigueur::T_PoidsEnVigueur(const T_PoidsMaitre& poids) noexcept : avant_(poidsFil) { poidsFil = poids; }
+
+T_PoidsEnVigueur::~T_PoidsEnVigueur() { poidsFil = avant_; }
 
 template <int32_t J>
 int32_t EvaluationMaitre::horizon(const PlateauOctets& p) noexcept
@@ -171,7 +172,8 @@ T_ChoixMaitre approfondir(const P& jeu, const T_Echeance& echeance, const std::a
     Recherche<P, E> aide(table, &finAide);
     std::optional<std::thread> fil;
     if (fils >= 2 && n >= 2) {
-        fil.emplace([&, siens = coups]() mutable {
+        fil.emplace([&, siens = coups, poids = poidsFil]() mutable {
+            poidsFil = poids;
             for (int32_t p = 2; p <= profondeurMax && !finAide.load(std::memory_order_relaxed);) {
                 const auto r = chercherRacine(aide, siens, n, 3 - J, p);
                 if (!r)

@@ -24,6 +24,8 @@ std::string T_Reglage::nom() const
         return "master=" + std::to_string(valeur);
     case Genre::MaitreProfondeur:
         return "masterdepth=" + std::to_string(valeur);
+    case Genre::MaitreNoeuds:
+        return "masternodes=" + std::to_string(valeur);
     }
     return {};
 }
@@ -43,10 +45,13 @@ T_Reglage T_Reglage::lire(std::string_view mot, int32_t profondeurMax, int32_t m
     } else if (genre == "masterdepth") {
         r.genre = Genre::MaitreProfondeur;
         max = ProfondeurMaitreMax;
+    } else if (genre == "masternodes") {
+        r.genre = Genre::MaitreNoeuds;
+        max = NoeudsMaitreMax;
     } else {
-        throw std::invalid_argument("a setting is depth=D, master=MS or masterdepth=D");
+        throw std::invalid_argument("a setting is depth=D, master=MS, masterdepth=D or masternodes=N");
     }
-    const int32_t min = r.genre == Genre::Maitre ? 1 : r.genre == Genre::MaitreProfondeur ? 1 : 0;
+    const int32_t min = r.genre == Genre::Profondeur ? 0 : 1;
     const std::string_view nombre = egal == std::string_view::npos ? std::string_view{} : mot.substr(egal + 1);
     const auto [fin, ec] = std::from_chars(nombre.data(), nombre.data() + nombre.size(), r.valeur);
     if (nombre.empty() || ec != std::errc() || fin != nombre.data() + nombre.size() || r.valeur < min || r.valeur > max)
@@ -91,6 +96,7 @@ public:
 
     uint8_t choisir(const T_TableauJeu& jeu, bool joueur1, T_Hasard& hasard)
     {
+        const T_PoidsEnVigueur poids(reglage_.poids);
         switch (reglage_.genre) {
         case T_Reglage::Genre::Profondeur: {
             const T_EvaluationCPU e = evaluerCoupsCPU(jeu, joueur1, reglage_.valeur, Precision::DeuxMeilleursScores,
@@ -104,6 +110,12 @@ public:
                 .trou;
         case T_Reglage::Genre::MaitreProfondeur:
             return penserMaitre(jeu, joueur1, T_Echeance(), nullptr, &table_, fils_, reglage_.valeur).trou;
+        case T_Reglage::Genre::MaitreNoeuds:
+            // One thread: a second one's share of the table would depend
+            // on the machine's pace.
+            return penserMaitre(jeu, joueur1, T_Echeance::apresNoeuds(static_cast<uint64_t>(reglage_.valeur)), nullptr,
+                                &table_, 1)
+                .trou;
         }
         return 0;
     }

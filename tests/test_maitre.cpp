@@ -5,6 +5,7 @@
 #include "computer/coups.h"
 #include "computer/maitre.h"
 #include "computer/minmax.h"
+#include "computer/poids_maitre.h"
 #include "tests/plateau.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,27 @@ TEST(Maitre, StopsWithinALookOfItsNodeBudgetAndRepeatsItself)
             EXPECT_EQ(encore.trou, c.trou);
             EXPECT_EQ(encore.noeuds, c.noeuds);
         }
+    }
+}
+
+// A match between weights gives each side its own: the whole search judges
+// with the weights in force, the helper thread's share of the table
+// included, and the master's own come back after.
+TEST(Maitre, TheWeightsInForceAreThoseOfTheWholeSearch)
+{
+    for (const size_t i : {size_t{5}, size_t{12}, size_t{20}}) {
+        const PositionBanc p = positionsBanc()[i];
+        const int32_t joueur = p.cpuEstJoueur1 ? 1 : 2;
+        const int32_t propre = valeurMaitre(p.jeu, joueur, 6);
+        {
+            const T_PoidsEnVigueur enVigueur(T_PoidsMaitre{400, 9});
+            const int32_t autre = valeurMaitre(p.jeu, joueur, 6);
+            EXPECT_NE(autre, propre) << test::decrire(p.jeu);
+            TableTransposition table(16);
+            const T_ChoixMaitre c = penserMaitre(p.jeu, p.cpuEstJoueur1, T_Echeance(), nullptr, &table, 2, 6);
+            EXPECT_EQ(c.valeur, autre) << test::decrire(p.jeu);
+        }
+        EXPECT_EQ(valeurMaitre(p.jeu, joueur, 6), propre);
     }
 }
 

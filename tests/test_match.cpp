@@ -76,12 +76,34 @@ TEST(Match, PairsShareAnOpeningWithTheColoursSwapped)
     EXPECT_NE(jouer(8, encore)[0].ouverture, parties[0].ouverture);
 }
 
+// At a fixed number of positions a move the master's games follow from the
+// seed alone, whatever the machine's load: each side keeps its weights.
+TEST(Match, MastersAtFixedNodesPlayTheSameGamesFromTheSameSeed)
+{
+    T_Reglage a{T_Reglage::Genre::MaitreNoeuds, 3000};
+    T_Reglage b = a;
+    b.poids = T_PoidsMaitre{300, 1};
+    auto jouer = [&] {
+        std::vector<T_PartieMatch> parties;
+        jouerMatch(a, b, 2, 4, 5, [&](const T_PartieMatch& p) { parties.push_back(p); });
+        return parties;
+    };
+    const std::vector<T_PartieMatch> une = jouer(), autre = jouer();
+    ASSERT_EQ(une.size(), 4u);
+    for (size_t k = 0; k < une.size(); ++k) {
+        EXPECT_EQ(autre[k].kazanPremier, une[k].kazanPremier) << k;
+        EXPECT_EQ(autre[k].coups, une[k].coups) << k;
+    }
+}
+
 TEST(Match, SettingsAreReadOrRefused)
 {
     EXPECT_EQ(T_Reglage::lire("depth=10", 14, 1000).nom(), "depth=10");
     EXPECT_EQ(T_Reglage::lire("master=1000", 14, 1000).nom(), "master=1000");
     EXPECT_EQ(T_Reglage::lire("masterdepth=12", 14, 1000).nom(), "masterdepth=12");
-    for (const char* mauvais : {"depth=15", "master=0", "master=1001", "depth=", "depth=x", "deep=3", "masterdepth=0"})
+    EXPECT_EQ(T_Reglage::lire("masternodes=50000", 14, 1000).nom(), "masternodes=50000");
+    for (const char* mauvais : {"depth=15", "master=0", "master=1001", "depth=", "depth=x", "deep=3", "masterdepth=0",
+                                "masternodes=0", "masternodes=1000000001"})
         EXPECT_THROW(T_Reglage::lire(mauvais, 14, 1000), std::invalid_argument) << mauvais;
 }
 

@@ -1,7 +1,5 @@
 #include "tools/match.h"
 
-#include "computer/match.h"
-
 #include <cmath>
 #include <cstdio>
 
@@ -26,6 +24,13 @@ std::string repondreMatch(std::string_view premier, std::string_view second, int
 {
     const T_Reglage a = T_Reglage::lire(premier, limites.profondeurMax, limites.millisecondesMax);
     const T_Reglage b = T_Reglage::lire(second, limites.profondeurMax, limites.millisecondesMax);
+    return ecrireMatch(a, b, a.nom(), b.nom(), paires, plis, graine, ecrire);
+}
+
+std::string ecrireMatch(const T_Reglage& a, const T_Reglage& b, const std::string& nomPremier,
+                        const std::string& nomSecond, int32_t paires, int32_t plis, uint64_t graine,
+                        const std::function<void(const std::string&)>& ecrire, T_BilanMatch* resultat)
+{
     int32_t v = 0, n = 0, d = 0;
     const T_BilanMatch bilan = jouerMatch(a, b, paires, plis, graine, [&](const T_PartieMatch& p) {
         const bool gagne = p.kazanPremier > p.kazanSecond, perd = p.kazanPremier < p.kazanSecond;
@@ -44,12 +49,14 @@ std::string repondreMatch(std::string_view premier, std::string_view second, int
                  + " -" + std::to_string(d);
         ecrire(ligne);
     });
+    if (resultat)
+        *resultat = bilan;
     char tampon[400];
     std::snprintf(tampon, sizeof tampon,
-                  "match %s vs %s games %d wins %d draws %d losses %d score %.1f %% elo %s [%s, %s]", a.nom().c_str(),
-                  b.nom().c_str(), bilan.victoires + bilan.nulles + bilan.defaites, bilan.victoires, bilan.nulles,
-                  bilan.defaites, bilan.score, ecrireElo(bilan.elo).c_str(), ecrireElo(bilan.eloBas).c_str(),
-                  ecrireElo(bilan.eloHaut).c_str());
+                  "match %s vs %s games %d wins %d draws %d losses %d score %.1f %% elo %s [%s, %s]",
+                  nomPremier.c_str(), nomSecond.c_str(), bilan.victoires + bilan.nulles + bilan.defaites,
+                  bilan.victoires, bilan.nulles, bilan.defaites, bilan.score, ecrireElo(bilan.elo).c_str(),
+                  ecrireElo(bilan.eloBas).c_str(), ecrireElo(bilan.eloHaut).c_str());
     return tampon;
 }
 

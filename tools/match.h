@@ -2,6 +2,8 @@
 // line per game as it ends, then the score and the Elo difference.
 #pragma once
 
+#include "computer/match.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,5 +21,11 @@ struct LimitesMatch {
 std::string repondreMatch(std::string_view premier, std::string_view second, int32_t paires, int32_t plis,
                           uint64_t graine, const LimitesMatch& limites,
                           const std::function<void(const std::string&)>& ecrire);
+
+// The same between settings already read, named `nomPremier` and
+// `nomSecond` in the totals line; `bilan` receives the results.
+std::string ecrireMatch(const T_Reglage& premier, const T_Reglage& second, const std::string& nomPremier,
+                        const std::string& nomSecond, int32_t paires, int32_t plis, uint64_t graine,
+                        const std::function<void(const std::string&)>& ecrire, T_BilanMatch* bilan = nullptr);
 
 } // namespace pelumar

@@ -313,6 +313,8 @@ Commands:
         depth=D        an exact level at depth D, difficulty 100
         master=MS      the master level at MS milliseconds a move
         masterdepth=D  the master level searching D plies a move
+        masternodes=N  the master level searching N positions a move on one
+                       thread, the same moves however busy the machine
       Each pair starts from one random opening of `plies` legal moves
       (default 4; drawn from `seed`, default 1), the first setting player 1
       in its first game and player 2 in the second. One comment line per
@@ -341,7 +343,7 @@ for what varies; a word of the line is repeated up to its 80th character.
   move <n>: hole <hole> is empty
   move <n>: hole <hole> is the opponent's tuz
   move <n>: the game is over
-  a setting is depth=D, master=MS or masterdepth=D
+  a setting is depth=D, master=MS, masterdepth=D or masternodes=N
   <setting> must be <min>..<max>
 load gives the file's first fault, after "line <n>: " when it has a line:
   no such file
