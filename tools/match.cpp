@@ -47,7 +47,8 @@ std::string ecrireMatch(const T_Reglage& a, const T_Reglage& b, const std::strin
                            : "draw")
                  + " in " + std::to_string(p.coups) + " moves, so far +" + std::to_string(v) + " =" + std::to_string(n)
                  + " -" + std::to_string(d);
-        ecrire(ligne);
+        if (ecrire)
+            ecrire(ligne);
     });
     if (resultat)
         *resultat = bilan;
