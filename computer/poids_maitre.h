@@ -19,7 +19,7 @@ struct T_PoidsMaitre {
     bool operator==(const T_PoidsMaitre&) const = default;
 };
 
-inline constexpr T_PoidsMaitre PoidsMaitre{100, 3};
+inline constexpr T_PoidsMaitre PoidsMaitre{200, 2};
 
 // While it lives, the master's searches started on this thread (their helper
 // thread included) judge with `poids`: for matches between weights, never
