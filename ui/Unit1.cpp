@@ -5,6 +5,7 @@
 #include "jeu/partie.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
+#include "ui/dernierepartie.h"
 #include "ui/fenetreanalyse.h"
 #include "ui/message.h"
 

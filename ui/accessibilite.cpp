@@ -1,9 +1,9 @@
 #include "ui/accessibilite.h"
 
 #include "computer/minmax.h"
-#include "jeu/geometrie.h"
 #include "jeu/partie.h"
 #include "ui/Unit2.h"
+#include "ui/geometrie.h"
 #include "ui/peintre.h"
 
 #include <QAccessibleWidget>

@@ -1,6 +1,6 @@
 #include "ui/fenetreanalyse.h"
 
-#include "jeu/partie.h"
+#include "ui/dernierepartie.h"
 #include "ui/message.h"
 #include "ui/plateauanalyse.h"
 

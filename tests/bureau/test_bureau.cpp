@@ -1,12 +1,12 @@
 // Pelumar as a desktop program: where "Aide ?" finds the rules, the windows'
 // icon, Qt's words in French, smooth edges on the board, and what the
 // program says from the command line and without a display.
-#include "jeu/geometrie.h"
 #include "rules/tableau.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/demarrage.h"
+#include "ui/geometrie.h"
 #include "ui/peintre.h"
 #include "ui/regles.h"
 

@@ -11,6 +11,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/courbepartie.h"
+#include "ui/dernierepartie.h"
 #include "ui/fenetreanalyse.h"
 #include "ui/fenetrepartie.h"
 #include "ui/plateauanalyse.h"

@@ -3,7 +3,6 @@
 // that none of them changes what the original shows.
 #include "computer/choix.h"
 #include "computer/minmax.h"
-#include "jeu/geometrie.h"
 #include "jeu/historique.h"
 #include "jeu/partie.h"
 #include "rules/jouer.h"
@@ -12,6 +11,7 @@
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/fenetrepartie.h"
+#include "ui/geometrie.h"
 
 #include <QAccessible>
 #include <QClipboard>
