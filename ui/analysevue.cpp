@@ -114,7 +114,9 @@ void T_FenetreAnalyse::majResumes()
     for (int32_t joueur : {1, 2}) {
         const T_Bilan r = etude_.bilan(joueur);
         QString texte = nomDuCamp(joueur) + QStringLiteral(" : ");
-        if (r.coups == 0)
+        if (etude_.nbCoups() == 0)
+            texte += QStringLiteral("la partie n'a aucun coup");
+        else if (r.coups == 0)
             texte += QStringLiteral("pas encore de coup analysé");
         else
             texte += QStringLiteral("perte moyenne %1 par coup, %2 %3")
