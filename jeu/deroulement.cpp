@@ -56,7 +56,7 @@ std::string messageResultat(int32_t gagne, const T_TableauJeu& jeu)
                    + "  billes contre " + j1 + "  billes du joueur 1";
         return MessageNulle;
     default:
-        throw std::out_of_range("issue de partie inconnue : " + std::to_string(gagne));
+        throw std::out_of_range("issue de partie inconnue\u00a0: " + std::to_string(gagne));
     }
 }
 

@@ -25,7 +25,7 @@ std::string raisonRefusFr(T_Refus refus)
 constexpr const char* Insecable = "\u00a0";
 
 // What is quoted is shown as it is, hidden characters spelt out.
-std::string guillemets(std::string_view s) { return "«" + std::string(Insecable) + texteVisible(s) + Insecable + "»"; }
+std::string guillemets(std::string_view s) { return "«\u00a0" + texteVisible(s) + "\u00a0»"; }
 
 // What is wrong, without the file's name and the line; `fichier`: a file,
 // not a pasted text.

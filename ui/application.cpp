@@ -3,10 +3,12 @@
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTranslator>
 
+#include <clocale>
 #include <exception>
 
 namespace pelumar {
@@ -25,6 +27,26 @@ QIcon iconePelumar()
     return icone;
 }
 
+T_LocaleFrancaise::T_LocaleFrancaise()
+{
+    for (const char* nom : {"LC_ALL", "LANG", "LC_TIME", "LC_NUMERIC", "LC_MEASUREMENT", "LC_MONETARY"})
+        avant_.emplace_back(nom, qEnvironmentVariableIsSet(nom) ? std::optional(qgetenv(nom)) : std::nullopt);
+    // LC_ALL would override the categories below: what it says goes to LANG.
+    if (qEnvironmentVariableIsSet("LC_ALL")) {
+        qputenv("LANG", qgetenv("LC_ALL"));
+        qunsetenv("LC_ALL");
+    }
+    for (const char* nom : {"LC_TIME", "LC_NUMERIC", "LC_MEASUREMENT", "LC_MONETARY"})
+        qputenv(nom, "fr_FR.UTF-8");
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+}
+
+void T_LocaleFrancaise::rendre()
+{
+    for (const auto& [nom, valeur] : std::exchange(avant_, {}))
+        valeur ? qputenv(nom, *valeur) : qunsetenv(nom);
+}
+
 T_Application::T_Application(int& argc, char** argv)
     : QApplication(argc, argv), signalerErreur([](const QString& texte) {
           auto* boite = new QMessageBox(QMessageBox::Critical, QStringLiteral("Pelumar"), texte, QMessageBox::Ok);
@@ -34,6 +56,10 @@ T_Application::T_Application(int& argc, char** argv)
       })
 {
     T_SurveillanceAffichage::terminer();
+    T_LocaleFrancaise::rendre();
+    // Qt has set the C library's locale from the environment too: its
+    // numbers stay C's, as the files and the engine write them.
+    std::setlocale(LC_NUMERIC, "C");
 
     // Without Qt's French catalogue (qt6-translations-l10n) its words stay
     // English; the game itself is unaffected.

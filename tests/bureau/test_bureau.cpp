@@ -224,7 +224,7 @@ private slots:
                                                      << QStringLiteral("[FICHIER.pelumar]") << QString();
         QTest::newRow("a display that cannot be opened")
             << QStringList() << ferme << 1 << QString()
-            << QStringLiteral("impossible d'ouvrir l'affichage « %1 »").arg(ferme);
+            << QStringLiteral("impossible d'ouvrir l'affichage «\u00a0%1\u00a0»").arg(ferme);
         QTest::newRow("no display at all")
             << QStringList() << QString() << 1 << QString() << QStringLiteral("la variable DISPLAY est vide");
     }

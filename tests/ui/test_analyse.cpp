@@ -295,7 +295,7 @@ private slots:
         const QTreeWidget* releve = fenetre->FenetrePartie->liste;
         QCOMPARE(releve->topLevelItemCount(), int(PartieEntiere.size()));
         const QString dernier = releve->topLevelItem(releve->topLevelItemCount() - 1)->text(3);
-        QVERIFY2(dernier.contains(QStringLiteral("fin de partie : "))
+        QVERIFY2(dernier.contains(QStringLiteral("fin de partie\u00a0: "))
                      && dernier.contains(QStringLiteral("au joueur 2")),
                  qPrintable(dernier));
         QTest::mouseClick(fenetre->FenetrePartie->boutonCopier, Qt::LeftButton);
@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(a.selection(), size_t{17});
         QCOMPARE(a.liste->currentItem(), a.liste->topLevelItem(17));
         QCOMPARE(a.plateau->jeu(), a.etude().coups()[16].apres);
-        QVERIFY(a.resumeJ2->text().startsWith(QStringLiteral("Joueur 2 (ordinateur) : perte moyenne ")));
+        QVERIFY(a.resumeJ2->text().startsWith(QStringLiteral("Joueur 2 (ordinateur)\u00a0: perte moyenne ")));
     }
 
     // Stopped and taken up again, by the button, a depth or a game
