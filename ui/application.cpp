@@ -27,6 +27,32 @@ QIcon iconePelumar()
     return icone;
 }
 
+namespace {
+
+// Words of Qt's file dialog that its French catalogue leaves in English (a
+// folder's type, and a file's when the type database has no name for it).
+class T_MotsDeQt final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* contexte, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(contexte, "QAbstractFileIconProvider") != 0)
+            return {};
+        if (qstrcmp(source, "Folder") == 0)
+            return QStringLiteral("Dossier");
+        if (qstrcmp(source, "File") == 0)
+            return QStringLiteral("Fichier");
+        if (qstrcmp(source, "%1 File") == 0)
+            return QStringLiteral("Fichier %1");
+        if (qstrcmp(source, "Drive") == 0)
+            return QStringLiteral("Lecteur");
+        return {};
+    }
+};
+
+} // namespace
+
 T_LocaleFrancaise::T_LocaleFrancaise()
 {
     for (const char* nom : {"LC_ALL", "LANG", "LC_TIME", "LC_NUMERIC", "LC_MEASUREMENT", "LC_MONETARY"})
@@ -66,6 +92,7 @@ T_Application::T_Application(int& argc, char** argv)
     auto* traduction = new QTranslator(this);
     if (traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(traduction);
+    installTranslator(new T_MotsDeQt(this));
 
     setWindowIcon(iconePelumar());
 }
