@@ -8,6 +8,7 @@ include(GNUInstallDirs)
 
 add_executable(pelumar_icones ${CMAKE_CURRENT_LIST_DIR}/svg_vers_png.cpp)
 target_link_libraries(pelumar_icones PRIVATE Qt6::Gui Qt6::Svg)
+pelumar_outil_de_construction(pelumar_icones)
 
 set(PELUMAR_DOSSIER_ICONES ${CMAKE_CURRENT_BINARY_DIR}/icones)
 set(tailles_petites 16 22 24)

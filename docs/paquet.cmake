@@ -14,11 +14,18 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "jeu de semailles à deux rangées de neuf trous
-Pelumar est un jeu de plateau de la famille des semailles pour deux joueurs :
+Pelumar est un jeu de plateau de la famille des semailles pour deux joueurs :
 deux rangées de neuf trous, 162 graines et un kazan par joueur. On joue à
 deux sur le même écran, ou contre l'ordinateur, dont on choisit la
-profondeur de calcul et la difficulté. Le jeu parle français ; ses règles
-sont fournies en PDF.
+profondeur de calcul et la difficulté, ou contre le niveau Maître, qui
+réfléchit pendant votre coup bien au-delà de la profondeur 10.
+.
+Un conseil montre la valeur de chacun de vos trous, les coups peuvent être
+annulés, et la fenêtre d'analyse revoit une partie coup par coup : la perte
+de chaque coup, les erreurs, la courbe de la partie, la meilleure suite, et
+la reprise de la partie depuis n'importe quelle position. Les parties
+s'enregistrent dans des fichiers .pelumar et se rouvrent. Le jeu parle
+français ; ses règles sont fournies en PDF.
 .
 Le paquet contient aussi pelumar-engine, les règles et l'adversaire en ligne
 de commande, pour l'analyse et les scripts.")

@@ -1,7 +1,6 @@
 #include "jeu/deroulement.h"
 
 #include "computer/minmax.h"
-#include "jeu/geometrie.h"
 #include "jeu/partie.h"
 #include "rules/jouer.h"
 
@@ -57,7 +56,7 @@ std::string messageResultat(int32_t gagne, const T_TableauJeu& jeu)
                    + "  billes contre " + j1 + "  billes du joueur 1";
         return MessageNulle;
     default:
-        throw std::out_of_range("issue de partie inconnue : " + std::to_string(gagne));
+        throw std::out_of_range("issue de partie inconnue\u00a0: " + std::to_string(gagne));
     }
 }
 
@@ -108,11 +107,7 @@ void T_Deroulement::activation()
     derouler();
 }
 
-void T_Deroulement::appui(int32_t x, int32_t y, int32_t largeur)
-{
-    const geometrie::Trou trou = geometrie::trouSous(x, y, largeur);
-    personneJoue(trou.i, trou.j);
-}
+void T_Deroulement::appui(int32_t trou, int32_t rangee) { personneJoue(trou, rangee); }
 
 void T_Deroulement::appuiTrou(int32_t trou) { personneJoue(trou, joueur ? 2 : 1); }
 
@@ -254,20 +249,18 @@ void T_Deroulement::placer(const T_Position& position)
     signaler();
 }
 
-// As far as it went, the game becomes the program's last game, unless it
-// has no move of its own. A record that does not follow from the start
-// position, player 1 first and sides alternating (a board set by hand), is
-// not a game to keep.
-void T_Deroulement::retenir() const
+// A record that does not follow from the start position, player 1 first and
+// sides alternating (a board set by hand), is not a game to keep.
+std::optional<T_PartieEnregistree> T_Deroulement::partieJouee() const
 {
     const std::vector<T_CoupJoue>& coups = historique_.coups();
     if (coups.size() <= historique_.nbAnterieurs())
-        return;
+        return std::nullopt;
     T_PartieEnregistree partie;
     T_TableauJeu jeu = positionDepart();
     for (const T_CoupJoue& c : coups) {
         if (c.avant != jeu || c.joueur != (partie.trous.size() % 2 == 0 ? 1 : 2))
-            return;
+            return std::nullopt;
         partie.trous.push_back(c.trou);
         jeu = c.apres;
     }
@@ -276,12 +269,11 @@ void T_Deroulement::retenir() const
         (joueurCPU ? partie.joueur1 : partie.joueur2) =
             maitre ? T_Camp{true, 0, -1, true} : T_Camp{true, profondeur, difficulte};
     partie.reprise = static_cast<int32_t>(historique_.nbAnterieurs());
-    retenirPartie(std::move(partie));
+    return partie;
 }
 
 void T_Deroulement::abandon()
 {
-    retenir();
     if (coupEnCours()) {
         TableauJeu = avant_.jeu;
         joueur = avant_.joueur;
@@ -382,7 +374,7 @@ void T_Deroulement::avancer()
             return scene_->chercher(TableauJeu, joueurCPU, profondeur);
         case T_Etape::Genre::Fin:
             etat_ = Etat::HorsJeu; // closing now abandons nothing
-            return scene_->fermer();
+            return scene_->partieFinie();
         }
     }
     etat_ = Etat::AttentePersonne;

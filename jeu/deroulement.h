@@ -7,6 +7,7 @@
 #pragma once
 
 #include "computer/choix.h"
+#include "jeu/fichier.h"
 #include "jeu/historique.h"
 #include "rules/tableau.h"
 
@@ -29,7 +30,7 @@ struct T_Etape {
         Noter,     // the move just shown joins the game's record
         Tour,      // the turn passes
         Recherche, // the computer searches TableauJeu; its move follows the result
-        Fin,       // the game is over: the window closes
+        Fin,       // the game is over
     };
     Genre genre;
     int32_t valeur = 0;
@@ -55,8 +56,8 @@ public:
     // The game is abandoned: no tick, no box and no search result may come
     // back any more.
     virtual void interrompre() = 0;
-    // The game is over: the window closes.
-    virtual void fermer() = 0;
+    // The game is over; what follows is the window's business.
+    virtual void partieFinie() = 0;
 };
 
 // The result message for outcome `gagne` (1 to 4) on the final board.
@@ -91,8 +92,9 @@ public:
     // The game's display has begun: seed the generator, reset the board and
     // let the computer open when it is to move (player 1 at the start).
     void activation();
-    // A press of any button at (x, y) on a board surface `largeur` wide.
-    void appui(int32_t x, int32_t y, int32_t largeur);
+    // A press on hole `trou` of row `rangee` (1 or 2); a press beside the
+    // holes is row 3, hole 10, which Jouer refuses as any bad hole.
+    void appui(int32_t trou, int32_t rangee);
     // Hole `trou` of the row of the person to move, as a click on it.
     void appuiTrou(int32_t trou);
     // Take-back and replay, while a person is to move: the board, the turn
@@ -113,11 +115,14 @@ public:
     // The master's hole (0: it has none). It may come while the person's
     // move is still shown: it is then played once that move is over.
     void penseeFinie(uint8_t trou);
-    // The window is closing: the game, as far as it went, becomes the
-    // program's last game (jeu/partie.h); whatever is in progress is
-    // dropped, and the board, the turn and colonneCPU go back to before the
-    // interrupted click.
+    // The window is closing: whatever is in progress is dropped, and the
+    // board, the turn and colonneCPU go back to before the interrupted
+    // click.
     void abandon();
+    // The game as far as it went, to keep as the program's last game; none
+    // when it has no move of its own or its record does not follow from the
+    // start position (a board set by hand).
+    std::optional<T_PartieEnregistree> partieJouee() const;
 
     Etat etat() const { return etat_; }
     // A person is to move and nothing is under way: presses, keys, the
@@ -141,7 +146,6 @@ private:
     bool reflechir();
     void placer(const T_Position& position);
     void placerDepart();
-    void retenir() const;
     void derouler();
     void avancer();
     void signaler();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,6 +36,55 @@ size_t caractereUtf8(std::string_view s)
         return 4;
     }
     return 0;
+}
+
+namespace {
+
+uint32_t pointDeCode(std::string_view s, size_t n)
+{
+    const auto o = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(s[i])); };
+    switch (n) {
+    case 1:
+        return o(0);
+    case 2:
+        return (o(0) & 0x1F) << 6 | (o(1) & 0x3F);
+    case 3:
+        return (o(0) & 0x0F) << 12 | (o(1) & 0x3F) << 6 | (o(2) & 0x3F);
+    default:
+        return (o(0) & 0x07) << 18 | (o(1) & 0x3F) << 12 | (o(2) & 0x3F) << 6 | (o(3) & 0x3F);
+    }
+}
+
+} // namespace
+
+bool caractereTrompeur(std::string_view s, size_t n)
+{
+    const uint32_t c = pointDeCode(s, n);
+    return (c < 0x20 && c != '\t') || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E)
+           || (c >= 0x2066 && c <= 0x2069);
+}
+
+std::string texteVisible(std::string_view texte)
+{
+    std::string s;
+    char tampon[16];
+    for (size_t i = 0; i < texte.size();) {
+        const size_t n = caractereUtf8(texte.substr(i));
+        if (n == 0) {
+            std::snprintf(tampon, sizeof tampon, "0x%02X", static_cast<unsigned char>(texte[i]));
+            s += tampon;
+            ++i;
+            continue;
+        }
+        if (caractereTrompeur(texte.substr(i), n)) {
+            std::snprintf(tampon, sizeof tampon, "U+%04X", pointDeCode(texte.substr(i), n));
+            s += tampon;
+        } else {
+            s.append(texte.substr(i, n));
+        }
+        i += n;
+    }
+    return s;
 }
 
 bool nomEtiquette(std::string_view nom)
@@ -85,16 +135,21 @@ std::string_view sansBlancs(std::string_view s)
 }
 
 // A line, its carriage return already taken off, as text: UTF-8 with no
-// control character but the tab.
-std::optional<Genre> fauteDeTexte(std::string_view ligne)
+// control character but the tab, and nothing that reorders what it shows.
+std::optional<T_ErreurPartie> fauteDeTexte(std::string_view ligne, int32_t numero)
 {
     for (size_t i = 0; i < ligne.size();) {
         const auto c = static_cast<unsigned char>(ligne[i]);
         if ((c < 0x20 && c != '\t') || c == 0x7F)
-            return Genre::PasDuTexte;
+            return erreur(Genre::PasDuTexte, numero);
         const size_t n = caractereUtf8(ligne.substr(i));
         if (n == 0)
-            return Genre::PasDeLUtf8;
+            return erreur(Genre::PasDeLUtf8, numero);
+        if (caractereTrompeur(ligne.substr(i), n)) {
+            T_ErreurPartie e = erreur(Genre::CaractereInterdit, numero);
+            e.texte = texteVisible(ligne.substr(i, n));
+            return e;
+        }
         i += n;
     }
     return std::nullopt;
@@ -154,6 +209,9 @@ bool chiffres(std::string_view mot)
             return false;
     return true;
 }
+
+// A number as the writer writes it: digits, no leading zero.
+bool nombreEcrit(std::string_view mot) { return chiffres(mot) && (mot.size() == 1 || mot.front() != '0'); }
 
 std::optional<T_Resultat> resultatDe(std::string_view mot)
 {
@@ -216,6 +274,15 @@ public:
             faute_ = erreur(Genre::Tronque, derniereLigne);
             return false;
         }
+        // The writer ends the moves with the result: without it, moves that
+        // stop short of the end the tag gives are a text cut, not a wrong tag.
+        if (!resultatFinal_ && etiquette && etiquette->resultat != T_Resultat::EnCours
+            && resultatPartie(partie_) == T_Resultat::EnCours) {
+            faute_ = erreur(Genre::Coupe, derniereLigne);
+            faute_.coup = static_cast<int32_t>(partie_.trous.size());
+            faute_.texte = etiquette->texte;
+            return false;
+        }
         auto contredit = [&](const std::optional<ResultatDonne>& donne) {
             if (!donne || donne->resultat == resultatPartie(partie_))
                 return false;
@@ -236,7 +303,7 @@ private:
     bool numero(std::string_view m, int32_t ligne)
     {
         const size_t ply = partie_.trous.size();
-        const auto n = entier(m.substr(0, m.size() - 1));
+        const auto n = nombreEcrit(m.substr(0, m.size() - 1)) ? entier(m.substr(0, m.size() - 1)) : std::nullopt;
         if (numeroSeul_ || ply % 2 != 0 || !n || *n != static_cast<int64_t>(ply / 2 + 1)) {
             faute_ = erreur(Genre::NumeroDeTour, ligne);
             faute_.coup = static_cast<int32_t>(ply + 1);
@@ -254,10 +321,12 @@ private:
         faute_ = erreur(Genre::Aucune, ligne);
         faute_.coup = static_cast<int32_t>(ply + 1);
         faute_.texte = citer(m);
-        const auto n = entier(m);
+        // A number too long for any integer is still a number; "05" is not
+        // one as numbers are written.
+        const bool nombre = nombreEcrit(m.substr(m.front() == '-'));
+        const auto n = nombre ? entier(m) : std::nullopt;
         if (!n) {
-            // A number too long for any integer is still a number.
-            faute_.genre = chiffres(m.substr(m.front() == '-')) ? Genre::HorsLimites : Genre::PasUnTrou;
+            faute_.genre = nombre ? Genre::HorsLimites : Genre::PasUnTrou;
             return false;
         }
         faute_.trou = *n >= INT32_MIN && *n <= INT32_MAX ? static_cast<int32_t>(*n) : 0;
@@ -339,7 +408,7 @@ std::optional<Genre> lireEtiquette(std::string_view ligne, std::string& nom, std
 
 std::optional<int32_t> entre(std::string_view valeur, int32_t min, int32_t max)
 {
-    if (!chiffres(valeur) || valeur.size() > 9)
+    if (!nombreEcrit(valeur) || valeur.size() > 9)
         return std::nullopt;
     const auto v = entier(valeur);
     if (!v || *v < min || *v > max)
@@ -381,6 +450,8 @@ std::optional<T_ErreurPartie> retenir(Etiquettes& et, const std::string& nom, co
             return faute(Genre::FormatInconnu);
         break;
     case Connue::Date:
+        if (!dateEcrite(valeur))
+            return faute(Genre::ValeurInvalide);
         et.date = valeur;
         break;
     case Connue::Joueur1:
@@ -424,8 +495,8 @@ T_LecturePartie lireCoups(Lignes& lignes, std::string_view ligne, bool etiquette
     LecteurCoups lecteur;
     bool encore = true;
     while (encore) {
-        if (const auto f = fauteDeTexte(ligne))
-            return echec(erreur(*f, lignes.numero()));
+        if (const auto f = fauteDeTexte(ligne, lignes.numero()))
+            return echec(*f);
         const std::string_view l = sansBlancs(ligne);
         if (!l.empty() && l.front() == '[' && etiquettesInterdites)
             return echec(erreur(Genre::EtiquetteApresCoups, lignes.numero()));
@@ -443,6 +514,21 @@ T_LecturePartie lireCoups(Lignes& lignes, std::string_view ligne, bool etiquette
 
 } // namespace
 
+// YYYY.MM.DD, any part of it question marks when unknown: it may name a file.
+bool dateEcrite(std::string_view d)
+{
+    if (d.size() != 10 || d[4] != '.' || d[7] != '.')
+        return false;
+    auto partie = [&](size_t debut, size_t longueur, int32_t min, int32_t max) {
+        const std::string_view p = d.substr(debut, longueur);
+        if (p.find_first_not_of('?') == std::string_view::npos)
+            return true;
+        const auto v = chiffres(p) ? entier(p) : std::nullopt;
+        return v && *v >= min && *v <= max;
+    };
+    return partie(0, 4, 0, 9999) && partie(5, 2, 1, 12) && partie(8, 2, 1, 31);
+}
+
 T_LecturePartie lirePartie(std::string_view texte)
 {
     Lignes lignes(texte);
@@ -450,8 +536,8 @@ T_LecturePartie lirePartie(std::string_view texte)
     std::string_view ligne;
     bool coups = false, etiquette = false;
     while (lignes.suivante(ligne)) {
-        if (const auto f = fauteDeTexte(ligne))
-            return echec(erreur(*f, lignes.numero()));
+        if (const auto f = fauteDeTexte(ligne, lignes.numero()))
+            return echec(*f);
         const std::string_view l = sansBlancs(ligne);
         if (l.empty())
             continue;
@@ -517,6 +603,8 @@ T_LecturePartie lireLignePartie(std::string_view texte)
 
 T_LecturePartie lireTexteColle(std::string_view texte)
 {
+    if (texte.size() > TailleMaxPartie)
+        return echec(erreur(Genre::TropGros));
     std::string_view debut = texte.substr(0, Bom.size()) == Bom ? texte.substr(Bom.size()) : texte;
     while (!debut.empty() && (blanc(debut.front()) || debut.front() == '\n' || debut.front() == '\r'))
         debut.remove_prefix(1);

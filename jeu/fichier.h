@@ -15,7 +15,10 @@
 //     1. 5 9 2. 3 7 3. 1 4 *
 //
 // Only Format is required; tags come in any order, unknown ones are kept in
-// order; CRLF line ends and a byte order mark are accepted. The result, as a
+// order; CRLF line ends and a byte order mark are accepted. Numbers have no
+// leading zero; Date is YYYY.MM.DD, any part of it may be question marks
+// ("2026.??.??"); C1 controls and writing-direction overrides are refused
+// anywhere, as they could make a line show other than it reads. The result, as a
 // tag or as the last word of the moves, must be the one the moves give. The
 // one-line record is "Pelumar" (in any case) then the holes: what the board
 // window's "Copier" gives. Reading never throws: the first fault is a value.
@@ -76,6 +79,7 @@ struct T_ErreurPartie {
         Vide,                // nothing but blanks
         PasDuTexte,          // a NUL byte or a control character: binary data
         PasDeLUtf8,          // bytes that are not UTF-8
+        CaractereInterdit,   // a C1 control or a writing-direction override (`texte`: "U+202E")
         FormatAbsent,        // no [Format] tag before the moves: not a saved game
         FormatInconnu,       // a format this program does not read (`texte`)
         EtiquetteMalFormee,  // a line starting with '[' that is not [Nom "valeur"]
@@ -86,6 +90,7 @@ struct T_ErreurPartie {
         // The moves
         NumeroDeTour,       // a turn number where it does not belong (`texte`)
         Tronque,            // a turn number with no move after it: the text is cut
+        Coupe,              // no result word, and the moves stop before the end the tag gives (`texte`)
         PasUnTrou,          // a word that is not a hole number (`texte`)
         HorsLimites,        // a number outside 1..9 (`texte`)
         Refuse,             // a hole Jouer refuses (`trou`, `refus`)
@@ -109,7 +114,8 @@ struct T_LecturePartie {
     explicit operator bool() const { return partie.has_value(); }
 };
 
-// No saved game comes near this; a bigger file is refused unread.
+// No saved game comes near this; a bigger file or pasted text is refused
+// unread.
 inline constexpr uintmax_t TailleMaxPartie = uintmax_t{1} << 20;
 
 // Reads a saved game's text.
@@ -124,11 +130,13 @@ T_LecturePartie lireFichierPartie(const std::filesystem::path& chemin);
 T_LecturePartie lireLignePartie(std::string_view texte);
 
 // A pasted text: a saved game when it starts with a tag, else a one-line record.
+// A game with no move is a game: the window that opens it says so.
 T_LecturePartie lireTexteColle(std::string_view texte);
 
 // The text of the file, ending with a newline. The moves must be a game
 // that can be played (as every game played in the program is); the result
-// written is the one they give. Control characters in tags become spaces.
+// written is the one they give. Control characters and writing-direction
+// overrides in tags become spaces; a date the reader would refuse is left out.
 std::string ecrirePartie(const T_PartieEnregistree& partie);
 
 // "Pelumar 5 9 3 ..." (no newline).
@@ -143,7 +151,9 @@ std::string dateDuJour();
 // The French message for a file or a text that is not a game, naming
 // `source` (the file's name; empty for a pasted text) and the first bad line
 // or move, e.g. « partie.pelumar », ligne 7 : le coup 23 (trou 4) est
-// impossible : ce trou est vide.
+// impossible, ce trou est vide. Characters that could hide what is quoted
+// (controls, writing-direction overrides, bytes that are not UTF-8) are
+// shown as U+XXXX, never raw.
 std::string messageErreurPartie(const T_ErreurPartie& erreur, const std::string& source);
 
 } // namespace pelumar

@@ -26,15 +26,15 @@ const char* texteResultat(T_Resultat resultat)
 
 namespace {
 
-// A tag's value as written: control characters but the tab, and bytes that
-// are not UTF-8, become spaces; quotes and backslashes are escaped.
+// A tag's value as written: control characters but the tab, writing-direction
+// overrides, and bytes that are not UTF-8, become spaces; quotes and backslashes are escaped.
 std::string valeurEcrite(std::string_view v)
 {
     std::string s;
     for (size_t i = 0; i < v.size();) {
         const auto c = static_cast<unsigned char>(v[i]);
         const size_t n = caractereUtf8(v.substr(i));
-        if (n == 0 || (c < 0x20 && c != '\t') || c == 0x7F) {
+        if (n == 0 || caractereTrompeur(v.substr(i), n)) {
             s += ' ';
             i += n == 0 ? 1 : n;
             continue;
@@ -63,16 +63,15 @@ std::string ecrirePartie(const T_PartieEnregistree& p)
     const T_PartieRejouee rejouee = rejouerPartie(p.trous);
     std::string texte;
     ecrireEtiquette(texte, "Format", "1");
-    if (!p.date.empty())
+    if (dateEcrite(p.date))
         ecrireEtiquette(texte, "Date", p.date);
     auto qui = [](const T_Camp& c) { return !c.ordinateur ? Personne : c.maitre ? Maitre : Ordinateur; };
     ecrireEtiquette(texte, "Joueur1", qui(p.joueur1));
     ecrireEtiquette(texte, "Joueur2", qui(p.joueur2));
-    // One computer's settings: the game has one computer opponent, and the
-    // master level has none.
-    const T_Camp* ordinateur = p.joueur1.ordinateur ? &p.joueur1 : p.joueur2.ordinateur ? &p.joueur2 : nullptr;
-    if (ordinateur && ordinateur->maitre)
-        ordinateur = nullptr;
+    // One computer's settings, those of the first side played at an exact
+    // level: the master has none, and may face a computer that has.
+    auto exact = [](const T_Camp& c) { return c.ordinateur && !c.maitre; };
+    const T_Camp* ordinateur = exact(p.joueur1) ? &p.joueur1 : exact(p.joueur2) ? &p.joueur2 : nullptr;
     if (ordinateur && ordinateur->profondeur >= 1 && ordinateur->profondeur <= 99)
         ecrireEtiquette(texte, "Profondeur", std::to_string(ordinateur->profondeur));
     if (ordinateur && ordinateur->difficulte >= 0 && ordinateur->difficulte <= 100)

@@ -1,5 +1,6 @@
 // Why a text is not a saved game, in French, for the windows.
 #include "jeu/fichier.h"
+#include "jeu/fichier_texte.h"
 
 namespace pelumar {
 
@@ -20,10 +21,15 @@ std::string raisonRefusFr(T_Refus refus)
     }
 }
 
-std::string guillemets(const std::string& s) { return "« " + s + " »"; }
+// French spacing: a no-break space inside « » and before a colon.
+constexpr const char* Insecable = "\u00a0";
 
-// What is wrong, without the file's name and the line.
-std::string raison(const T_ErreurPartie& e)
+// What is quoted is shown as it is, hidden characters spelt out.
+std::string guillemets(std::string_view s) { return "«\u00a0" + texteVisible(s) + "\u00a0»"; }
+
+// What is wrong, without the file's name and the line; `fichier`: a file,
+// not a pasted text.
+std::string raison(const T_ErreurPartie& e, bool fichier)
 {
     const std::string coup = "le coup " + std::to_string(e.coup);
     const std::string coupTrou = coup + " (trou " + std::to_string(e.trou) + ")";
@@ -39,23 +45,26 @@ std::string raison(const T_ErreurPartie& e)
     case Genre::AccesRefuse:
         return "vous n'avez pas le droit de lire ce fichier";
     case Genre::TropGros:
-        return "ce fichier est bien trop gros pour être une partie (plus de 1 Mio)";
+        return fichier ? "ce fichier est bien trop gros pour être une partie (plus de 1\u00a0Mio)"
+                       : "ce texte est bien trop long pour être une partie (plus de 1\u00a0Mio)";
     case Genre::Illisible:
         return "ce fichier ne peut pas être lu";
     case Genre::Vide:
-        return "il n'y a rien : ce n'est pas une partie";
+        return fichier ? "le fichier est vide" : "le texte est vide";
     case Genre::PasDuTexte:
         return "ce n'est pas du texte (octet nul ou caractère de contrôle)";
     case Genre::PasDeLUtf8:
         return "ce texte n'est pas en UTF-8";
+    case Genre::CaractereInterdit:
+        return "caractère " + e.texte + " refusé (caractère de contrôle ou changement du sens de l'écriture)";
     case Genre::FormatAbsent:
         return "ce n'est pas une partie de Pelumar (l'étiquette [Format \"1\"] manque)";
     case Genre::FormatInconnu:
-        return "format " + guillemets(e.texte) + " inconnu : cette version de Pelumar lit le format 1";
+        return "format " + guillemets(e.texte) + " inconnu (cette version de Pelumar lit le format 1)";
     case Genre::EtiquetteMalFormee:
-        return "étiquette mal formée (attendu : [Nom \"valeur\"])";
+        return "étiquette mal formée (la forme attendue est [Nom \"valeur\"])";
     case Genre::EtiquetteNonFermee:
-        return "étiquette non fermée : le texte est coupé ou abîmé";
+        return "étiquette non fermée, le texte est coupé ou abîmé";
     case Genre::EtiquetteEnDouble:
         return "l'étiquette " + e.etiquette + " est donnée deux fois";
     case Genre::ValeurInvalide:
@@ -66,13 +75,16 @@ std::string raison(const T_ErreurPartie& e)
         return "numéro de tour " + guillemets(e.texte) + " inattendu avant " + coup + " (tour "
                + std::to_string((e.coup + 1) / 2) + ", joueur " + std::to_string(e.coup % 2 == 1 ? 1 : 2) + ")";
     case Genre::Tronque:
-        return "le texte s'arrête après un numéro de tour : il est coupé";
+        return "le texte s'arrête après un numéro de tour, il est coupé";
+    case Genre::Coupe:
+        return "les coups s'arrêtent après le coup " + std::to_string(e.coup) + ", avant la fin que donne le résultat "
+               + guillemets(e.texte) + ", le texte est coupé";
     case Genre::PasUnTrou:
         return coup + " (" + guillemets(e.texte) + ") n'est pas un trou";
     case Genre::HorsLimites:
         return coup + " (" + guillemets(e.texte) + ") n'est pas un trou de 1 à 9";
     case Genre::Refuse:
-        return coupTrou + " est impossible : " + raisonRefusFr(e.refus);
+        return coupTrou + " est impossible, " + raisonRefusFr(e.refus);
     case Genre::ApresLaFin:
         return coupTrou + " vient après la fin de la partie";
     case Genre::TexteApresResultat:
@@ -92,10 +104,10 @@ std::string messageErreurPartie(const T_ErreurPartie& e, const std::string& sour
         debut = guillemets(source);
     if (e.ligne > 0)
         debut += (debut.empty() ? "Ligne " : ", ligne ") + std::to_string(e.ligne);
-    std::string r = raison(e);
+    std::string r = raison(e, !source.empty());
     if (debut.empty() && !r.empty())
         r[0] = static_cast<char>(r[0] >= 'a' && r[0] <= 'z' ? r[0] - 'a' + 'A' : r[0]);
-    return (debut.empty() ? "" : debut + " : ") + r + ".";
+    return (debut.empty() ? "" : debut + Insecable + ": ") + r + ".";
 }
 
 } // namespace pelumar

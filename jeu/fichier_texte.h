@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace pelumar {
@@ -12,6 +13,20 @@ namespace pelumar {
 // The length of the UTF-8 character at the start of `s`, 0 when the bytes
 // are not one (overlong forms, surrogates and values past U+10FFFF included).
 size_t caractereUtf8(std::string_view s);
+
+// The character at the start of `s`, `n` = caractereUtf8(s) bytes long, is
+// one that could hide or reorder a line: a C0 control but the tab, DEL, a C1
+// control (U+0080..U+009F), a writing-direction override or isolate
+// (U+202A..U+202E, U+2066..U+2069).
+bool caractereTrompeur(std::string_view s, size_t n);
+
+// `texte` with every such character written "U+XXXX", and every byte that is
+// not UTF-8 "0xXX": what is quoted to the player is what the text holds.
+std::string texteVisible(std::string_view texte);
+
+// A Date tag's value the reader takes: YYYY.MM.DD, any part of it question
+// marks ("2026.??.??").
+bool dateEcrite(std::string_view date);
 
 // A tag's name: a letter, then letters, digits or '_'.
 bool nomEtiquette(std::string_view nom);

@@ -129,12 +129,12 @@ std::string effetDuCoup(const T_CoupJoue& c)
             joueur == 1 ? c.apres.GrainsJ1 - avantBalayage.GrainsJ1 : c.apres.GrainsJ2 - avantBalayage.GrainsJ2;
         if (n <= 0)
             continue;
-        fin += fin.empty() ? "fin de partie : " + graines(n) + (n > 1 ? " restantes" : " restante")
+        fin += fin.empty() ? "fin de partie\u00a0: " + graines(n) + (n > 1 ? " restantes" : " restante")
                            : ", " + std::to_string(n);
         fin += " au joueur " + std::to_string(joueur);
     }
     if (!fin.empty())
-        effet += (effet.empty() ? "" : " ; ") + fin;
+        effet += (effet.empty() ? "" : "\u00a0; ") + fin;
     return effet.empty() ? "—" : effet;
 }
 

@@ -2,8 +2,6 @@
 
 #include "computer/minmax.h"
 
-#include <utility>
-
 namespace pelumar {
 
 bool joueur = false;
@@ -11,14 +9,6 @@ int32_t nbjoueurs = 0;
 int32_t colonneCPU = 0;
 int32_t profondeurConseil = 4;
 bool maitre = false;
-std::optional<T_PartieEnregistree> dernierePartie;
-uint64_t numeroDernierePartie = 0;
-
-void retenirPartie(T_PartieEnregistree partie)
-{
-    dernierePartie = std::move(partie);
-    ++numeroDernierePartie;
-}
 
 bool tourDeLOrdinateur() { return nbjoueurs == 1 && joueur == joueurCPU; }
 

@@ -3,10 +3,7 @@
 // difficulte, profondeur) with the computer. Everything on the GUI thread.
 #pragma once
 
-#include "jeu/fichier.h"
-
 #include <cstdint>
-#include <optional>
 
 namespace pelumar {
 
@@ -23,13 +20,6 @@ extern bool maitre;
 // The master thinks while the person's move is sown, and this long at most
 // once it is shown.
 inline constexpr int DelaiMaitreMs = 1000;
-
-// The program's last game: the last one played in the board window, finished
-// or abandoned, or opened in the analysis window. In memory only.
-extern std::optional<T_PartieEnregistree> dernierePartie;
-// Counts the games that became the last one, for whoever shows it.
-extern uint64_t numeroDernierePartie;
-void retenirPartie(T_PartieEnregistree partie);
 
 // The computer moves exactly when it plays and holds the turn.
 bool tourDeLOrdinateur();

@@ -28,9 +28,9 @@ namespace detail {
 
 void argumentsHorsLimites(int32_t alveoleX, int32_t row, int32_t joueur_)
 {
-    throw std::out_of_range("Jouer : arguments hors limites (trou " + std::to_string(alveoleX) + ", rangée "
+    throw std::out_of_range("Jouer\u00a0: arguments hors limites (trou " + std::to_string(alveoleX) + ", rangée "
                             + std::to_string(row) + ", joueur " + std::to_string(joueur_)
-                            + ") ; attendu rangée 1..3, trou 1..9, joueur 1..2");
+                            + ")\u00a0; attendu rangée 1..3, trou 1..9, joueur 1..2");
 }
 
 } // namespace detail

@@ -12,7 +12,7 @@ namespace {
 [[noreturn]] void horsLimites(int32_t rangee, int32_t trou)
 {
     throw std::out_of_range("case (rangée " + std::to_string(rangee) + ", trou " + std::to_string(trou)
-                            + ") hors du plateau : rangée 1..2, trou 1..9");
+                            + ") hors du plateau\u00a0: rangée 1..2, trou 1..9");
 }
 
 int32_t indiceVerifie(int32_t rangee, int32_t trou)

@@ -129,6 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
         Bon{"CoupsLibres", "[Format \"1\"]\n\n5\t9 2.3\n  7  \n\n3.1", partie({5, 9, 3, 7, 1})},
         Bon{"SansCoup", "[Format \"1\"]", partie({})},
         Bon{"Maitre", "[Format \"1\"]\n[Joueur2 \"Maitre\"]\n\n1. 5\n", partie({5}, Personne, {true, 0, -1, true})},
+        // The master against a computer at an exact level: the settings are the computer's.
+        Bon{"MaitreContreOrdinateur",
+            "[Format \"1\"]\n[Joueur1 \"Maitre\"]\n[Joueur2 \"Ordinateur\"]\n[Profondeur \"7\"]\n[Difficulte \"50\"]\n\n1. 5\n",
+            partie({5}, {true, 0, -1, true}, {true, 7, 50})},
+        // Unknown parts of a date, as game records write them.
+        Bon{"DateEnPartieInconnue", "[Format \"1\"]\n[Date \"2026.??.??\"]\n", partie({}, {}, {}, 0, "2026.??.??")},
         // A computer's settings with no computer say nothing.
         Bon{"ReglagesSansOrdinateur", "[Format \"1\"]\n[Difficulte \"50\"]\n\n*\n", partie({})}));
 // clang-format on
@@ -155,11 +161,11 @@ TEST_P(FichierMauvais, NamesTheFirstFaultToTheReaderAndToLoad)
     EXPECT_EQ(lecture.erreur.ligne, m.ligne);
     EXPECT_EQ(lecture.erreur.coup, m.coup);
     const std::string message = messageErreurPartie(lecture.erreur, "partie.pelumar");
-    EXPECT_EQ(message.rfind(m.ligne > 0 ? "« partie.pelumar », ligne " + std::to_string(m.ligne) + " : "
-                                        : std::string("« partie.pelumar » : "),
-                            0),
-              0u)
+    const std::string nom = "«\u00a0partie.pelumar\u00a0»";
+    EXPECT_EQ(message.rfind(nom + (m.ligne > 0 ? ", ligne " + std::to_string(m.ligne) : "") + "\u00a0: ", 0), 0u)
         << message;
+    EXPECT_EQ(message.find_first_of("\x1B\x7F"), std::string::npos) << message;
+    EXPECT_EQ(message.find("\u202E"), std::string::npos) << message;
 
     const Dossier dossier;
     EXPECT_EQ(load(dossier.ecrire("partie.pelumar", m.texte)), "error " + m.erreurLoad);
@@ -184,12 +190,23 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 3: the text stops after a turn number: it is cut"},
         Mauvais{"EtiquetteMalFormee", "[Format 1]\n", Genre::EtiquetteMalFormee, 1, 0,
                 "line 1: malformed tag (expected [Name \"value\"])"},
-        Mauvais{"EtiquetteEnDouble", "[Format \"1\"]\n[Date \"a\"]\n[Date \"b\"]\n", Genre::EtiquetteEnDouble, 3, 0,
+        Mauvais{"EtiquetteEnDouble", "[Format \"1\"]\n[Date \"2026.12.15\"]\n[Date \"2026.12.16\"]\n", Genre::EtiquetteEnDouble, 3, 0,
                 "line 3: tag Date given twice"},
         Mauvais{"Joueur", "[Format \"1\"]\n[Joueur1 \"Alice\"]\n", Genre::ValeurInvalide, 2, 0,
                 "line 2: tag Joueur1 cannot be 'Alice'"},
         Mauvais{"Difficulte", "[Format \"1\"]\n[Difficulte \"101\"]\n", Genre::ValeurInvalide, 2, 0,
                 "line 2: tag Difficulte cannot be '101'"},
+        Mauvais{"ProfondeurAvecUnZero", "[Format \"1\"]\n[Profondeur \"07\"]\n", Genre::ValeurInvalide, 2, 0,
+                "line 2: tag Profondeur cannot be '07'"},
+        // A date may name a file: nothing but its own shape.
+        Mauvais{"DateChemin", "[Format \"1\"]\n[Date \"../../x\"]\n", Genre::ValeurInvalide, 2, 0,
+                "line 2: tag Date cannot be '../../x'"},
+        Mauvais{"DateMois13", "[Format \"1\"]\n[Date \"2026.13.01\"]\n", Genre::ValeurInvalide, 2, 0,
+                "line 2: tag Date cannot be '2026.13.01'"},
+        Mauvais{"InversionDeSens", "[Format \"1\"]\n[Lieu \"a\u202Eb\"]\n", Genre::CaractereInterdit, 2, 0,
+                "line 2: character U+202E refused (a control or a writing-direction override)"},
+        Mauvais{"ControleC1", Tete + "1. 5\u0085 9\n", Genre::CaractereInterdit, 3, 0,
+                "line 3: character U+0085 refused (a control or a writing-direction override)"},
         Mauvais{"RepriseApresLesCoups", "[Reprise \"3\"]\n[Format \"1\"]\n\n1. 5 9\n", Genre::ValeurInvalide, 1, 0,
                 "line 1: tag Reprise cannot be '3'"},
         Mauvais{"EtiquetteParmiLesCoups", Tete + "1. 5 9\n[Date \"x\"]\n", Genre::EtiquetteApresCoups, 4, 0,
@@ -199,6 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
         Mauvais{"PasUnTrou", Tete + "1. 5 e4\n", Genre::PasUnTrou, 3, 2, "line 3: move 2 ('e4') is not a hole"},
         Mauvais{"HorsLimites", Tete + "1. 5 10\n", Genre::HorsLimites, 3, 2,
                 "line 3: move 2 ('10'): hole out of range 1..9"},
+        Mauvais{"TrouAvecUnZero", Tete + "1. 5 09\n", Genre::PasUnTrou, 3, 2, "line 3: move 2 ('09') is not a hole"},
+        Mauvais{"NumeroAvecUnZero", Tete + "01. 5 9\n", Genre::NumeroDeTour, 3, 1,
+                "line 3: unexpected turn number '01.' before move 1"},
         Mauvais{"TrouImmense", Tete + "1. 5 " + std::string(30, '9') + "\n", Genre::HorsLimites, 3, 2,
                 "line 3: move 2 ('999999999999999999999999…'): hole out of range 1..9"},
         // Player 1's single seed leaves hole 1 empty on his second move.
@@ -210,7 +230,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 4: move 25 (hole 1): the game is over"},
         Mauvais{"ResultatEtiquette", "[Format \"1\"]\n[Resultat \"1-0\"]\n\n" + CoupsFinie + "\n",
                 Genre::ResultatContredit, 2, 0, "line 2: result '1-0' is not the one the moves give"},
-        Mauvais{"PartieCoupee", "[Format \"1\"]\n[Resultat \"0-1\"]\n\n1. 6 7\n", Genre::ResultatContredit, 2, 0,
+        // The moves of a finished game cut before its end, and no result word after them.
+        Mauvais{"PartieCoupee", "[Format \"1\"]\n[Resultat \"0-1\"]\n\n" + CoupsFinie.substr(0, 27) + "\n", Genre::Coupe, 4, 8,
+                "line 4: the text is cut after move 8, before result '0-1'"},
+        Mauvais{"ResultatFinalContreLesCoups", "[Format \"1\"]\n[Resultat \"0-1\"]\n\n1. 6 7 0-1\n", Genre::ResultatContredit, 2, 0,
                 "line 2: result '0-1' is not the one the moves give"},
         Mauvais{"ResultatFinal", Tete + "1. 5 9 1/2-1/2\n", Genre::ResultatContredit, 3, 0,
                 "line 3: result '1/2-1/2' is not the one the moves give"},
@@ -266,15 +289,24 @@ TEST(FichierPartie, MessagesNameTheFileAndTheFault)
 {
     T_ErreurPartie vide{Genre::Refuse, 7, 23, 4, T_Refus::VideJ1, {}, "4"};
     EXPECT_EQ(messageErreurPartie(vide, "partie.pelumar"),
-              "« partie.pelumar », ligne 7 : le coup 23 (trou 4) est impossible : ce trou est vide.");
+              "«\u00a0partie.pelumar\u00a0», ligne 7\u00a0: le coup 23 (trou 4) est impossible, ce trou est vide.");
     T_ErreurPartie tuz{Genre::Refuse, 2, 5, 3, T_Refus::TuzAdverse, {}, "3"};
     EXPECT_EQ(messageErreurPartie(tuz, ""),
-              "Ligne 2 : le coup 5 (trou 3) est impossible : ce trou est le tuz de l'adversaire.");
+              "Ligne 2\u00a0: le coup 5 (trou 3) est impossible, ce trou est le tuz de l'adversaire.");
     T_ErreurPartie gros;
     gros.genre = Genre::TropGros;
     EXPECT_EQ(messageErreurPartie(gros, "film.mkv"),
-              "« film.mkv » : ce fichier est bien trop gros pour être une partie (plus de 1 Mio).");
-    EXPECT_EQ(messageErreurPartie(lireLignePartie("").erreur, ""), "Il n'y a rien : ce n'est pas une partie.");
+              "«\u00a0film.mkv\u00a0»\u00a0: ce fichier est bien trop gros pour être une partie (plus de 1\u00a0Mio).");
+    EXPECT_EQ(messageErreurPartie(lireTexteColle(std::string(TailleMaxPartie + 1, ' ')).erreur, ""),
+              "Ce texte est bien trop long pour être une partie (plus de 1\u00a0Mio).");
+    EXPECT_EQ(messageErreurPartie(lireLignePartie("").erreur, ""), "Le texte est vide.");
+    EXPECT_EQ(messageErreurPartie(lirePartie("").erreur, "partie.pelumar"),
+              "«\u00a0partie.pelumar\u00a0»\u00a0: le fichier est vide.");
+    // A name that would turn the message around is spelt out, not shown.
+    T_ErreurPartie introuvable;
+    introuvable.genre = Genre::Introuvable;
+    EXPECT_EQ(messageErreurPartie(introuvable, "a\u202Erammu\x1B.pelumar"),
+              "«\u00a0aU+202ErammuU+001B.pelumar\u00a0»\u00a0: ce fichier n'existe pas.");
 }
 
 TEST(FichierPartie, WhatIsWrittenReadsBackTheSame)
@@ -283,8 +315,10 @@ TEST(FichierPartie, WhatIsWrittenReadsBackTheSame)
         partie({}),
         partie(Finie, Ordinateur10, Personne, 24, "2026.12.15"),
         partie(test::trousAuHasard(3, 400), Personne, {true, 4, 0}, 0, {}, {{"Lieu", "\"Là\"\t\\"}}),
-        partie(test::trousAuHasard(5, 77), {true, 0, -1}, {true, 0, -1}, 0, "?"),
+        partie(test::trousAuHasard(5, 77), {true, 0, -1}, {true, 0, -1}, 0, "????.12.??"),
         partie(test::trousAuHasard(4, 50), {true, 0, -1, true}, Personne),
+        partie(test::trousAuHasard(6, 30), {true, 0, -1, true}, {true, 7, 50}),
+        partie(test::trousAuHasard(7, 30), {true, 3, 20}, {true, 0, -1, true}),
     };
     for (const T_PartieEnregistree& p : parties) {
         const std::string texte = ecrirePartie(p);
@@ -299,11 +333,11 @@ TEST(FichierPartie, WhatIsWrittenReadsBackTheSame)
     }
     // What cannot be written as it is is changed, not left to spoil the file.
     const T_PartieEnregistree abimee =
-        partie({}, Personne, Personne, 0, "a\nb\x01", {{"Date", "x"}, {"mal formé", "x"}});
+        partie({}, Personne, Personne, 0, "a\nb\x01", {{"Date", "x"}, {"mal formé", "x"}, {"Lieu", "a\u202Eb\u0085"}});
     const auto lecture = lirePartie(ecrirePartie(abimee));
-    ASSERT_TRUE(lecture);
-    EXPECT_EQ(lecture.partie->date, "a b ");
-    EXPECT_TRUE(lecture.partie->autresEtiquettes.empty());
+    ASSERT_TRUE(lecture) << messageErreurPartie(lecture.erreur, "");
+    EXPECT_EQ(lecture.partie->date, "");
+    EXPECT_EQ(lecture.partie->autresEtiquettes, (std::vector<std::pair<std::string, std::string>>{{"Lieu", "a b "}}));
 }
 
 // The example of the format, also the benchmark's game, is what the writer writes.
@@ -345,7 +379,8 @@ TEST(FichierPartie, OneLineRecords)
     const auto mauvaise = lireTexteColle("Pelumar 5 x");
     ASSERT_FALSE(mauvaise);
     EXPECT_EQ(mauvaise.erreur.genre, Genre::PasUnTrou);
-    EXPECT_EQ(messageErreurPartie(mauvaise.erreur, ""), "Ligne 1 : le coup 2 (« x ») n'est pas un trou.");
+    EXPECT_EQ(messageErreurPartie(mauvaise.erreur, ""),
+              "Ligne 1\u00a0: le coup 2 («\u00a0x\u00a0») n'est pas un trou.");
     EXPECT_EQ(lireTexteColle(" \n").erreur.genre, Genre::Vide);
     EXPECT_EQ(ecrireLignePartie({5, 9, 3}), "Pelumar 5 9 3");
 }

@@ -16,25 +16,25 @@ namespace {
 
 TEST(Match, ScoreAndEloWithTheirInterval)
 {
+    // Fixed values, as Elo calculators give them (logistic Elo, 95 % interval
+    // from the games' own spread, draws counted as half a point).
     struct Cas {
         int32_t v, n, d;
-        double score, elo;
+        double score, elo, bas, haut;
     };
     const Cas cas[] = {
-        {10, 0, 10, 50.0, 0.0},  {15, 0, 5, 75.0, 190.8}, {5, 0, 15, 25.0, -190.8},
-        {90, 5, 5, 92.5, 436.0}, {1, 2, 1, 50.0, 0.0},    {64, 0, 36, 64.0, 100.0},
+        {10, 0, 10, 50.0, 0.0, -163.3, 163.3},    {15, 0, 5, 75.0, 190.8, 42.1, 477.3},
+        {5, 0, 15, 25.0, -190.8, -477.3, -42.1},  {90, 5, 5, 92.5, 436.4, 343.3, 614.6},
+        {64, 0, 36, 64.0, 100.0, 32.0, 176.4},    {40, 20, 40, 50.0, 0.0, -61.5, 61.5},
+        {330, 40, 30, 87.5, 338.0, 296.7, 388.5}, {1, 2, 1, 50.0, 0.0, -296.6, 296.6},
     };
     for (const Cas& c : cas) {
         const T_BilanMatch b = bilanMatch(c.v, c.n, c.d);
         EXPECT_NEAR(b.score, c.score, 0.05) << c.v << ' ' << c.n << ' ' << c.d;
-        EXPECT_NEAR(b.elo, c.elo, 0.5) << c.v << ' ' << c.n << ' ' << c.d;
-        EXPECT_LT(b.eloBas, b.elo);
-        EXPECT_GT(b.eloHaut, b.elo);
+        EXPECT_NEAR(b.elo, c.elo, 0.1) << c.v << ' ' << c.n << ' ' << c.d;
+        EXPECT_NEAR(b.eloBas, c.bas, 0.1) << c.v << ' ' << c.n << ' ' << c.d;
+        EXPECT_NEAR(b.eloHaut, c.haut, 0.1) << c.v << ' ' << c.n << ' ' << c.d;
     }
-    // 100 games at 64 %: the interval is about +-1.96 standard errors of 4.8 %.
-    const T_BilanMatch b = bilanMatch(64, 0, 36);
-    EXPECT_NEAR(b.eloBas, eloDe(0.64 - 1.96 * 0.048), 1.0);
-    EXPECT_NEAR(b.eloHaut, eloDe(0.64 + 1.96 * 0.048), 1.0);
     const T_BilanMatch tout = bilanMatch(4, 0, 0);
     EXPECT_TRUE(std::isinf(tout.elo) && tout.elo > 0);
 }

@@ -355,6 +355,7 @@ load gives the file's first fault, after "line <n>: " when it has a line:
   empty: not a game
   not text (a NUL byte or a control character)
   not UTF-8 text
+  character U+<code> refused (a control or a writing-direction override)
   not a Pelumar game (no [Format "1"] tag)
   unknown format '<value>' (this version reads format 1)
   malformed tag (expected [Name "value"])
@@ -364,6 +365,7 @@ load gives the file's first fault, after "line <n>: " when it has a line:
   a tag among the moves
   unexpected turn number '<word>' before move <n>
   the text stops after a turn number: it is cut
+  the text is cut after move <n>, before result '<word>'
   move <n> ('<word>') is not a hole
   move <n> ('<word>'): hole out of range 1..9
   move <n>: hole <hole> is empty

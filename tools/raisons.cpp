@@ -1,5 +1,7 @@
 #include "tools/raisons.h"
 
+#include "jeu/fichier_texte.h"
+
 namespace pelumar {
 
 std::string raisonRefus(T_Refus refus, int32_t trou)
@@ -48,7 +50,7 @@ std::string raisonErreurPartie(const T_ErreurPartie& e)
 {
     using Genre = T_ErreurPartie::Genre;
     const std::string coup = "move " + std::to_string(e.coup);
-    const std::string cite = "'" + e.texte + "'";
+    const std::string cite = std::string("'").append(texteVisible(e.texte)).append("'");
     std::string raison;
     switch (e.genre) {
     case Genre::Aucune:
@@ -81,6 +83,9 @@ std::string raisonErreurPartie(const T_ErreurPartie& e)
     case Genre::PasDeLUtf8:
         raison = "not UTF-8 text";
         break;
+    case Genre::CaractereInterdit:
+        raison = "character " + e.texte + " refused (a control or a writing-direction override)";
+        break;
     case Genre::FormatAbsent:
         raison = "not a Pelumar game (no [Format \"1\"] tag)";
         break;
@@ -107,6 +112,9 @@ std::string raisonErreurPartie(const T_ErreurPartie& e)
         break;
     case Genre::Tronque:
         raison = "the text stops after a turn number: it is cut";
+        break;
+    case Genre::Coupe:
+        raison = "the text is cut after move " + std::to_string(e.coup) + ", before result " + cite;
         break;
     case Genre::PasUnTrou:
         raison = coup + " (" + cite + ") is not a hole";

@@ -5,6 +5,7 @@
 #include "jeu/partie.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
+#include "ui/dernierepartie.h"
 #include "ui/fenetreanalyse.h"
 #include "ui/message.h"
 
@@ -114,9 +115,9 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent), plateau_(pla
 
     CaseMaitre = new QCheckBox(QStringLiteral("Maître"), this);
     CaseMaitre->setGeometry(392, 80, 97, 17);
-    CaseMaitre->setToolTip(
-        QStringLiteral("L'ordinateur joue le meilleur coup qu'il trouve : il réfléchit pendant votre semis, puis une "
-                       "seconde au plus, sans profondeur ni difficulté"));
+    CaseMaitre->setToolTip(QStringLiteral(
+        "L'ordinateur joue le meilleur coup qu'il trouve\u00a0: il réfléchit pendant votre semis, puis une "
+        "seconde au plus, sans profondeur ni difficulté"));
     setTabOrder(BoutonAnalyse, CaseMaitre);
     connect(unJoueur, &QRadioButton::toggled, CaseMaitre, &QWidget::setEnabled);
     CaseMaitre->setEnabled(unJoueur->isChecked());

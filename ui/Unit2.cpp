@@ -3,7 +3,9 @@
 #include "computer/minmax.h"
 #include "jeu/partie.h"
 #include "ui/application.h"
+#include "ui/dernierepartie.h"
 #include "ui/fenetrepartie.h"
+#include "ui/geometrie.h"
 #include "ui/peintre.h"
 #include "ui/regles.h"
 
@@ -20,6 +22,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace pelumar {
 
@@ -160,7 +164,8 @@ void TForm2::FormShow() { deroulement_.nouvellePartie(); }
 // Every button is a click: the button and modifiers are not looked at.
 void TForm2::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
-    deroulement_.appui(x, y, PaintBox1->largeurLogique());
+    const geometrie::Trou trou = geometrie::trouSous(x, y, PaintBox1->largeurLogique());
+    deroulement_.appui(trou.i, trou.j);
 }
 
 // The rules document is looked for in the working directory, then beside the
@@ -247,6 +252,8 @@ bool TForm2::appuiVenuDAvant() const
 
 void TForm2::closeEvent(QCloseEvent* evenement)
 {
+    if (std::optional<T_PartieEnregistree> partie = deroulement_.partieJouee())
+        retenirPartie(std::move(*partie));
     deroulement_.abandon();
     FenetrePartie->hide();
     QWidget::closeEvent(evenement);

@@ -1,9 +1,9 @@
 #include "ui/accessibilite.h"
 
 #include "computer/minmax.h"
-#include "jeu/geometrie.h"
 #include "jeu/partie.h"
 #include "ui/Unit2.h"
+#include "ui/geometrie.h"
 #include "ui/peintre.h"
 
 #include <QAccessibleWidget>
@@ -129,9 +129,9 @@ QString nomAccessible(int rangee, int trou)
     const int proprietaire = 3 - rangee;
     if (trou == 0) {
         const int32_t n = proprietaire == 1 ? TableauJeu.GrainsJ1 : TableauJeu.GrainsJ2;
-        return QStringLiteral("Kazan du joueur %1 : %2").arg(proprietaire).arg(graines(n));
+        return QStringLiteral("Kazan du joueur %1\u00a0: %2").arg(proprietaire).arg(graines(n));
     }
-    return QStringLiteral("Trou %1 du joueur %2 : %3")
+    return QStringLiteral("Trou %1 du joueur %2\u00a0: %3")
         .arg(trou)
         .arg(proprietaire)
         .arg(graines(TableauJeu.tableau(rangee, trou)));

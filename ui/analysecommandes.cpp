@@ -36,7 +36,7 @@ void T_FenetreAnalyse::creerCommandes()
     boutonEnregistrer =
         bouton(this, QStringLiteral("Enregistrer…"), QStringLiteral("Enregistrer la partie dans un fichier (Ctrl+S)"));
     boutonCopier = bouton(this, QStringLiteral("Copier"),
-                          QStringLiteral("Copier la partie sur une ligne, « Pelumar 5 9 … » (Ctrl+C)"));
+                          QStringLiteral("Copier la partie sur une ligne, «\u00a0Pelumar 5 9 …\u00a0» (Ctrl+C)"));
     boutonColler = bouton(this, QStringLiteral("Coller"), QStringLiteral("Étudier la partie copiée (Ctrl+V)"));
     boutonOuvrir->setShortcut(QKeySequence::Open);
     boutonEnregistrer->setShortcut(QKeySequence::Save);
@@ -70,12 +70,12 @@ void T_FenetreAnalyse::creerCommandes()
     liste->setHeaderLabels({QStringLiteral("N°"), QStringLiteral("Joueur"), QStringLiteral("Trou"),
                             QStringLiteral("Effet"), QStringLiteral("Kazans"), QStringLiteral("Valeur J1"),
                             QStringLiteral("Perte"), QStringLiteral("Meilleur")});
-    liste->headerItem()->setToolTip(ColKazans, QStringLiteral("Les kazans après le coup : joueur 1 – joueur 2"));
+    liste->headerItem()->setToolTip(ColKazans, QStringLiteral("Les kazans après le coup\u00a0: joueur 1 – joueur 2"));
     liste->headerItem()->setToolTip(ColValeur,
                                     QStringLiteral("La valeur exacte de la position après le coup, pour le joueur 1"));
     liste->headerItem()->setToolTip(
-        ColPerte,
-        QStringLiteral("Ce que le coup perd contre le meilleur trou ; %1 ou plus : une erreur").arg(SeuilErreur));
+        ColPerte, QStringLiteral("Ce que le coup perd contre le meilleur trou\u00a0; %1 ou plus\u00a0: une erreur")
+                      .arg(SeuilErreur));
     liste->headerItem()->setToolTip(ColMeilleur, QStringLiteral("Le meilleur trou à jouer à la place"));
     preparerListeCoups(liste, ColEffet);
     liste->setAccessibleName(QStringLiteral("Coups de la partie"));

@@ -43,7 +43,7 @@ QString T_FenetreAnalyse::nomDuCamp(int32_t joueur) const
 QString T_FenetreAnalyse::nomCourt(int32_t joueur) const
 {
     const T_Camp& camp = joueur == 1 ? etude_.partie().joueur1 : etude_.partie().joueur2;
-    return camp.ordinateur ? QStringLiteral("J%1 (ordi.)").arg(joueur) : QStringLiteral("J%1").arg(joueur);
+    return camp.ordinateur ? QStringLiteral("J%1 (ordinateur)").arg(joueur) : QStringLiteral("J%1").arg(joueur);
 }
 
 void T_FenetreAnalyse::remplirListe()
@@ -92,7 +92,7 @@ void T_FenetreAnalyse::majLigne(size_t coup)
     ligne->setForeground(ColPerte, erreur ? QBrush(couleurs::rouge.darker(120)) : QBrush());
     for (int col = 0; col < NbColonnes; ++col)
         ligne->setBackground(col, erreur ? QBrush(FondErreur) : QBrush());
-    ligne->setToolTip(ColPerte, erreur ? QStringLiteral("Erreur : %1 de moins que le trou %2")
+    ligne->setToolTip(ColPerte, erreur ? QStringLiteral("Erreur\u00a0: %1 de moins que le trou %2")
                                              .arg(graines(a->perte, 0), QString::number(a->meilleurTrou))
                                        : QString());
 }
@@ -113,8 +113,10 @@ void T_FenetreAnalyse::majResumes()
 {
     for (int32_t joueur : {1, 2}) {
         const T_Bilan r = etude_.bilan(joueur);
-        QString texte = nomDuCamp(joueur) + QStringLiteral(" : ");
-        if (r.coups == 0)
+        QString texte = nomDuCamp(joueur) + QStringLiteral("\u00a0: ");
+        if (etude_.nbCoups() == 0)
+            texte += QStringLiteral("la partie n'a aucun coup");
+        else if (r.coups == 0)
             texte += QStringLiteral("pas encore de coup analysé");
         else
             texte += QStringLiteral("perte moyenne %1 par coup, %2 %3")
@@ -158,14 +160,14 @@ void T_FenetreAnalyse::majPosition()
     if (p == n)
         ligne = aJouer == 0 ? QStringLiteral("La partie est finie.") : QStringLiteral("La partie s'arrête ici.");
     else if (!variante)
-        ligne = arreteeParLUtilisateur_ ? QStringLiteral("Meilleure suite : analyse arrêtée.")
-                                        : QStringLiteral("Meilleure suite : recherche en cours…");
+        ligne = arreteeParLUtilisateur_ ? QStringLiteral("Meilleure suite\u00a0: analyse arrêtée.")
+                                        : QStringLiteral("Meilleure suite\u00a0: recherche en cours…");
     else {
         QStringList trous;
         for (int32_t t : *variante)
             trous << QString::number(t);
         // Eight holes: the line goes on beyond them.
-        ligne = QStringLiteral("Meilleure suite pour le joueur %1 : %2%3")
+        ligne = QStringLiteral("Meilleure suite pour le joueur %1\u00a0: %2%3")
                     .arg(aJouer)
                     .arg(trous.join(QStringLiteral(" → ")))
                     .arg(variante->size() >= 8 ? QStringLiteral(" …") : QString());

@@ -189,7 +189,7 @@ void T_CourbePartie::paintEvent(QPaintEvent*)
         x += 24 + fm.horizontalAdvance(texte) + 18;
     };
     legende(CouleurValeur, QStringLiteral("Valeur pour le joueur 1"), false);
-    legende(CouleurKazans, QStringLiteral("Kazans J1 − J2"), false);
+    legende(CouleurKazans, QStringLiteral("Écart des kazans J1 − J2"), false);
     legende(couleurs::rouge, QStringLiteral("Erreur"), true);
 }
 

@@ -16,9 +16,9 @@ namespace pelumar {
 
 namespace {
 
-constexpr const char* Aide = "Usage : pelumar [--version | --help] [FICHIER.pelumar]\n"
+constexpr const char* Aide = "Usage\u00a0: pelumar [--version | --help] [FICHIER.pelumar]\n"
                              "\n"
-                             "Pelumar, jeu de semailles à deux rangées de neuf trous : à deux sur le\n"
+                             "Pelumar, jeu de semailles à deux rangées de neuf trous\u00a0: à deux sur le\n"
                              "même écran, ou contre l'ordinateur. Sans option, ouvre la fenêtre de départ.\n"
                              "Avec une partie enregistrée (FICHIER.pelumar), ouvre aussi la fenêtre\n"
                              "d'analyse sur cette partie.\n"
@@ -26,7 +26,7 @@ constexpr const char* Aide = "Usage : pelumar [--version | --help] [FICHIER.pelu
                              "  --version   affiche la version et s'arrête\n"
                              "  --help      affiche cette aide et s'arrête\n"
                              "\n"
-                             "Les options de Qt (-platform, -style...) sont acceptées.\n";
+                             "Les options de Qt (-platform, -style…) sont acceptées.\n";
 
 // A message that arrives while the application object is being made.
 struct MessageRetenu {
@@ -78,7 +78,9 @@ std::optional<QString> fichierEnArgument(int argc, char** argv)
         if (!fichier)
             fichier = QFile::decodeName(argv[i]);
         else
-            std::fprintf(stderr, "pelumar : un seul fichier à la fois ; « %s » est laissé de côté.\n", argv[i]);
+            std::fprintf(stderr,
+                         "pelumar\u00a0: un seul fichier à la fois\u00a0; «\u00a0%s\u00a0» est laissé de côté.\n",
+                         argv[i]);
     }
     return fichier;
 }
@@ -90,13 +92,13 @@ QString messageSansAffichage()
     const bool parWayland = qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("wayland"));
     QString quoi;
     if (!wayland.isEmpty() && (parWayland || x11.isEmpty()))
-        quoi = QStringLiteral("impossible d'ouvrir l'affichage Wayland « %1 »").arg(wayland);
+        quoi = QStringLiteral("impossible d'ouvrir l'affichage Wayland «\u00a0%1\u00a0»").arg(wayland);
     else if (!x11.isEmpty())
-        quoi = QStringLiteral("impossible d'ouvrir l'affichage « %1 »").arg(x11);
+        quoi = QStringLiteral("impossible d'ouvrir l'affichage «\u00a0%1\u00a0»").arg(x11);
     else
         quoi = QStringLiteral("aucun affichage n'est indiqué (la variable DISPLAY est vide)");
-    return QStringLiteral("pelumar : %1.\n"
-                          "Pelumar est un jeu à fenêtres : lancez-le depuis une session graphique,\n"
+    return QStringLiteral("pelumar\u00a0: %1.\n"
+                          "Pelumar est un jeu à fenêtres\u00a0: lancez-le depuis une session graphique,\n"
                           "ou donnez dans DISPLAY un affichage ouvert (par exemple DISPLAY=:0).")
         .arg(quoi);
 }

@@ -1,6 +1,6 @@
 #include "ui/fenetreanalyse.h"
 
-#include "jeu/partie.h"
+#include "ui/dernierepartie.h"
 #include "ui/message.h"
 #include "ui/plateauanalyse.h"
 
@@ -245,13 +245,13 @@ bool T_FenetreAnalyse::enregistrerDans(const QString& chemin)
     QSaveFile fichier(chemin);
     const QByteArray texte = QByteArray::fromStdString(ecrirePartie(etude_.partie()));
     if (!fichier.open(QIODevice::WriteOnly) || fichier.write(texte) != texte.size() || !fichier.commit()) {
-        signaler(QStringLiteral("Impossible d'enregistrer la partie dans « %1 » : %2.")
+        signaler(QStringLiteral("Impossible d'enregistrer la partie dans «\u00a0%1\u00a0»\u00a0: %2.")
                      .arg(QDir::toNativeSeparators(chemin), fichier.errorString()));
         return false;
     }
     chemin_ = chemin;
     majTitre();
-    etat->setText(QStringLiteral("Partie enregistrée dans « %1 ».").arg(QFileInfo(chemin).fileName()));
+    etat->setText(QStringLiteral("Partie enregistrée dans «\u00a0%1\u00a0».").arg(QFileInfo(chemin).fileName()));
     return true;
 }
 

@@ -23,7 +23,7 @@ T_FenetrePartie::T_FenetrePartie(QWidget* plateau)
     preparerListeCoups(liste, 3);
     liste->setAccessibleName(QStringLiteral("Coups de la partie"));
     boutonCopier->setText(QStringLiteral("Copier"));
-    boutonCopier->setToolTip(QStringLiteral("Copier la partie, pour la revue du moteur (Ctrl+C)"));
+    boutonCopier->setToolTip(QStringLiteral("Copier la partie en une ligne (Ctrl+C)"));
     boutonCopier->setShortcut(QKeySequence::Copy);
     connect(boutonCopier, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(ligne_)); });
@@ -46,7 +46,8 @@ void T_FenetrePartie::montrer(const T_Historique& historique, bool contreLOrdina
     liste->clear();
     int numero = 0;
     for (const T_CoupJoue& c : coups_) {
-        QString qui = QStringLiteral("Joueur %1").arg(c.joueur);
+        // Named as in the analysis window's list.
+        QString qui = QStringLiteral("J%1").arg(c.joueur);
         if (contreLOrdinateur)
             qui += c.parOrdinateur ? QStringLiteral(" (ordinateur)") : QStringLiteral(" (vous)");
         auto* ligne = new QTreeWidgetItem(

@@ -1,6 +1,6 @@
 #include "ui/peintre.h"
 
-#include "jeu/geometrie.h"
+#include "ui/geometrie.h"
 
 #include <QFont>
 #include <QPainter>

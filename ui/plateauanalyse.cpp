@@ -1,6 +1,6 @@
 #include "ui/plateauanalyse.h"
 
-#include "jeu/geometrie.h"
+#include "ui/geometrie.h"
 
 #include <QPainter>
 

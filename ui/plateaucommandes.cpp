@@ -40,7 +40,7 @@ void TForm2::creerCommandes()
     installerAccessibilitePlateau();
     PaintBox1->setAccessibleName(QStringLiteral("Plateau"));
 
-    BoutonAnnuler = bouton(this, Button2, "Annuler", QStringLiteral("Reprendre le dernier coup (Ctrl+Z)"));
+    BoutonAnnuler = bouton(this, Button2, "Annuler", QStringLiteral("Annuler le dernier coup (Ctrl+Z)"));
     BoutonRetablir = bouton(this, Button2, "Rétablir", QStringLiteral("Rejouer le coup repris (Ctrl+Y)"));
     BoutonConseil = bouton(this, Button2, "Conseil", QStringLiteral("La valeur de chacun de vos trous (H)"));
     BoutonPartie = bouton(this, Button2, "Partie", QStringLiteral("Les coups de la partie (F2)"));

@@ -51,6 +51,7 @@ void T_SceneFenetre::interrompre()
     }
 }
 
-void T_SceneFenetre::fermer() { fenetre_->close(); }
+// The board window has nothing more to show once its game is over.
+void T_SceneFenetre::partieFinie() { fenetre_->close(); }
 
 } // namespace pelumar

@@ -31,7 +31,7 @@ public:
     void penser(const T_TableauJeu& jeu, bool cpuEstJoueur1) override;
     void presser(int millisecondes) override;
     void interrompre() override;
-    void fermer() override;
+    void partieFinie() override;
 
     T_RechercheFond& recherche() { return recherche_; }
     T_PenseeFond& pensee() { return pensee_; }

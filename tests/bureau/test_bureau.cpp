@@ -1,12 +1,12 @@
 // Pelumar as a desktop program: where "Aide ?" finds the rules, the windows'
 // icon, Qt's words in French, smooth edges on the board, and what the
 // program says from the command line and without a display.
-#include "jeu/geometrie.h"
 #include "rules/tableau.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/demarrage.h"
+#include "ui/geometrie.h"
 #include "ui/peintre.h"
 #include "ui/regles.h"
 
@@ -224,7 +224,7 @@ private slots:
                                                      << QStringLiteral("[FICHIER.pelumar]") << QString();
         QTest::newRow("a display that cannot be opened")
             << QStringList() << ferme << 1 << QString()
-            << QStringLiteral("impossible d'ouvrir l'affichage « %1 »").arg(ferme);
+            << QStringLiteral("impossible d'ouvrir l'affichage «\u00a0%1\u00a0»").arg(ferme);
         QTest::newRow("no display at all")
             << QStringList() << QString() << 1 << QString() << QStringLiteral("la variable DISPLAY est vide");
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A million random lines through one engine-tool process: it answers them all,
-# exits 0, and its memory after the million is what it was after the first
-# hundred thousand.
+# A million random lines through one engine-tool process: it answers each
+# command line with exactly one line (blank and "#" lines get none; the bench's
+# per-position "#" lines are not answers), exits 0, and its memory after the
+# million is what it was after the first hundred thousand.
 set -euo pipefail
 generateur="$1"
 moteur="$2"
@@ -27,10 +28,17 @@ rss_fin=$(rss)
 exec 3>&-
 wait "$pid"
 
-reponses=$(wc -l < "$dossier/sortie")
+# The command lines sent, counted as the tool tells them: the first word,
+# between blanks, is there and does not start with "#". The generator gives
+# the same lines again for the same seeds.
+commandes() {
+  "$generateur" "$1" "$2" | awk '{ sub(/^[ \t\r\v\f]+/, "") } $0 != "" && substr($0, 1, 1) != "#" { n++ } END { print n + 0 }'
+}
+attendues=$(($(commandes "$premiers" 1) + 1 + $(commandes 20000 2) + $(commandes $((lignes - premiers)) 3)))
+reponses=$(grep -vc '^#' "$dossier/sortie" || true)
 erreurs=$(grep -c '^error' "$dossier/sortie" || true)
-echo "lines: $lignes, answer lines: $reponses (errors: $erreurs), RSS: ${rss_debut} kB -> ${rss_fin} kB"
-test "$reponses" -gt $((lignes / 2))
+echo "lines: $lignes, command lines: $attendues, answer lines: $reponses (errors: $erreurs), RSS: ${rss_debut} kB -> ${rss_fin} kB"
+test "$reponses" -eq "$attendues"
 test "$erreurs" -gt 0
 if [ "$verifier_memoire" = oui ]; then
   test "$rss_fin" -le $((rss_debut + 2048))

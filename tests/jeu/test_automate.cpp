@@ -55,7 +55,7 @@ public:
     }
     void presser(int ms) override { demandes << QStringLiteral("presser %1").arg(ms); }
     void interrompre() override { demandes << QStringLiteral("interrompre"); }
-    void fermer() override { demandes << QStringLiteral("fermer"); }
+    void partieFinie() override { demandes << QStringLiteral("partieFinie"); }
 };
 
 // Always the first entry: the computer plays the first hole of its best list.
@@ -128,9 +128,9 @@ class TestAutomate : public QObject {
         if (etat == Etat::HorsJeu)
             deroulement.abandon();
         if (etat == Etat::CoupMontre || etat == Etat::OrdinateurCherche)
-            deroulement.appui(148, 285, 1280); // hole 1 of row 2: nine seeds
+            deroulement.appui(1, 2); // nine seeds
         if (etat == Etat::MessageOuvert)
-            deroulement.appui(640, 450, 1280); // outside the holes
+            deroulement.appui(10, 3); // beside the holes
         while (etat == Etat::OrdinateurCherche && deroulement.etat() == Etat::CoupMontre)
             deroulement.tic();
         QCOMPARE(deroulement.etat(), etat);
@@ -196,10 +196,10 @@ private slots:
             deroulement.activation();
             break;
         case Evenement::AppuiTrou:
-            deroulement.appui(271, 285, 1280);
+            deroulement.appui(2, 2);
             break;
         case Evenement::AppuiAilleurs:
-            deroulement.appui(640, 450, 1280);
+            deroulement.appui(10, 3);
             break;
         case Evenement::Tic:
             deroulement.tic();
@@ -230,10 +230,9 @@ private slots:
         }
     }
 
-    // A game left, finished or not, becomes the last game as far as it
-    // went, with who the computer was; a game without a move of its own,
-    // or whose record does not follow from the start (a board set by
-    // hand), leaves the last game as it was.
+    // A game left, finished or not, is a game to keep as far as it went,
+    // with who the computer was; a game without a move of its own, or whose
+    // record does not follow from the start (a board set by hand), is not.
     void dernierePartieGardee_data()
     {
         QTest::addColumn<int>("anterieurs"); // moves the game was taken up after
@@ -267,17 +266,15 @@ private slots:
             while (deroulement.etat() == Etat::CoupMontre)
                 deroulement.tic();
         }
-        T_PartieEnregistree autre;
-        autre.trous = {7};
-        retenirPartie(autre);
+        const std::optional<T_PartieEnregistree> partie = deroulement.partieJouee();
         deroulement.abandon();
-        QCOMPARE(dernierePartie->trous == std::vector<int32_t>{7}, !gardee);
+        QCOMPARE(partie.has_value(), gardee);
         if (gardee) {
             std::vector<int32_t> attendus = trous;
             attendus.insert(attendus.end(), presses, presses + coups);
-            QCOMPARE(dernierePartie->trous, attendus);
-            QCOMPARE(dernierePartie->reprise, anterieurs);
-            QCOMPARE(dernierePartie->date, dateDuJour());
+            QCOMPARE(partie->trous, attendus);
+            QCOMPARE(partie->reprise, anterieurs);
+            QCOMPARE(partie->date, dateDuJour());
         }
     }
 
@@ -385,7 +382,7 @@ private slots:
         maitre = true;
         const int tirages = hasard.tirages;
         scene.demandes.clear();
-        deroulement.appui(148, 285, 1280); // hole 1 of row 2: nine seeds
+        deroulement.appui(1, 2); // nine seeds
         int32_t gagne = 0;
         bool bon = false;
         const T_TableauJeu apres = Jouer(1, 2, 1, positionDepart(), true, gagne, bon);
@@ -442,7 +439,7 @@ private slots:
         deroulement.nouvellePartie();
         deroulement.activation();
         scene.demandes.clear();
-        deroulement.appui(148, 285, 1280);
+        deroulement.appui(1, 2);
         QVERIFY(!scene.demandes.contains(QStringLiteral("penser")));
         maitre = false;
         joueurCPU = false;

@@ -3,10 +3,10 @@
 
 #include "computer/choix.h"
 #include "computer/minmax.h"
-#include "jeu/geometrie.h"
 #include "jeu/partie.h"
 #include "rules/jouer.h"
 #include "tests/invariants.h"
+#include "ui/geometrie.h"
 
 #include <QEvent>
 

@@ -3,8 +3,8 @@
 
 #include "computer/choix.h"
 #include "computer/minmax.h"
-#include "jeu/geometrie.h"
 #include "jeu/partie.h"
+#include "ui/geometrie.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -145,7 +145,7 @@ public:
         if (std::exchange(cherche_, false))
             apresRecherche(std::nullopt);
     }
-    void fermer() override { fenetre_->close(); }
+    void partieFinie() override { fenetre_->close(); }
 
     // Answers the tick or the box the flow waits for, as its timer or its
     // user would.

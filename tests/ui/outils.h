@@ -75,7 +75,7 @@ public:
         attente_ = Attente::Pensee;
     }
     void interrompre() override { attente_ = Attente::Rien; }
-    void fermer() override
+    void partieFinie() override
     {
         fermee = true;
         fenetre_.close();

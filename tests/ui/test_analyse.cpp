@@ -11,6 +11,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/courbepartie.h"
+#include "ui/dernierepartie.h"
 #include "ui/fenetreanalyse.h"
 #include "ui/fenetrepartie.h"
 #include "ui/plateauanalyse.h"
@@ -93,6 +94,17 @@ public:
             ++demandes_[cle(t.avant, t.trou, profondeur)];
         }
         return valeur(t.avant, t.trou, profondeur);
+    }
+
+    // Analyses finished, on the worker: what the window received or dropped
+    // does not hide one that went on after a stop.
+    int faites() const
+    {
+        const std::lock_guard<std::mutex> garde(verrou_);
+        int n = 0;
+        for (const auto& [c, fois] : demandes_)
+            n += fois;
+        return n;
     }
 
     // Analyses asked again for a board, hole and depth already analysed.
@@ -283,7 +295,7 @@ private slots:
         const QTreeWidget* releve = fenetre->FenetrePartie->liste;
         QCOMPARE(releve->topLevelItemCount(), int(PartieEntiere.size()));
         const QString dernier = releve->topLevelItem(releve->topLevelItemCount() - 1)->text(3);
-        QVERIFY2(dernier.contains(QStringLiteral("fin de partie : "))
+        QVERIFY2(dernier.contains(QStringLiteral("fin de partie\u00a0: "))
                      && dernier.contains(QStringLiteral("au joueur 2")),
                  qPrintable(dernier));
         QTest::mouseClick(fenetre->FenetrePartie->boutonCopier, Qt::LeftButton);
@@ -325,7 +337,7 @@ private slots:
         QCOMPARE(a.selection(), size_t{17});
         QCOMPARE(a.liste->currentItem(), a.liste->topLevelItem(17));
         QCOMPARE(a.plateau->jeu(), a.etude().coups()[16].apres);
-        QVERIFY(a.resumeJ2->text().startsWith(QStringLiteral("Joueur 2 (ordinateur) : perte moyenne ")));
+        QVERIFY(a.resumeJ2->text().startsWith(QStringLiteral("Joueur 2 (ordinateur)\u00a0: perte moyenne ")));
     }
 
     // Stopped and taken up again, by the button, a depth or a game
@@ -356,13 +368,13 @@ private slots:
         if (quoi == QLatin1String("bouton")) {
             QTest::mouseClick(a.boutonArreter, Qt::LeftButton);
             QCOMPARE(a.boutonArreter->text(), QStringLiteral("Reprendre"));
-            // The move under way may still come; nothing after it.
-            const size_t faits = a.etude().nbAnalyses();
+            // The move under way may still be finished; nothing after it.
+            const int faites = comptee->faites();
             QTest::qWait(100);
-            const size_t arrete = a.etude().nbAnalyses();
-            QVERIFY(arrete <= faits + 1);
+            const int arrete = comptee->faites();
+            QVERIFY(arrete <= faites + 1);
             QTest::qWait(100);
-            QCOMPARE(a.etude().nbAnalyses(), arrete);
+            QCOMPARE(comptee->faites(), arrete);
             QTest::mouseClick(a.boutonArreter, Qt::LeftButton);
         } else if (quoi == QLatin1String("profondeur")) {
             a.profondeur->setValue(5);
@@ -396,7 +408,7 @@ private slots:
         QTest::addColumn<QString>("raison");
         QTest::newRow("cut short") << "coupee.pelumar" << QByteArray("[Format \"1\"]\n\n1. 3 9 2.") << "coupé";
         QTest::newRow("an illegal move") << "illegal.pelumar" << QByteArray("[Format \"1\"]\n\n1. 3 9 2. 3 9 3. 3\n")
-                                         << "ligne 3 : le coup 5 (trou 3) est impossible";
+                                         << "ligne 3\u00a0: le coup 5 (trou 3) est impossible";
         QTest::newRow("binary garbage") << "binaire.pelumar"
                                         << QByteArray("\x7f"
                                                       "ELF\x02\x01\x01\0\0\0",
@@ -438,7 +450,7 @@ private slots:
         const QString titre = a.windowTitle();
         QVERIFY(!a.ouvrirFichier(chemin));
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].startsWith(QStringLiteral("« %1 »").arg(nom)), qPrintable(messages[0]));
+        QVERIFY2(messages[0].startsWith(QStringLiteral("«\u00a0%1\u00a0»").arg(nom)), qPrintable(messages[0]));
         QVERIFY2(messages[0].contains(raison), qPrintable(messages[0]));
         QCOMPARE(a.etude().partie(), partie(10));
         QCOMPARE(numeroDernierePartie, numero);
@@ -512,7 +524,7 @@ private slots:
         QVERIFY(!depart->isVisible());
         auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(boite);
-        QVERIFY2(boite->text().startsWith(QStringLiteral("« partie.pelumar »")), qPrintable(boite->text()));
+        QVERIFY2(boite->text().startsWith(QStringLiteral("«\u00a0partie.pelumar\u00a0»")), qPrintable(boite->text()));
         boite->accept();
         QVERIFY(depart->isVisible());
         QVERIFY(!depart->fenetreAnalyse());

@@ -3,7 +3,6 @@
 // that none of them changes what the original shows.
 #include "computer/choix.h"
 #include "computer/minmax.h"
-#include "jeu/geometrie.h"
 #include "jeu/historique.h"
 #include "jeu/partie.h"
 #include "rules/jouer.h"
@@ -12,6 +11,7 @@
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/fenetrepartie.h"
+#include "ui/geometrie.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -318,11 +318,11 @@ private slots:
         fenetre->basculerPartie();
         const QTreeWidget* liste = fenetre->FenetrePartie->liste;
         QCOMPARE(liste->topLevelItemCount(), 4);
-        QCOMPARE(liste->topLevelItem(0)->text(1), QStringLiteral("Joueur 1 (vous)"));
+        QCOMPARE(liste->topLevelItem(0)->text(1), QStringLiteral("J1 (vous)"));
         QCOMPARE(liste->topLevelItem(0)->text(2), QStringLiteral("9"));
         QCOMPARE(liste->topLevelItem(0)->text(3), QStringLiteral("prend 10 graines"));
         QCOMPARE(liste->topLevelItem(0)->text(4), QStringLiteral("10 – 0"));
-        QCOMPARE(liste->topLevelItem(1)->text(1), QStringLiteral("Joueur 2 (ordinateur)"));
+        QCOMPARE(liste->topLevelItem(1)->text(1), QStringLiteral("J2 (ordinateur)"));
         QCOMPARE(liste->topLevelItem(1)->text(2), QString::number(coups[1].trou));
         QTest::mouseClick(fenetre->FenetrePartie->boutonCopier, Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(),
@@ -345,13 +345,13 @@ private slots:
         while (fenetre->deroulement().etat() != T_Deroulement::Etat::OrdinateurCherche)
             fenetre->deroulement().tic();
         const QTreeWidget* liste = fenetre->FenetrePartie->liste;
-        QCOMPARE(liste->topLevelItem(0)->text(1), QStringLiteral("Joueur 1 (vous)"));
+        QCOMPARE(liste->topLevelItem(0)->text(1), QStringLiteral("J1 (vous)"));
         fenetre->close(); // in the middle of the computer's search: the record keeps the person's move
         commencer(1, true);
         fenetre->basculerPartie();
         QCOMPARE(liste->topLevelItemCount(), 1);
         QCOMPARE(liste->topLevelItem(0)->text(2), QString::number(ouverture));
-        QCOMPARE(liste->topLevelItem(0)->text(1), QStringLiteral("Joueur 1 (ordinateur)"));
+        QCOMPARE(liste->topLevelItem(0)->text(1), QStringLiteral("J1 (ordinateur)"));
     }
 
     // Below the board where the screen has room, else beside it, else the
@@ -433,15 +433,15 @@ private slots:
         // to the mover's opponent as a gift.
         QTest::newRow("the mover's row emptied") << "2 0 0 0 0 0 0 3 0"
                                                  << "0 0 0 0 0 0 0 0 1" << -1 << -1 << 0 << 1 << 9
-                                                 << std::string("fin de partie : 6 graines restantes au joueur 2");
+                                                 << std::string("fin de partie\u00a0: 6 graines restantes au joueur 2");
         QTest::newRow("a capture that empties the mover's row")
             << "3 0 0 0 0 0 0 0 1"
             << "0 0 0 0 0 0 0 0 1" << -1 << -1 << 0 << 1 << 9
-            << std::string("prend 2 graines ; fin de partie : 3 graines restantes au joueur 2");
+            << std::string("prend 2 graines\u00a0; fin de partie\u00a0: 3 graines restantes au joueur 2");
         QTest::newRow("81 reached, both rows swept")
             << "1 0 0 0 0 0 0 0 1"
             << "0 0 0 0 0 0 0 1 1" << -1 << -1 << 79 << 1 << 9
-            << std::string("prend 2 graines ; fin de partie : 1 graine restante au joueur 1, 1 au joueur 2");
+            << std::string("prend 2 graines\u00a0; fin de partie\u00a0: 1 graine restante au joueur 1, 1 au joueur 2");
     }
     void effetDuCoup()
     {
@@ -469,14 +469,14 @@ private slots:
         QVERIFY(surface);
         QCOMPARE(surface->childCount(), 20);
         auto texte = [&](int i, QAccessible::Text t) { return surface->child(i)->text(t); };
-        QCOMPARE(texte(0, QAccessible::Name), QStringLiteral("Trou 1 du joueur 2 : 9 graines"));
+        QCOMPARE(texte(0, QAccessible::Name), QStringLiteral("Trou 1 du joueur 2\u00a0: 9 graines"));
         QCOMPARE(texte(2, QAccessible::Description), QStringLiteral("Tuz du joueur 1"));
         QCOMPARE(texte(6, QAccessible::Description), QStringLiteral("Dernier coup de l'ordinateur"));
-        QCOMPARE(texte(9 + 3, QAccessible::Name), QStringLiteral("Trou 4 du joueur 1 : 0 graine"));
+        QCOMPARE(texte(9 + 3, QAccessible::Name), QStringLiteral("Trou 4 du joueur 1\u00a0: 0 graine"));
         QCOMPARE(texte(9 + 3, QAccessible::Description), QStringLiteral("Tuz du joueur 2"));
-        QCOMPARE(texte(17, QAccessible::Name), QStringLiteral("Trou 9 du joueur 1 : 1 graine"));
-        QCOMPARE(texte(18, QAccessible::Name), QStringLiteral("Kazan du joueur 2 : 25 graines"));
-        QCOMPARE(texte(19, QAccessible::Name), QStringLiteral("Kazan du joueur 1 : 40 graines"));
+        QCOMPARE(texte(17, QAccessible::Name), QStringLiteral("Trou 9 du joueur 1\u00a0: 1 graine"));
+        QCOMPARE(texte(18, QAccessible::Name), QStringLiteral("Kazan du joueur 2\u00a0: 25 graines"));
+        QCOMPARE(texte(19, QAccessible::Name), QStringLiteral("Kazan du joueur 1\u00a0: 40 graines"));
         // The hole's place on screen is the painted circle's box.
         const QPoint coin(geo::gaucheTrou(4, geo::largeurConcue), geo::hautTrou(2));
         QCOMPARE(surface->child(12)->rect(),

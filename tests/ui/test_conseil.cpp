@@ -4,7 +4,6 @@
 // thread, and gone at the next move or take-back.
 #include "computer/choix.h"
 #include "computer/minmax.h"
-#include "jeu/geometrie.h"
 #include "jeu/partie.h"
 #include "tests/plateau.h"
 #include "tests/protocole_outils.h"
@@ -12,6 +11,7 @@
 #include "tools/protocole.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
+#include "ui/geometrie.h"
 #include "ui/peintre.h"
 
 #include <QElapsedTimer>

@@ -7,6 +7,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
+#include "ui/dernierepartie.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,12 +1,12 @@
 // The board window's look: layout, the painted board and the blinking name.
 #include "computer/minmax.h"
-#include "jeu/geometrie.h"
 #include "jeu/partie.h"
 #include "rules/tableau.h"
 #include "tests/plateau.h"
 #include "tests/ui/outils.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
+#include "ui/geometrie.h"
 #include "ui/peintre.h"
 
 #include <QImage>
