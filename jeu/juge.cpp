@@ -73,11 +73,16 @@ std::optional<T_Jugement> juger(const T_TableauJeu& jeu, int32_t joueur, int32_t
     const auto r = jugerRacine(jeu, joueur, echeance, table, arret, fils);
     if (!r)
         return std::nullopt;
+    return jugementDe(*r, joueur);
+}
+
+T_Jugement jugementDe(const T_JugeRacine& r, int32_t joueur)
+{
     T_Jugement j;
     j.joueur = joueur;
-    j.profondeur = r->profondeur;
-    j.noeuds = r->noeuds;
-    for (const T_ValeurRacine& c : r->coups) {
+    j.profondeur = r.profondeur;
+    j.noeuds = r.noeuds;
+    for (const T_ValeurRacine& c : r.coups) {
         T_Verdict v;
         v.trou = c.trou;
         v.valeur = c.valeur;

@@ -9,6 +9,7 @@
 // call gives no result, never a wrong one.
 #pragma once
 
+#include "computer/juge_racine.h"
 #include "computer/maitre.h"
 #include "computer/transposition.h"
 #include "rules/tableau.h"
@@ -64,6 +65,9 @@ struct T_Jugement {
 // `fils` is 0). Nothing when stopped.
 std::optional<T_Jugement> juger(const T_TableauJeu& jeu, int32_t joueur, int32_t millisecondes,
                                 TableTransposition& table, const std::atomic<bool>* arret = nullptr, int fils = 0);
+
+// The judgement made of the search's values: firmness, the best move.
+T_Jugement jugementDe(const T_JugeRacine& racine, int32_t joueur);
 
 // A value in seeds, what is written on screen: a proven value's margin, an
 // estimate's tenths / 10.
