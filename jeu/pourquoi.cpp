@@ -91,35 +91,56 @@ std::string nombre(int32_t n, const char* singulier, const char* pluriel)
 
 std::string graines(int32_t n) { return nombre(n, "graine", "graines"); }
 
-// What a game-ending ply did, seen by `moi`: a row emptied and the sweep, or
-// a store at 81 or more. Empty when the ply did not end the game.
-std::string finDePartie(const Pli& p, int32_t moi)
+// What a game-ending ply did, seen by `moi`: which row emptied, or whose
+// store reached 81, and what follows.
+struct Fin {
+    enum Cas { MaRangeeVide, SaRangeeVide, MonKazan, SonKazan } cas;
+    int32_t kazan = 0; // the store that reached 81, once sown
+    std::string suite; // after the colon
+};
+
+Fin finDePartie(const Pli& p, int32_t moi)
 {
     const int32_t lui = 3 - moi;
-    const int32_t kazanMoi = moi == 1 ? p.apres.GrainsJ1 : p.apres.GrainsJ2;
-    const int32_t kazanLui = moi == 1 ? p.apres.GrainsJ2 : p.apres.GrainsJ1;
-    const bool auteur = p.joueur == moi;
-    if (p.rangee[moi] == 0 && p.rangee[lui] > 0) {
-        const std::string qui = auteur ? "votre rangée se vide" : "l'adversaire vide votre rangée";
-        return qui + Insecable + ": "
-               + (p.rangee[lui] == 1
-                      ? std::string("la graine restante va à l'adversaire")
-                      : "les " + std::to_string(p.rangee[lui]) + " graines restantes vont à l'adversaire");
-    }
-    if (p.rangee[lui] == 0 && p.rangee[moi] > 0) {
-        const std::string qui = auteur ? "la rangée de l'adversaire se vide" : "l'adversaire vide sa rangée";
-        return qui + Insecable + ": "
-               + (p.rangee[moi] == 1 ? std::string("votre dernière graine vous revient")
-                                     : "vos " + std::to_string(p.rangee[moi]) + " graines vous reviennent");
-    }
-    const std::string issue = kazanMoi > kazanLui   ? "la partie est gagnée"
-                              : kazanMoi < kazanLui ? "la partie est perdue"
+    // The stores once sown, before the sweep: what reached 81.
+    const int32_t kazanMoi = (moi == 1 ? p.apres.GrainsJ1 : p.apres.GrainsJ2) - p.rangee[moi];
+    const int32_t kazanLui = (moi == 1 ? p.apres.GrainsJ2 : p.apres.GrainsJ1) - p.rangee[lui];
+    if (p.rangee[moi] == 0 && p.rangee[lui] > 0)
+        return {Fin::MaRangeeVide, 0,
+                p.rangee[lui] == 1 ? std::string("la graine restante va à l'adversaire")
+                                   : "les " + std::to_string(p.rangee[lui]) + " graines restantes vont à l'adversaire"};
+    if (p.rangee[lui] == 0 && p.rangee[moi] > 0)
+        return {Fin::SaRangeeVide, 0,
+                p.rangee[moi] == 1 ? std::string("votre dernière graine vous revient")
+                                   : "vos " + std::to_string(p.rangee[moi]) + " graines vous reviennent"};
+    const int32_t finalMoi = kazanMoi + p.rangee[moi], finalLui = kazanLui + p.rangee[lui];
+    const std::string issue = finalMoi > finalLui   ? "la partie est gagnée"
+                              : finalMoi < finalLui ? "la partie est perdue"
                                                     : "la partie est nulle";
     if (kazanMoi >= GrainsPourGagner && kazanMoi >= kazanLui)
-        return "votre kazan atteint " + graines(kazanMoi) + Insecable + ": " + issue;
-    if (kazanLui >= GrainsPourGagner)
-        return "le kazan de l'adversaire atteint " + graines(kazanLui) + Insecable + ": " + issue;
-    return issue;
+        return {Fin::MonKazan, kazanMoi, issue};
+    return {Fin::SonKazan, kazanLui, issue};
+}
+
+// The end told from after the move: who did what, then what follows.
+std::string raconterFin(const Fin& f, bool parMoi)
+{
+    std::string sujet;
+    switch (f.cas) {
+    case Fin::MaRangeeVide:
+        sujet = parMoi ? "votre rangée se vide" : "l'adversaire vide votre rangée";
+        break;
+    case Fin::SaRangeeVide:
+        sujet = parMoi ? "la rangée de l'adversaire se vide" : "l'adversaire vide sa rangée";
+        break;
+    case Fin::MonKazan:
+        sujet = "votre kazan atteint " + graines(f.kazan);
+        break;
+    case Fin::SonKazan:
+        sujet = "le kazan de l'adversaire atteint " + graines(f.kazan);
+        break;
+    }
+    return sujet + Insecable + ": " + f.suite;
 }
 
 } // namespace
@@ -151,19 +172,24 @@ std::string pourquoi(const T_TableauJeu& jeu, const T_Jugement& jugement, int32_
     const Pli& coup = plis[0];
     if (coup.fin) {
         // The move itself ends the game.
-        const std::string f = finDePartie(coup, moi);
-        if (f.rfind("votre rangée se vide", 0) == 0)
-            return t + " vide votre rangée" + f.substr(f.find(Insecable));
-        if (f.rfind("la rangée de l'adversaire se vide", 0) == 0)
-            return t + " vide la rangée de l'adversaire" + f.substr(f.find(Insecable));
-        return "Après " + t + ", " + f;
+        const Fin f = finDePartie(coup, moi);
+        switch (f.cas) {
+        case Fin::MaRangeeVide:
+            return t + " vide votre rangée" + Insecable + ": " + f.suite;
+        case Fin::SaRangeeVide:
+            return t + " vide la rangée de l'adversaire" + Insecable + ": " + f.suite;
+        case Fin::MonKazan:
+            return t + " porte votre kazan à " + graines(f.kazan) + Insecable + ": " + f.suite;
+        case Fin::SonKazan:
+            return "Après " + t + ", " + raconterFin(f, true);
+        }
     }
     if (coup.tuz)
         return t + " fait votre tuz au trou " + std::to_string(coup.tuz);
     if (plis.size() >= 2) {
         const Pli& reponse = plis[1];
         if (reponse.fin)
-            return "Après " + t + ", " + finDePartie(reponse, moi);
+            return "Après " + t + ", " + raconterFin(finDePartie(reponse, moi), false);
         if (reponse.tuz)
             return t + " laisse l'adversaire faire son tuz au trou " + std::to_string(reponse.tuz);
         if (reponse.prise > coup.prise)
@@ -174,7 +200,8 @@ std::string pourquoi(const T_TableauJeu& jeu, const T_Jugement& jugement, int32_
         return t + " prenait " + graines(coup.prise) + " tout de suite";
     for (size_t k = 2; k < plis.size(); ++k)
         if (plis[k].fin)
-            return "Après " + t + ", en " + std::to_string(k) + " coups, " + finDePartie(plis[k], moi);
+            return "Après " + t + ", en " + std::to_string(k) + " coups, "
+                   + raconterFin(finDePartie(plis[k], moi), plis[k].joueur == moi);
 
     // Nothing decisive: what the stores gain over the line.
     const auto ecart = [moi](const T_TableauJeu& j) {
