@@ -5,7 +5,9 @@
 #include "computer/coups.h"
 #include "computer/plateaux.h"
 #include "jeu/analyse.h"
+#include "jeu/analyse_juge.h"
 #include "jeu/juge.h"
+#include "tests/partie_au_hasard.h"
 #include "tests/plateau.h"
 
 #include <gtest/gtest.h>
@@ -261,5 +263,59 @@ INSTANTIATE_TEST_SUITE_P(
                       CasErreur{"GainMoinsGrandQuUneEstimation", prouvee(1, 2), estimation(2, 300, 300), true, 0,
                                 false}),
     [](const ::testing::TestParamInfo<CasErreur>& i) { return std::string(i.param.nom); });
+
+// A game judged move by move: each move told once, in order, read from the
+// judgement of the position before it, player 2's values turned for the curve.
+TEST(JugerPartie, TellsEachMoveFromItsPositionsJudgement)
+{
+    const T_PartieRejouee partie = rejouerPartie(test::trousAuHasard(3, 12));
+    TableTransposition table(16);
+    std::vector<size_t> indices;
+    ASSERT_TRUE(jugerPartie(
+        partie, 0, table,
+        [&](size_t k, const T_JugementCoup& c) {
+            indices.push_back(k);
+            EXPECT_EQ(c.trou, partie.trous[k]);
+            EXPECT_EQ(c.joueur, joueurDuCoup(k));
+            EXPECT_EQ(c.joue.valeur, c.jugement.verdict(c.trou)->valeur);
+            EXPECT_EQ(c.meilleurTrou, c.jugement.meilleurTrou);
+            EXPECT_EQ(c.perte, c.jugement.perte(c.trou));
+            EXPECT_EQ(c.valeurJ1, c.joueur == 1 ? c.joue.valeur : -c.joue.valeur);
+            EXPECT_FALSE(c.pourquoi.empty());
+        },
+        nullptr, 4));
+    std::vector<size_t> attendus;
+    for (size_t k = 4; k < partie.trous.size(); ++k)
+        attendus.push_back(k);
+    EXPECT_EQ(indices, attendus);
+    const std::atomic<bool> arret{true};
+    EXPECT_FALSE(jugerPartie(
+        partie, 0, table, [](size_t, const T_JugementCoup&) { ADD_FAILURE(); }, &arret));
+}
+
+// The accounts count a side's moves and losses, and as mistakes only the
+// firm ones; a big loss the judge does not hold firmly is counted apart.
+TEST(JugerPartie, AccountsCountOnlyFirmMistakes)
+{
+    auto coup = [](int32_t perte, bool erreur, bool douteux) {
+        T_JugementCoup c;
+        c.perte = perte;
+        c.erreur = erreur;
+        c.douteux = douteux;
+        return std::optional<T_JugementCoup>(c);
+    };
+    const std::vector<std::optional<T_JugementCoup>> j{coup(80, true, false),  coup(0, false, false),
+                                                       coup(120, false, true), std::nullopt,
+                                                       coup(30, false, false), coup(60, true, false)};
+    const T_BilanJuge un = bilanJuge(j, 1), deux = bilanJuge(j, 2);
+    EXPECT_EQ(un.coups, 3);
+    EXPECT_EQ(un.perte, 230);
+    EXPECT_EQ(un.erreurs, 1);
+    EXPECT_EQ(un.douteux, 1);
+    EXPECT_DOUBLE_EQ(un.perteMoyenne(), 23.0 / 3);
+    EXPECT_EQ(deux.coups, 2);
+    EXPECT_EQ(deux.erreurs, 1);
+    EXPECT_EQ(deux.douteux, 0);
+}
 
 } // namespace
