@@ -192,7 +192,8 @@ int main(int argc, char** argv)
             const T_Verdict& a = court->coups[k];
             const T_Verdict& b = long_->coups[k];
             valeurs += ' ' + std::to_string(a.trou) + ':' + std::to_string(a.valeur) + (a.prouvee ? "!" : "")
-                       + (court->erreur(a.trou) ? "E" : "") + '/' + std::to_string(b.valeur) + (b.prouvee ? "!" : "");
+                       + (a.ferme ? "F" : "") + (court->erreur(a.trou) ? "E" : "") + '/' + std::to_string(b.valeur)
+                       + (b.prouvee ? "!" : "");
         }
         std::printf("%zu %s game %d ply %d: best %d/%d depth %d/%d%s%s |%s | %s %d\n", i, Phases[p.phase], p.partie,
                     p.pli, court->meilleurTrou, long_->meilleurTrou, court->profondeur, long_->profondeur,

@@ -22,9 +22,11 @@ constexpr int32_t EcartFerme = 20;
 
 bool issueSure(const T_ValeurRacine& v) { return v.prouvee || std::abs(v.valeur) >= ValeurGagnee; }
 
+// A certain outcome's margin is only a bound, which deepening moves: it is
+// held firmly, as an estimate is, once two depths agree on it.
 bool ferme(const T_ValeurRacine& v)
 {
-    if (issueSure(v))
+    if (v.prouvee)
         return true;
     // No change of sign (a zero goes with either) and close.
     return v.aPrecedente && static_cast<int64_t>(v.valeur) * v.valeurPrecedente >= 0
@@ -57,13 +59,13 @@ bool T_Jugement::erreur(int32_t trou) const
 {
     const T_Verdict* v = verdict(trou);
     const T_Verdict* m = meilleur();
-    if (!v || !m || !v->ferme || !m->ferme)
+    if (!v || !m)
         return false;
-    // A proven outcome thrown away (a win into a draw or a loss, a draw into
-    // a loss) is a mistake whatever the margin.
+    // A certain outcome thrown away (a win into a draw or a loss, a draw
+    // into a loss) is a mistake whatever the margin.
     if (v->issueSure && m->issueSure && issue(m->valeur) > issue(v->valeur))
         return true;
-    return perte(trou) >= 10 * SeuilErreur;
+    return v->ferme && m->ferme && perte(trou) >= 10 * SeuilErreur;
 }
 
 std::optional<T_Jugement> juger(const T_TableauJeu& jeu, int32_t joueur, int32_t millisecondes,

@@ -35,8 +35,9 @@ struct T_Verdict {
     // estimate at the horizon can match. Always true for a proven win or
     // loss; a draw is certain only when proven.
     bool issueSure = false;
-    // The judge holds it firmly: its outcome certain, or of the same sign
-    // (zero going with either) and within two seeds at the last two depths.
+    // The judge holds it firmly: proven, or of the same sign (zero going
+    // with either) and within two seeds at the last two depths. A certain
+    // outcome's margin is a bound that deepening moves: firm only so.
     bool ferme = false;
     int32_t profondeur = 0;     // the depth it was valued at, the move included
     std::vector<int32_t> ligne; // the move, then the best replies, sides alternating
@@ -54,10 +55,10 @@ struct T_Jugement {
     // The best move's value minus that of `trou`, in tenths of a seed, from
     // this one search: 0 for moves that tie.
     int32_t perte(int32_t trou) const;
-    // A mistake: both this move's verdict and the best's held firmly, and
-    // either a loss of at least SeuilErreur seeds, or a certain outcome
-    // thrown away (a win into a draw or a loss, a draw into a loss), however
-    // small the margins: a win by 2 turned into a loss by 1 is a mistake.
+    // A mistake: a loss of at least SeuilErreur seeds with both this move's
+    // verdict and the best's held firmly, or a certain outcome thrown away
+    // (a win into a draw or a loss, a draw into a loss), however small the
+    // margins: a win by 2 turned into a loss by 1 is a mistake.
     bool erreur(int32_t trou) const;
 };
 

@@ -259,7 +259,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasErreur{"DeuxGrainsTout", estimation(1, 120, 110), estimation(2, 30, 50), true, 90, true},
                       CasErreur{"MeilleurPasFerme", estimation(1, 120, 20), estimation(2, 30, 30), true, 90, false},
                       CasErreur{"GainDeDeuxEnPerteDUn", prouvee(1, 2), prouvee(2, -1), true, 30, true},
-                      CasErreur{"NulEnPerteSure", prouvee(1, 0), estimation(2, valeurFinale(-1), 40), true, 10, true},
+                      CasErreur{"NulEnPerteSure", prouvee(1, 0), estimation(2, valeurFinale(-1), 40), false, 10, true},
+                      // Two wins for certain, the margins bounds still moving: no mistake yet.
+                      CasErreur{"GainsSursQuiBougent", estimation(1, valeurFinale(48), valeurFinale(48)),
+                                estimation(2, valeurFinale(24), valeurFinale(30)), false, 240, false},
+                      CasErreur{"GainsSursFermes", estimation(1, valeurFinale(48), valeurFinale(48)),
+                                estimation(2, valeurFinale(24), valeurFinale(25)), true, 240, true},
                       CasErreur{"GainMoinsGrandQuUneEstimation", prouvee(1, 2), estimation(2, 300, 300), true, 0,
                                 false}),
     [](const ::testing::TestParamInfo<CasErreur>& i) { return std::string(i.param.nom); });
