@@ -65,7 +65,13 @@ bool T_Jugement::erreur(int32_t trou) const
     // into a loss) is a mistake whatever the margin.
     if (v->issueSure && m->issueSure && issue(m->valeur) > issue(v->valeur))
         return true;
-    return v->ferme && m->ferme && perte(trou) >= 10 * SeuilErreur;
+    // The margin of a certain outcome not proven is a bound: the least a win
+    // wins by, the least a loss loses by. The loss is then a lower bound of
+    // the real one, as a mistake needs, unless the best's value may be too
+    // high (a loss for certain) or the move's too low (a win for certain).
+    const bool bornes =
+        (m->issueSure && !m->prouvee && m->valeur < 0) || (v->issueSure && !v->prouvee && v->valeur > 0);
+    return !bornes && v->ferme && m->ferme && perte(trou) >= 10 * SeuilErreur;
 }
 
 std::optional<T_Jugement> juger(const T_TableauJeu& jeu, int32_t joueur, int32_t millisecondes,

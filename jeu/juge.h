@@ -56,7 +56,9 @@ struct T_Jugement {
     // this one search: 0 for moves that tie.
     int32_t perte(int32_t trou) const;
     // A mistake: a loss of at least SeuilErreur seeds with both this move's
-    // verdict and the best's held firmly, or a certain outcome thrown away
+    // verdict and the best's held firmly (and the loss not made of bounds
+    // that may overstate it: two certain wins or two certain losses, not
+    // proven, never make one), or a certain outcome thrown away
     // (a win into a draw or a loss, a draw into a loss), however small the
     // margins: a win by 2 turned into a loss by 1 is a mistake.
     bool erreur(int32_t trou) const;

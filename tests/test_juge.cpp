@@ -263,8 +263,19 @@ INSTANTIATE_TEST_SUITE_P(
                       // Two wins for certain, the margins bounds still moving: no mistake yet.
                       CasErreur{"GainsSursQuiBougent", estimation(1, valeurFinale(48), valeurFinale(48)),
                                 estimation(2, valeurFinale(24), valeurFinale(30)), false, 240, false},
+                      // Two certain wins: the margins are the least each wins by, the loss unknown.
                       CasErreur{"GainsSursFermes", estimation(1, valeurFinale(48), valeurFinale(48)),
-                                estimation(2, valeurFinale(24), valeurFinale(25)), true, 240, true},
+                                estimation(2, valeurFinale(24), valeurFinale(25)), true, 240, false},
+                      // A proven win beside a certain one: still the least it wins by.
+                      CasErreur{"GainProuveEtGainSur", prouvee(1, 48),
+                                estimation(2, valeurFinale(24), valeurFinale(25)), true, 240, false},
+                      CasErreur{"PertesSures", estimation(1, valeurFinale(-10), valeurFinale(-10)),
+                                estimation(2, valeurFinale(-30), valeurFinale(-30)), true, 200, false},
+                      // A move that loses for certain by 42 beside an estimate: 28 seeds at least.
+                      CasErreur{"PerteSureContreEstimation", estimation(1, -142, -136),
+                                estimation(2, valeurFinale(-42), valeurFinale(-42)), true, 278, true},
+                      CasErreur{"PerteProuveeContreGainSur", estimation(1, valeurFinale(30), valeurFinale(30)),
+                                prouvee(2, -2), true, 320, true},
                       CasErreur{"GainMoinsGrandQuUneEstimation", prouvee(1, 2), estimation(2, 300, 300), true, 0,
                                 false}),
     [](const ::testing::TestParamInfo<CasErreur>& i) { return std::string(i.param.nom); });
