@@ -18,8 +18,9 @@ public:
     // are not kept (turned off, or the library has a problem).
     explicit T_GardeParties(std::function<T_Bibliotheque*()> bibliotheque) : bibliotheque_(std::move(bibliotheque)) {}
 
-    // The game in play as it stands now (nothing before its first move).
-    void suivre(const std::optional<T_PartieEnregistree>& partie);
+    // The game in play as it stands now (nothing before its first move);
+    // true when it has been written.
+    bool suivre(const std::optional<T_PartieEnregistree>& partie);
     // The game is over or abandoned: it stays as kept, and whatever comes
     // before the next game's start belongs to no game.
     void terminer();
