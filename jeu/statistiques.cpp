@@ -48,10 +48,12 @@ std::vector<T_LigneAdversaire> statistiquesParAdversaire(const std::vector<T_Par
 {
     std::map<std::tuple<int, int32_t, int32_t>, T_LigneAdversaire> lignes;
     for (const T_PartieGardee& p : parties) {
-        if (p.resultat == T_Resultat::EnCours)
-            continue;
         T_LigneAdversaire& l = lignes[cleAdversaire(p)];
         l.adversaire = nomAdversaire(p);
+        if (p.resultat == T_Resultat::EnCours) {
+            ++l.inachevees;
+            continue;
+        }
         // Between two people, player 1's results.
         const double s = p.campPersonne == 0 ? (p.resultat == T_Resultat::VictoireJ1 ? 1.0
                                                 : p.resultat == T_Resultat::Nulle    ? 0.5
@@ -64,7 +66,7 @@ std::vector<T_LigneAdversaire> statistiquesParAdversaire(const std::vector<T_Par
     }
     std::vector<T_LigneAdversaire> table;
     for (auto& [cle, l] : lignes) {
-        l.score = 100.0 * (l.victoires + 0.5 * l.nulles) / l.parties;
+        l.score = l.parties > 0 ? 100.0 * (l.victoires + 0.5 * l.nulles) / l.parties : 0;
         table.push_back(l);
     }
     return table;

@@ -27,10 +27,12 @@ struct T_LigneAdversaire {
     std::string adversaire;
     int32_t parties = 0; // finished ones
     int32_t victoires = 0, nulles = 0, defaites = 0;
-    double score = 0; // in %, draws counting half
+    double score = 0;       // in %, draws counting half; 0 without a finished game
+    int32_t inachevees = 0; // games left unfinished
 };
-// One line per opponent met (the exact levels by depth then difficulty, the
-// master, then two-player games, whose results are player 1's).
+// One line per opponent met, finished games or not (the exact levels by
+// depth then difficulty, the master, then two-player games, whose results
+// are player 1's).
 std::vector<T_LigneAdversaire> statistiquesParAdversaire(const std::vector<T_PartieGardee>& parties);
 
 // The move's phase: the opening (the first 20 moves), the end (54 seeds

@@ -81,7 +81,8 @@ TEST(Statistiques, ParAdversaire)
     EXPECT_EQ(t[0].adversaire, "Profondeur 2 à 100\u00A0%");
     EXPECT_EQ(t[0].victoires, 1);
     EXPECT_EQ(t[1].adversaire, "Profondeur 5 à 80\u00A0%");
-    EXPECT_EQ((std::array{t[1].parties, t[1].victoires, t[1].nulles, t[1].defaites}), (std::array{3, 1, 1, 1}));
+    EXPECT_EQ((std::array{t[1].parties, t[1].victoires, t[1].nulles, t[1].defaites, t[1].inachevees}),
+              (std::array{3, 1, 1, 1, 1}));
     EXPECT_DOUBLE_EQ(t[1].score, 50);
     EXPECT_EQ(t[2].adversaire, "Maître");
     EXPECT_EQ(t[2].defaites, 1);
