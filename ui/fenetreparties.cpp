@@ -220,10 +220,13 @@ void T_FenetreParties::majStatistiques()
     const QLocale francais(QLocale::French);
     for (int r = 0; r < int(lignes.size()); ++r) {
         const T_LigneAdversaire& l = lignes[size_t(r)];
-        const QString cases[] = {
-            QString::fromStdString(l.adversaire), QString::number(l.parties),
-            QString::number(l.victoires),         QString::number(l.nulles),
-            QString::number(l.defaites),          francais.toString(l.score, 'f', 0) + QStringLiteral("\u00A0%")};
+        const QString cases[] = {QString::fromStdString(l.adversaire),
+                                 QString::number(l.parties),
+                                 QString::number(l.victoires),
+                                 QString::number(l.nulles),
+                                 QString::number(l.defaites),
+                                 l.parties > 0 ? francais.toString(l.score, 'f', 0) + QStringLiteral("\u00A0%")
+                                               : QStringLiteral("—")};
         for (int c = 0; c < 6; ++c) {
             auto* item = new QTableWidgetItem(cases[c]);
             if (c > 0)
