@@ -3,6 +3,7 @@
 // a writer killed at random moments losing nothing it committed.
 #include "jeu/bibliotheque.h"
 #include "partie_au_hasard.h"
+#include "tools/protocole.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -375,6 +376,84 @@ TEST_F(BibliothequeTest, UnEcrivainTueNePerdRienDeCeQuIlAValide)
         // The next writer starts a new game after an unfinished one.
         dejaGardees = static_cast<int>(liste.size());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The engine tool's `library`: what a library holds, or why it cannot be
+// read; the file is never changed by reading it, whatever it is.
+struct CasOutil {
+    const char* nom;
+    std::function<void(const fs::path&)> preparer;
+    const char* reponse; // its start
+};
+
+class OutilLibrary : public BibliothequeTest, public testing::WithParamInterface<CasOutil> {};
+
+TEST_P(OutilLibrary, RepondSansChangerLeFichier)
+{
+    const CasOutil& c = GetParam();
+    c.preparer(fichier_);
+    const bool existait = fs::exists(fichier_);
+    const std::string avant = existait ? octets(fichier_) : "";
+    sqlite3* verrou = nullptr;
+    if (std::string(c.nom) == "verrouillee") {
+        ASSERT_EQ(sqlite3_open(fichier_.c_str(), &verrou), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(verrou, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    ProtocoleMoteur protocole;
+    const std::string reponse = *protocole.repondre("library " + fichier_.string());
+    sqlite3_close(verrou);
+    EXPECT_EQ(reponse.rfind(c.reponse, 0), 0u) << reponse;
+    EXPECT_EQ(fs::exists(fichier_), existait);
+    if (existait)
+        EXPECT_EQ(octets(fichier_), avant);
+    for (const auto& f : fs::directory_iterator(dossier_))
+        EXPECT_EQ(f.path().filename().string().find("endommagee"), std::string::npos) << f.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, OutilLibrary,
+    testing::Values(
+        CasOutil{"trois_parties",
+                 [](const fs::path& f) {
+                     T_Bibliotheque b(f);
+                     b.ajouter(partie(test::trousAuHasard(1, 400), {}, {true, 3, 100}), "2026-12-01 10:00:00");
+                     b.ajouter(partie({4, 1, 2, 3}, {true, 5, 100}, {}), "2026-12-03 10:00:00");
+                     b.ajouter(partie(test::trousAuHasard(2, 400)), "2026-12-02 10:00:00");
+                 },
+                 "3 games rating "},
+        CasOutil{"vide", [](const fs::path& f) { T_Bibliotheque b(f); }, "0 games rating 1500 deviation 350 | last 0"},
+        CasOutil{"absente", [](const fs::path&) {}, "error no such file"},
+        CasOutil{"pas_sqlite", [](const fs::path& f) { std::ofstream(f) << "pas une base\n"; },
+                 "error the library is damaged"},
+        CasOutil{"etrangere", [](const fs::path& f) { sql(f, "CREATE TABLE t(x)"); }, "error not a Pelumar library"},
+        CasOutil{"plus_recente",
+                 [](const fs::path& f) {
+                     {
+                         T_Bibliotheque b(f);
+                     }
+                     sql(f, "PRAGMA user_version = 99");
+                 },
+                 "error the library is from a newer version of Pelumar"},
+        CasOutil{"verrouillee", [](const fs::path& f) { T_Bibliotheque b(f); },
+                 "error the library is locked by another program"}),
+    [](const testing::TestParamInfo<CasOutil>& info) { return std::string(info.param.nom); });
+
+TEST_F(BibliothequeTest, OutilLibraryDonneLaDernierePartie)
+{
+    {
+        T_Bibliotheque b(fichier_);
+        b.ajouter(partie({4, 1, 2, 3}, {true, 5, 100}, {}), "2026-12-03 10:00:00");
+        b.ajouter(partie({1, 2}), "2026-12-02 10:00:00");
+    }
+    ProtocoleMoteur protocole;
+    const std::string reponse = *protocole.repondre("library   " + fichier_.string() + "  ");
+    EXPECT_NE(reponse.find(" | last 4 4 1 2 3"), std::string::npos) << reponse;
+    EXPECT_EQ(*protocole.repondre("library"), "error missing path");
 }
 
 } // namespace
