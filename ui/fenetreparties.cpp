@@ -111,9 +111,9 @@ void T_FenetreParties::creerCommandes()
     statistiques->verticalHeader()->hide();
     statistiques->setEditTriggers(QAbstractItemView::NoEditTriggers);
     statistiques->horizontalHeader()->setStretchLastSection(true);
-    statistiques->setColumnWidth(0, 160);
+    statistiques->setColumnWidth(0, 140);
     for (int c = 1; c < 5; ++c)
-        statistiques->setColumnWidth(c, 62);
+        statistiques->setColumnWidth(c, 52);
     statistiques->setAccessibleName(QStringLiteral("Résultats par adversaire"));
     niveau = new QLabel(this);
     QFont gras = font();
