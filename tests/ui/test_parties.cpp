@@ -17,9 +17,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
