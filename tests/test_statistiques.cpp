@@ -19,12 +19,14 @@ TEST(Echelle, LaTableMesureeSeLitEtTientSonAncre)
     const auto ancre = e.niveau(1, 0);
     ASSERT_TRUE(ancre);
     EXPECT_EQ(ancre->elo, 1000);
-    for (int32_t p = 1; p <= 8; ++p) {
+    for (int32_t p = 1; p <= 10; ++p) {
         const auto n = e.niveau(p, 100);
         ASSERT_TRUE(n) << "depth " << p;
         EXPECT_GT(n->elo, e.niveau(p, 0)->elo) << "depth " << p;
         EXPECT_GT(n->deviation, 0);
     }
+    ASSERT_TRUE(e.maitre());
+    EXPECT_GT(e.maitre()->elo, e.niveau(10, 100)->elo);
 }
 
 TEST(Echelle, InterpoleEntreLesDifficultesMesurees)

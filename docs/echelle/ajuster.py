@@ -79,8 +79,22 @@ def cle(nom):
     return (genre != "depth", int(valeur), int(diff or 100))
 
 
+def relies(matchs):
+    """The matches among the settings linked to the anchor by some chain:
+    the others (a run cut short) have no place on the scale yet."""
+    atteints, file = {ANCRE}, [ANCRE]
+    while file:
+        x = file.pop()
+        for a, b, *_ in matchs:
+            for y, z in ((a, b), (b, a)):
+                if y == x and z not in atteints:
+                    atteints.add(z)
+                    file.append(z)
+    return [m for m in matchs if m[0] in atteints]
+
+
 def main():
-    matchs = lire(sys.argv[1])
+    matchs = relies(lire(sys.argv[1]))
     r, marges = ajuster(matchs)
     print("# The computer's levels on one Elo scale (docs/echelle/mesurer.sh):")
     print("# setting, Elo, low and high ends of its 95 % interval.")
