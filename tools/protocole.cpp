@@ -6,6 +6,7 @@
 #include "computer/minmax.h"
 #include "jeu/revue.h"
 #include "rules/jouer.h"
+#include "tools/bibliotheque.h"
 #include "tools/chargement.h"
 #include "tools/juger.h"
 #include "tools/match.h"
@@ -288,6 +289,13 @@ Commands:
       and the position they lead to, so that revue can take the holes.
       A file that is not a saved game answers "error <reason>", with the
       first bad line or move: "error line 7: move 23: hole 4 is empty".
+  library <path>
+      -> <n> games rating <r> deviation <rd> | last <k> <holes...>: a
+      player's library of kept games (the game's parties.sqlite; the rest
+      of the line is the path): the number of games, the player's rating
+      and its deviation on the levels' Elo scale (1500 and 350 before any
+      game against a measured level), and the k moves of the most recent
+      game. The file is only read, never changed.
   bench [depth] [threads 1..2] [choice|all]
       scores a fixed set of positions at the depth (default 10) from a
       cleared table, as the computer's choice does (choice, the default:
@@ -325,6 +333,7 @@ Commands:
   match <first> <second> <pairs> [plies [seed]]
       plays pairs of games between two settings, each one of
         depth=D        an exact level at depth D, difficulty 100
+        depth=D,difficulty=K  the same at difficulty K (0..100)
         master=MS      the master level at MS milliseconds a move
         masterdepth=D  the master level searching D plies a move
         masternodes=N  the master level searching N positions a move on one
@@ -387,6 +396,12 @@ load gives the file's first fault, after "line <n>: " when it has a line:
   move <n> (hole <hole>): the game is over
   '<word>' after the result, which ends the moves
   result '<word>' is not the one the moves give
+library gives why the library cannot be read:
+  the library cannot be read
+  the library is locked by another program
+  the library is damaged
+  the library is from a newer version of Pelumar
+  not a Pelumar library
 
 Options:
   --help, -h   this text
@@ -473,6 +488,8 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
         }
         if (commande == "load")
             return repondreLoad(ligne);
+        if (commande == "library")
+            return repondreLibrary(ligne);
         if (commande == "bench") {
             const int32_t prof = lecteur.estFini() ? std::min(10, limites_.rechercheMax)
                                                    : lecteur.entier("depth", 0, limites_.rechercheMax);

@@ -1,0 +1,115 @@
+// The "Parties" window on a library of 10,000 games: the list read and
+// shown (the library read, the table model filled and sorted, as the window
+// opens), the whole window brought up to date (with the statistics and the
+// rating), and a sort by each column. Its figures are in the developers'
+// notes; the targets are 300 ms to open and 100 ms to sort.
+#include "jeu/bibliotheque.h"
+#include "tests/partie_au_hasard.h"
+#include "ui/fenetreparties.h"
+#include "ui/modeleparties.h"
+#include "ui/parties.h"
+
+#include <QApplication>
+#include <QTableView>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+using namespace pelumar;
+
+namespace {
+
+constexpr int NbParties = 10000;
+
+// 100 games played at random against every kind of opponent, copied until
+// there are 10,000, a day apart each.
+const std::filesystem::path& bibliotheque()
+{
+    static const std::filesystem::path fichier = [] {
+        const auto f =
+            std::filesystem::temp_directory_path() / ("pelumar-bench-" + std::to_string(getpid())) / "parties.sqlite";
+        std::filesystem::remove_all(f.parent_path());
+        {
+            T_Bibliotheque b(f);
+            const T_Camp camps[] = {{true, 3, 100}, {true, 5, 80}, {true, 0, -1, true}, {}};
+            for (uint32_t k = 0; k < 100; ++k) {
+                T_PartieEnregistree p;
+                p.trous = test::trousAuHasard(k, 400);
+                (k % 2 ? p.joueur1 : p.joueur2) = camps[k % 4];
+                const auto id = b.ajouter(p);
+                if (k % 3 == 0)
+                    b.noterAnalyse(*id, {{0.1 * k, 1}, {int(k % 7), 1}, {1, 2, int(k % 5)}, "profondeur 8"});
+            }
+        }
+        sqlite3* db = nullptr;
+        sqlite3_open(f.c_str(), &db);
+        const std::string copie = "INSERT INTO parties SELECT NULL, jouee, j1_genre, j1_profondeur, j1_difficulte,"
+                                  " j2_genre, j2_profondeur, j2_difficulte, camp_personne, resultat, kazan1, kazan2,"
+                                  " coups, texte, perte1, perte2, erreurs1, erreurs2, phases, reglage_analyse"
+                                  " FROM parties LIMIT "
+                                  + std::to_string(NbParties - 100);
+        for (int k = 0; k < 7; ++k)
+            sqlite3_exec(db, copie.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_exec(db,
+                     ("DELETE FROM parties WHERE id > " + std::to_string(NbParties)
+                      + "; UPDATE parties SET jouee = datetime('2000-01-01', '+' || id || ' days')")
+                         .c_str(),
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        return f;
+    }();
+    return fichier;
+}
+
+void BM_OuvrirLaListe(benchmark::State& etat)
+{
+    T_ModeleParties modele;
+    for (auto _ : etat) {
+        T_Bibliotheque b(bibliotheque(), T_Bibliotheque::Mode::Lecture);
+        modele.charger(b.parties());
+        modele.sort(T_ModeleParties::ColDate, Qt::DescendingOrder);
+        benchmark::DoNotOptimize(modele.rowCount());
+    }
+    etat.counters["parties"] = modele.rowCount();
+}
+BENCHMARK(BM_OuvrirLaListe)->Unit(benchmark::kMillisecond);
+
+void BM_OuvrirLaFenetre(benchmark::State& etat)
+{
+    T_Parties parties(nullptr, QString::fromStdString(bibliotheque().string()));
+    T_FenetreParties fenetre(parties);
+    for (auto _ : etat)
+        fenetre.recharger();
+    etat.counters["parties"] = fenetre.modele->rowCount();
+}
+BENCHMARK(BM_OuvrirLaFenetre)->Unit(benchmark::kMillisecond);
+
+void BM_Trier(benchmark::State& etat)
+{
+    T_ModeleParties modele;
+    modele.charger(T_Bibliotheque(bibliotheque(), T_Bibliotheque::Mode::Lecture).parties());
+    const int colonne = int(etat.range(0));
+    Qt::SortOrder ordre = Qt::AscendingOrder;
+    for (auto _ : etat) {
+        modele.sort(colonne, ordre);
+        ordre = ordre == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    }
+}
+BENCHMARK(BM_Trier)->DenseRange(0, T_ModeleParties::NbColonnes - 1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    std::filesystem::remove_all(bibliotheque().parent_path());
+    return 0;
+}
