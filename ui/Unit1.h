@@ -74,6 +74,7 @@ public:
 private:
     int32_t profondeurChoisie() const;
     void arretDuGroupe();
+    void griserReglagesDuMaitre();
     void ecrireReglages();
 
     TForm2* plateau_;

@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <filesystem>
@@ -105,6 +106,9 @@ void T_FenetreAnalyse::etudier(const T_PartieEnregistree& partie)
     majTitre();
     relancer();
     majPosition();
+    // Rebuilt and scrolled in one go, the list's rows on screen may be
+    // shifted copies of the old game's (seen under X11): all of it again.
+    liste->viewport()->update();
 }
 
 void T_FenetreAnalyse::etudierPartie(const T_PartieEnregistree& partie, const QString& chemin)

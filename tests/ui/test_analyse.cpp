@@ -266,6 +266,57 @@ private slots:
         QTRY_VERIFY(a.etude().aAnalyser().empty());
     }
 
+    // Played on from a finished analysis, the game that comes back is
+    // shown whole: every row is the new game's, on screen (the window
+    // system's pixels, not a fresh rendering) as in a window that never
+    // showed the old one. Under X11 a stale list showed there.
+    void listeRefaiteApresJouerDIci()
+    {
+        depart->deuxJoueurs->setChecked(true);
+        T_FenetreAnalyse& a = etudier(partie(PartieEntiere.size()));
+        QTRY_VERIFY(a.etude().aAnalyser().empty());
+        a.resize(900, 700);
+        a.choisir(52);
+        a.liste->scrollToBottom();
+        QCoreApplication::processEvents();
+        QTest::mouseClick(a.boutonJouerDIci, Qt::LeftButton);
+        for (int i = 0; i < 12 && fenetre->isVisible(); ++i) {
+            fenetre->jouerTrou(trouPermis(TableauJeu, joueur ? 1 : 2));
+            scene->derouler();
+        }
+        if (fenetre->isVisible())
+            fenetre->close();
+        QVERIFY(dernierePartie && dernierePartie->trous != PartieEntiere);
+        QTRY_VERIFY(a.etude().aAnalyser().empty());
+        QCOMPARE(a.liste->topLevelItemCount(), int(dernierePartie->trous.size()) + 1);
+        for (size_t k = 0; k < dernierePartie->trous.size(); ++k)
+            QCOMPARE(a.liste->topLevelItem(int(k) + 1)->text(T_FenetreAnalyse::ColTrou).toInt(),
+                     dernierePartie->trous[k]);
+        a.liste->scrollToBottom();
+        QTest::qWait(300);
+        auto ecran = [](QWidget* w) {
+            const QPoint p = w->mapTo(w->window(), QPoint(0, 0));
+            return w->screen()->grabWindow(w->window()->winId(), p.x(), p.y(), w->width(), w->height()).toImage();
+        };
+        const QImage vu = ecran(a.liste->viewport());
+
+        T_FenetreAnalyse neuve;
+        neuve.analyseFond().utiliser(
+            [c = comptee](const T_AnalyseFond::T_Tache& t, int32_t prof, TableTransposition&,
+                          const std::atomic<bool>* arret) { return (*c)(t, prof, arret); },
+            [](const T_TableauJeu&, int32_t, int32_t, TableTransposition&, const std::atomic<bool>*) {
+                return std::optional(std::vector<int32_t>{1, 2, 3});
+            });
+        neuve.etudierPartie(*dernierePartie, {});
+        neuve.montrer();
+        neuve.resize(a.size());
+        neuve.choisir(a.selection());
+        QTRY_VERIFY(neuve.etude().aAnalyser().empty());
+        neuve.liste->scrollToBottom();
+        QTest::qWait(300);
+        QCOMPARE(ecran(neuve.liste->viewport()), vu);
+    }
+
     // A game played to its end: the record has its last move, the sweep
     // told as what it is, and "Copier" gives the whole game; the game
     // reaches "Analyse" with its result.

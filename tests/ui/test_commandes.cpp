@@ -16,6 +16,8 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTreeWidget>
@@ -304,6 +306,76 @@ private slots:
         QCOMPARE(TableauJeu, pendantLeSemis ? jouerMuet(1, 2, 1, positionDepart()) : positionDepart());
         QCOMPARE(joueur, !pendantLeSemis);
         QCOMPARE(documents, touche == Qt::Key_Space && !pendantLeSemis ? 1 : 0);
+    }
+
+    // The result box stays up whatever Space or Escape was meant for the
+    // last sowing: the press that ended it (its release and repeats then
+    // reach the box), or one pressed as it ended by itself; held down past
+    // the box's delay it still does nothing. Pressed in the box after that
+    // delay, Space closes it as it would any box.
+    void boiteResultatGardee_data()
+    {
+        QTest::addColumn<bool>("parLaTouche"); // the sowing ended by the key, else by its ticks
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<int>("delai");
+        QTest::addColumn<bool>("fermee");
+        QTest::newRow("Space ends the sowing, then is held") << true << int(Qt::Key_Space) << 500 << false;
+        QTest::newRow("Escape ends the sowing, then is held") << true << int(Qt::Key_Escape) << 500 << false;
+        QTest::newRow("held past the delay") << true << int(Qt::Key_Space) << 0 << false;
+        QTest::newRow("Space as the sowing ends by itself") << false << int(Qt::Key_Space) << 500 << false;
+        QTest::newRow("Escape as the sowing ends by itself") << false << int(Qt::Key_Escape) << 500 << false;
+        QTest::newRow("Space in the box, later") << false << int(Qt::Key_Space) << 0 << true;
+    }
+    void boiteResultatGardee()
+    {
+        QFETCH(bool, parLaTouche);
+        QFETCH(int, touche);
+        QFETCH(int, delai);
+        QFETCH(bool, fermee);
+        commencer(2);
+        fenetre->utiliserScene(nullptr); // the window's own boxes
+        T_SceneFenetre& vraie = fenetre->sceneFenetre();
+        vraie.delaiTouchesMs = delai;
+        fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenetre));
+        // Player 1's hole 9 sows into a 9 of the other row: 10 taken, 89 in
+        // his store, the game is over.
+        TableauJeu = plateau("9 9 9 9 9 9 9 9 9", "0 0 0 0 0 0 0 0 2", 79, 1);
+        int32_t gagne = 0;
+        bool bon = false;
+        Jouer(9, 2, 1, TableauJeu, true, gagne, bon);
+        QVERIFY(bon && gagne != PartieEnCours);
+
+        fenetre->jouerTrou(9);
+        QCOMPARE(fenetre->deroulement().etat(), T_Deroulement::Etat::CoupMontre);
+        const Qt::Key cle = Qt::Key(touche);
+        if (parLaTouche)
+            QTest::keyPress(fenetre, cle); // pressed, not yet released
+        else
+            while (fenetre->deroulement().etat() == T_Deroulement::Etat::CoupMontre)
+                fenetre->deroulement().tic();
+        QCOMPARE(fenetre->deroulement().etat(), T_Deroulement::Etat::MessageOuvert);
+        QPointer<QMessageBox> boite = vraie.boite();
+        QVERIFY(boite);
+        QWidget* cible = boite->button(QMessageBox::Ok);
+        const QString texte = cle == Qt::Key_Space ? QStringLiteral(" ") : QString(QChar(27));
+        auto envoyer = [&](QEvent::Type type, bool repetee) {
+            QKeyEvent e(type, cle, Qt::NoModifier, texte, repetee);
+            QApplication::sendEvent(cible, &e);
+        };
+        if (parLaTouche) {
+            for (int i = 0; i < 3; ++i) { // the key held: the system repeats it
+                envoyer(QEvent::KeyRelease, true);
+                envoyer(QEvent::KeyPress, true);
+            }
+            envoyer(QEvent::KeyRelease, false);
+        } else {
+            envoyer(QEvent::KeyPress, false);
+            envoyer(QEvent::KeyRelease, false);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(!boite || !boite->isVisible(), fermee);
+        QCOMPARE(fenetre->isVisible(), !fermee);
     }
 
     // The record: one line a move, and "Copier" puts the holes on the
