@@ -9,11 +9,13 @@
 #include "ui/plateauanalyse.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -42,6 +44,15 @@ void T_FenetreAnalyse::creerCommandes()
     boutonEnregistrer->setShortcut(QKeySequence::Save);
     boutonCopier->setShortcut(QKeySequence::Copy);
     boutonColler->setShortcut(QKeySequence::Paste);
+    // A click: the game studied before this one (and again: back to this
+    // one); its arrow: any of the session's games.
+    boutonPrecedente = new QToolButton(this);
+    boutonPrecedente->setText(QStringLiteral("Partie précédente"));
+    boutonPrecedente->setToolTip(QStringLiteral("Revenir à la partie étudiée avant celle-ci ; la flèche : les "
+                                                "dernières parties de la séance"));
+    boutonPrecedente->setPopupMode(QToolButton::MenuButtonPopup);
+    boutonPrecedente->setMenu(new QMenu(boutonPrecedente));
+    boutonPrecedente->setToolButtonStyle(Qt::ToolButtonTextOnly);
     profondeur = new QSpinBox(this);
     profondeur->setRange(1, 14);
     profondeur->setValue(etude_.profondeur());
@@ -96,7 +107,8 @@ void T_FenetreAnalyse::creerCommandes()
     // summaries; below: how far the analysis has gone.
     auto* barre = new QHBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(boutonOuvrir), static_cast<QWidget*>(boutonEnregistrer),
-                       static_cast<QWidget*>(boutonCopier), static_cast<QWidget*>(boutonColler)})
+                       static_cast<QWidget*>(boutonCopier), static_cast<QWidget*>(boutonColler),
+                       static_cast<QWidget*>(boutonPrecedente)})
         barre->addWidget(w);
     barre->addStretch();
     barre->addWidget(libelleProfondeur);
@@ -154,7 +166,8 @@ void T_FenetreAnalyse::creerCommandes()
     setTabOrder(boutonOuvrir, boutonEnregistrer);
     setTabOrder(boutonEnregistrer, boutonCopier);
     setTabOrder(boutonCopier, boutonColler);
-    setTabOrder(boutonColler, profondeur);
+    setTabOrder(boutonColler, boutonPrecedente);
+    setTabOrder(boutonPrecedente, profondeur);
     setTabOrder(profondeur, liste);
     setTabOrder(liste, boutonDebut);
     setTabOrder(boutonDebut, boutonPrecedent);
@@ -167,6 +180,7 @@ void T_FenetreAnalyse::creerCommandes()
     connect(boutonEnregistrer, &QPushButton::clicked, this, [this] { demanderFichier(true); });
     connect(boutonCopier, &QPushButton::clicked, this, &T_FenetreAnalyse::copier);
     connect(boutonColler, &QPushButton::clicked, this, &T_FenetreAnalyse::coller);
+    connect(boutonPrecedente, &QToolButton::clicked, this, [this] { revenirA(1); });
     connect(profondeur, &QSpinBox::valueChanged, this, &T_FenetreAnalyse::changerProfondeur);
     connect(boutonJouerDIci, &QPushButton::clicked, this, &T_FenetreAnalyse::jouerDepuisLaSelection);
     connect(boutonArreter, &QPushButton::clicked, this, &T_FenetreAnalyse::basculerAnalyse);

@@ -10,9 +10,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -209,6 +211,47 @@ void T_FenetreAnalyse::majTitre()
 {
     const QString nom = chemin_.isEmpty() ? QStringLiteral("Analyse") : QFileInfo(chemin_).fileName() + " — Analyse";
     setWindowTitle(nom + QStringLiteral(" — Pelumar"));
+}
+
+} // namespace pelumar
+
+namespace pelumar {
+
+// The menu names each earlier game by its length, its outcome and its file.
+void T_FenetreAnalyse::majPrecedentes()
+{
+    QMenu* menu = boutonPrecedente->menu();
+    menu->clear();
+    const auto& entrees = etudiees_.entrees();
+    for (size_t k = 1; k < entrees.size(); ++k) {
+        const T_PartiesEtudiees::T_Entree& e = entrees[k];
+        QString issue;
+        switch (resultatPartie(rejouerPartie(e.partie.trous))) {
+        case T_Resultat::VictoireJ1:
+            issue = QStringLiteral("victoire du joueur 1");
+            break;
+        case T_Resultat::VictoireJ2:
+            issue = QStringLiteral("victoire du joueur 2");
+            break;
+        case T_Resultat::Nulle:
+            issue = QStringLiteral("partie nulle");
+            break;
+        case T_Resultat::EnCours:
+            issue = QStringLiteral("inachevée");
+            break;
+        }
+        QString texte = QStringLiteral("%1 %2, %3")
+                            .arg(e.partie.trous.size())
+                            .arg(e.partie.trous.size() > 1 ? QStringLiteral("coups") : QStringLiteral("coup"), issue);
+        if (!e.chemin.empty())
+            texte += QStringLiteral(" — ") + QFileInfo(QString::fromStdString(e.chemin)).fileName();
+        // Queued: studying the game rebuilds this menu, the action included.
+        menu->addAction(texte, this, [this, k] {
+            QMetaObject::invokeMethod(
+                this, [this, k] { revenirA(k); }, Qt::QueuedConnection);
+        });
+    }
+    boutonPrecedente->setEnabled(entrees.size() > 1);
 }
 
 } // namespace pelumar

@@ -49,6 +49,7 @@ T_FenetreAnalyse::T_FenetreAnalyse(QWidget* proprietaire) : QWidget(proprietaire
     connect(&analyseFond_, &T_AnalyseFond::suiteTrouvee, this, &T_FenetreAnalyse::suiteTrouvee);
     connect(&analyseFond_, &T_AnalyseFond::terminee, this, [this] { majProgression(); });
     etudier({});
+    majPrecedentes();
 }
 
 void T_FenetreAnalyse::montrer()
@@ -85,6 +86,8 @@ void T_FenetreAnalyse::suivreDernierePartie()
         numero_ = numeroDernierePartie;
         chemin_.clear();
         etudier(*dernierePartie);
+        etudiees_.etudiee(etude_.partie(), {});
+        majPrecedentes();
     } else if (isVisible() && !arreteeParLUtilisateur_ && !analyseFond_.enCours()) {
         relancer();
     }
@@ -118,8 +121,18 @@ void T_FenetreAnalyse::etudierPartie(const T_PartieEnregistree& partie, const QS
     numero_ = numeroDernierePartie;
     chemin_ = chemin;
     majTitre();
+    etudiees_.etudiee(partie, chemin.toStdString());
+    majPrecedentes();
     if (partieOuverte)
         partieOuverte();
+}
+
+void T_FenetreAnalyse::revenirA(size_t k)
+{
+    if (k >= etudiees_.entrees().size())
+        return;
+    const T_PartiesEtudiees::T_Entree entree = etudiees_.entrees()[k]; // a copy: the list changes
+    etudierPartie(entree.partie, QString::fromStdString(entree.chemin));
 }
 
 void T_FenetreAnalyse::changerProfondeur(int valeur)
@@ -255,6 +268,7 @@ bool T_FenetreAnalyse::enregistrerDans(const QString& chemin)
     }
     chemin_ = chemin;
     majTitre();
+    etudiees_.etudiee(etude_.partie(), chemin.toStdString());
     etat->setText(QStringLiteral("Partie enregistrée dans « %1 ».").arg(QFileInfo(chemin).fileName()));
     return true;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "jeu/etude.h"
+#include "jeu/seance.h"
 #include "ui/analysefond.h"
 
 #include <QWidget>
@@ -20,6 +21,7 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QSplitter;
+class QToolButton;
 class QTreeWidget;
 
 namespace pelumar {
@@ -63,6 +65,10 @@ public:
     // The game as one line on the clipboard, and back.
     void copier();
     bool coller();
+    // The games studied in this session, the one shown first; studies
+    // again the k-th (1: the one before the game shown).
+    const T_PartiesEtudiees& partiesEtudiees() const { return etudiees_; }
+    void revenirA(size_t k);
 
     // "Jouer d'ici": a game from the selected position, after the moves
     // that led to it. Set by the start window, which plays it.
@@ -76,6 +82,7 @@ public:
     QPushButton* boutonEnregistrer;
     QPushButton* boutonCopier;
     QPushButton* boutonColler;
+    QToolButton* boutonPrecedente; // its arrow: the menu of the session's games
     QSpinBox* profondeur;
     QPushButton* boutonJouerDIci;
     T_PlateauAnalyse* plateau;
@@ -118,6 +125,7 @@ private:
     void majPosition();
     void majProgression();
     void majTitre();
+    void majPrecedentes();
     QString nomDuCamp(int32_t joueur) const;
     QString nomCourt(int32_t joueur) const;
 
@@ -129,6 +137,7 @@ private:
     uint64_t numero_ = 0; // numeroDernierePartie of the game shown
     bool arreteeParLUtilisateur_ = false;
     QString chemin_; // the file the game was opened from or saved to
+    T_PartiesEtudiees etudiees_;
     bool dimensionnee_ = false;
 };
 

@@ -19,12 +19,14 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -531,6 +533,46 @@ private slots:
         QVERIFY2(messages[0].contains(QStringLiteral("presse-papiers")), qPrintable(messages[0]));
         QVERIFY2(messages[1].startsWith(QStringLiteral("Impossible d'enregistrer")), qPrintable(messages[1]));
         QCOMPARE(a.etude().partie().trous, p.trous);
+    }
+
+    // A one-word paste or a quick game abandoned never loses the game under
+    // study: "Partie précédente" brings it back, its file too, and once
+    // more the one after it; its menu holds the session's earlier games,
+    // the oldest of six among them, and studies the one picked.
+    void partiePrecedente()
+    {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("longue.pelumar"));
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(ecrirePartie(partie(40))));
+        f.close();
+        T_FenetreAnalyse& a = etudier(partie(10));
+        QVERIFY(!a.boutonPrecedente->isEnabled());
+        QVERIFY(a.ouvrirFichier(chemin));
+        QGuiApplication::clipboard()->setText(QStringLiteral("Pelumar 3"));
+        QVERIFY(a.coller());
+        QCOMPARE(a.etude().nbCoups(), size_t{1});
+
+        QTest::mouseClick(a.boutonPrecedente, Qt::LeftButton);
+        QCOMPARE(a.etude().partie(), partie(40));
+        QCOMPARE(*dernierePartie, partie(40));
+        QVERIFY(a.windowTitle().startsWith(QStringLiteral("longue.pelumar")));
+        QCOMPARE(a.liste->topLevelItemCount(), 41);
+        QTest::mouseClick(a.boutonPrecedente, Qt::LeftButton);
+        QCOMPARE(a.etude().partie().trous, std::vector<int32_t>{3});
+
+        retenirPartie(partie(3)); // played and abandoned at once
+        a.suivreDernierePartie();
+        a.etudierPartie(partie(20), {});
+        a.etudierPartie(partie(21), {});
+        QMenu* menu = a.boutonPrecedente->menu();
+        QCOMPARE(menu->actions().size(), 5); // 20, 3, the paste, 40 and 10: not the game shown
+        QVERIFY(menu->actions().constLast()->text().startsWith(QStringLiteral("10 coups, inachevée")));
+        QVERIFY(menu->actions()[3]->text().endsWith(QStringLiteral("longue.pelumar")));
+        menu->actions().constLast()->trigger();
+        QTRY_COMPARE(a.etude().partie(), partie(10));
+        QCOMPARE(a.liste->topLevelItemCount(), 11);
     }
 
     // A game named at start-up: the start window and the analysis window
