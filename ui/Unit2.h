@@ -82,6 +82,9 @@ public:
     void basculerPartie();
     void jouerTrou(int trou);
     T_Conseil& conseil() { return conseil_; }
+    // The advice's texts below the board: the best line's first reply, and
+    // why the hole asked about is worth what it is.
+    QStringList lignesConseil() const;
 
     // Paints and lays out the window at `echelle` times its designed size,
     // in the same logical coordinates; afficherModal picks the largest that
@@ -113,6 +116,8 @@ private:
     bool appuiVenuDAvant() const;
     void creerCommandes();
     void majCommandes();
+    // A press on a value the advice wrote asks why: true when it was one.
+    bool expliquerSous(int x, int y);
 
     struct T_Place {
         QWidget* controle;

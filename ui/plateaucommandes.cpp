@@ -5,8 +5,10 @@
 #include "ui/Unit2.h"
 
 #include "jeu/partie.h"
+#include "jeu/pourquoi.h"
 #include "ui/accessibilite.h"
 #include "ui/fenetrepartie.h"
+#include "ui/peintre.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -42,7 +44,9 @@ void TForm2::creerCommandes()
 
     BoutonAnnuler = bouton(this, Button2, "Annuler", QStringLiteral("Reprendre le dernier coup (Ctrl+Z)"));
     BoutonRetablir = bouton(this, Button2, "Rétablir", QStringLiteral("Rejouer le coup repris (Ctrl+Y)"));
-    BoutonConseil = bouton(this, Button2, "Conseil", QStringLiteral("La valeur de chacun de vos trous (H)"));
+    BoutonConseil =
+        bouton(this, Button2, "Conseil",
+               QStringLiteral("La valeur de chacun de vos trous ; un clic sur une valeur dit pourquoi (H)"));
     BoutonPartie = bouton(this, Button2, "Partie", QStringLiteral("Les coups de la partie (F2)"));
     // As large as "Aide ?", in a line from its right, 8 pixels apart.
     QRect place =
@@ -90,10 +94,12 @@ void TForm2::majCommandes()
     BoutonConseil->setEnabled(attend);
     for (QShortcut* touche : touchesFinSemis_)
         touche->setEnabled(deroulement_.etat() == T_Deroulement::Etat::CoupMontre);
-    if (attend)
+    if (attend) {
         conseil_.garderSi(TableauJeu, joueur);
-    else
+        conseil_.preparer(TableauJeu, joueur);
+    } else {
         conseil_.oublier();
+    }
     if (FenetrePartie->isVisible())
         FenetrePartie->montrer(deroulement_.historique(), nbjoueurs == 1);
     if (QAccessible::isActive()) {
@@ -111,9 +117,39 @@ void TForm2::conseiller()
 {
     if (!deroulement_.personnePeutJouer())
         return;
-    if (conseil_.valeurs() || conseil_.enCours())
-        return conseil_.oublier();
-    conseil_.demander(TableauJeu, joueur, profondeurConseil);
+    if (conseil_.montre())
+        return conseil_.cacher();
+    conseil_.demander(TableauJeu, joueur);
+}
+
+QStringList TForm2::lignesConseil() const
+{
+    const T_Jugement* jugement = conseil_.valeurs();
+    if (!jugement || !jugement->meilleur())
+        return {};
+    QStringList lignes;
+    const std::vector<int32_t>& ligne = jugement->meilleur()->ligne;
+    if (ligne.size() >= 2)
+        lignes << QStringLiteral("Conseil\u00A0: %1 → l'adversaire joue %2").arg(ligne[0]).arg(ligne[1]);
+    else
+        lignes << QStringLiteral("Conseil\u00A0: %1").arg(jugement->meilleurTrou);
+    if (const int32_t trou = conseil_.trouExplique())
+        lignes << QStringLiteral("Pourquoi %1\u00A0? ").arg(trou)
+                      + QString::fromStdString(pourquoi(conseil_.jeu(), *jugement, trou));
+    return lignes;
+}
+
+bool TForm2::expliquerSous(int x, int y)
+{
+    const T_Jugement* jugement = conseil_.valeurs();
+    if (!jugement)
+        return false;
+    for (const T_Verdict& v : jugement->coups)
+        if (bandeConseil(conseil_.joueur1() ? 2 : 1, v.trou, PaintBox1->largeurLogique()).contains(x, y)) {
+            conseil_.expliquer(v.trou);
+            return true;
+        }
+    return false;
 }
 
 void TForm2::basculerPartie()
