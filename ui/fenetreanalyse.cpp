@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -47,6 +49,7 @@ T_FenetreAnalyse::T_FenetreAnalyse(QWidget* proprietaire) : QWidget(proprietaire
     creerCommandes();
     connect(&analyseFond_, &T_AnalyseFond::coupAnalyse, this, &T_FenetreAnalyse::resultat);
     connect(&analyseFond_, &T_AnalyseFond::suiteTrouvee, this, &T_FenetreAnalyse::suiteTrouvee);
+    connect(&analyseFond_, &T_AnalyseFond::coupJuge, this, &T_FenetreAnalyse::resultatJuge);
     connect(&analyseFond_, &T_AnalyseFond::terminee, this, [this] { majProgression(); });
     etudier({});
     majPrecedentes();
@@ -135,9 +138,31 @@ void T_FenetreAnalyse::revenirA(size_t k)
     etudierPartie(entree.partie, QString::fromStdString(entree.chemin));
 }
 
+// The mode or the judge's time chosen: what is known at that setting shows.
+void T_FenetreAnalyse::changerMode()
+{
+    const bool juge = mode->currentIndex() == 0;
+    temps->setVisible(juge);
+    libelleProfondeur->setVisible(!juge);
+    profondeur->setVisible(!juge);
+    const int32_t ms = juge ? temps->currentData().toInt() : 0;
+    if (ms == etude_.tempsJuge())
+        return;
+    attenteProfondeur->stop();
+    etude_.changerProfondeur(profondeur->value());
+    etude_.changerTempsJuge(ms);
+    for (size_t k = 0; k < etude_.nbCoups(); ++k)
+        majLigne(k);
+    majCourbe();
+    majResumes();
+    majPosition();
+    arreteeParLUtilisateur_ = false;
+    relancer();
+}
+
 void T_FenetreAnalyse::changerProfondeur(int valeur)
 {
-    if (valeur == etude_.profondeur())
+    if (valeur == etude_.profondeur() && !etude_.parJuge())
         return;
     etude_.changerProfondeur(valeur);
     for (size_t k = 0; k < etude_.nbCoups(); ++k)
@@ -157,7 +182,7 @@ void T_FenetreAnalyse::relancer()
         const T_CoupJoue& c = etude_.coups()[k];
         taches.push_back({c.avant, c.joueur, c.trou});
     }
-    analyseFond_.analyser(std::move(taches), etude_.profondeur());
+    analyseFond_.analyser(std::move(taches), etude_.reglage());
     demanderSuite();
     majProgression();
     majPosition();
@@ -190,6 +215,21 @@ void T_FenetreAnalyse::resultat(const T_AnalyseFond::T_Tache& tache, int32_t pro
     majProgression();
 }
 
+void T_FenetreAnalyse::resultatJuge(const T_AnalyseFond::T_Tache& tache, int32_t millisecondes,
+                                    const T_JugementCoup& jugement)
+{
+    const std::vector<size_t> coups =
+        etude_.noterJugement(tache.avant, tache.joueur, tache.trou, millisecondes, jugement);
+    if (coups.empty())
+        return;
+    for (size_t k : coups)
+        majLigne(k);
+    majCourbe();
+    majResumes();
+    majProgression();
+    majPosition();
+}
+
 void T_FenetreAnalyse::suiteTrouvee(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur,
                                     const std::vector<int32_t>& suite)
 {
@@ -202,7 +242,8 @@ void T_FenetreAnalyse::suiteTrouvee(const T_TableauJeu& jeu, int32_t joueur, int
 void T_FenetreAnalyse::demanderSuite()
 {
     const int32_t aJouer = etude_.trait(selection_);
-    if (arreteeParLUtilisateur_ || !isVisible() || aJouer == 0 || etude_.suite(selection_))
+    // The judge's line comes with the judgement of the move played from there.
+    if (arreteeParLUtilisateur_ || !isVisible() || aJouer == 0 || etude_.parJuge() || etude_.suite(selection_))
         return;
     analyseFond_.chercherSuite(etude_.plateau(selection_), aJouer, etude_.profondeur());
 }

@@ -16,13 +16,16 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QSplitter;
 class QToolButton;
+class QTimer;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace pelumar {
 
@@ -83,11 +86,18 @@ public:
     QPushButton* boutonCopier;
     QPushButton* boutonColler;
     QToolButton* boutonPrecedente; // its arrow: the menu of the session's games
-    QSpinBox* profondeur;
+    // What judges the moves: "Temps par coup" (the judge, the default) or
+    // "Profondeur exacte" (the exact levels' computer at a depth).
+    QComboBox* mode;
+    QComboBox* temps; // the judge's time per move
+    QLabel* libelleProfondeur;
+    QSpinBox* profondeur; // typed, it takes effect once the typing pauses
+    QTimer* attenteProfondeur;
     QPushButton* boutonJouerDIci;
     T_PlateauAnalyse* plateau;
     QLabel* trait;
     QLabel* suite;
+    QLabel* raison; // the judge's sentence for the move that led to the position
     QPushButton* boutonDebut;
     QPushButton* boutonPrecedent;
     QPushButton* boutonSuivant;
@@ -110,6 +120,8 @@ private:
     void creerCommandes();
     void etudier(const T_PartieEnregistree& partie);
     void changerProfondeur(int profondeur);
+    void changerMode();
+    void resultatJuge(const T_AnalyseFond::T_Tache& tache, int32_t millisecondes, const T_JugementCoup& jugement);
     void relancer();
     void basculerAnalyse();
     void resultat(const T_AnalyseFond::T_Tache& tache, int32_t profondeur, const T_AnalyseCoup& analyse);
@@ -120,6 +132,7 @@ private:
 
     void remplirListe();
     void majLigne(size_t coup);
+    void majLigneJuge(size_t coup, QTreeWidgetItem* ligne);
     void majCourbe();
     void majResumes();
     void majPosition();

@@ -13,12 +13,15 @@
 #include "ui/courbepartie.h"
 #include "ui/fenetreanalyse.h"
 #include "ui/fenetrepartie.h"
+#include "ui/peintre.h"
 #include "ui/plateauanalyse.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -141,6 +144,7 @@ class TestAnalyse : public QObject, public BancFenetre {
             [](const T_TableauJeu&, int32_t, int32_t, TableTransposition&, const std::atomic<bool>*) {
                 return std::optional(std::vector<int32_t>{1, 2, 3});
             });
+        a.mode->setCurrentIndex(1); // "Profondeur exacte": the counted analysis
         a.etudierPartie(p, {});
         a.montrer();
         return a;
@@ -157,7 +161,7 @@ class TestAnalyse : public QObject, public BancFenetre {
             if (vu.isEmpty())
                 continue;
             const T_CoupJoue& c = e.coups()[k];
-            QCOMPARE(entier(vu), AnalyseComptee::valeur(c.avant, c.trou, a.profondeur->value()).valeurJ1);
+            QCOMPARE(entier(vu), AnalyseComptee::valeur(c.avant, c.trou, e.profondeur()).valeurJ1);
         }
     }
 
@@ -309,6 +313,7 @@ private slots:
             [](const T_TableauJeu&, int32_t, int32_t, TableTransposition&, const std::atomic<bool>*) {
                 return std::optional(std::vector<int32_t>{1, 2, 3});
             });
+        neuve.mode->setCurrentIndex(1);
         neuve.etudierPartie(*dernierePartie, {});
         neuve.montrer();
         neuve.resize(a.size());
@@ -435,9 +440,75 @@ private slots:
             a.montrer();
         }
         QTRY_COMPARE_WITH_TIMEOUT(a.etude().nbAnalyses(), size_t{40}, 20000);
+        QCOMPARE(a.etude().profondeur(), 12);
         verifierSansValeurPerimee();
         QCOMPARE(a.progression->value(), 40);
         QVERIFY2(comptee->redemandes() <= interruptions, qPrintable(QString::number(comptee->redemandes())));
+    }
+
+    // The judge by default, at 0,5 s a move: its values as it writes them,
+    // a firm loss of 5 seeds in red, a loss it does not hold firmly in
+    // grey, the selected move's reason; "Profondeur exacte" shows the
+    // depth's values, and a depth typed digit by digit is searched once.
+    void modeJugeEtProfondeur()
+    {
+        std::map<int32_t, int> temps;
+        analyse().analyseFond().utiliserJuge(
+            [&temps](const T_AnalyseFond::T_Tache& t, int32_t ms, TableTransposition&, const std::atomic<bool>*) {
+                T_JugementCoup j;
+                j.trou = t.trou;
+                j.joueur = t.joueur;
+                j.meilleurTrou = t.trou % NbTrous + 1;
+                j.joue.valeur = t.trou == 3 ? -ValeurGagnee - 420 : -14;
+                j.joue.prouvee = j.joue.issueSure = t.trou == 3;
+                j.perte = t.trou == 3 ? 60 : 55;
+                j.erreur = t.trou == 3;
+                j.douteux = t.trou != 3;
+                j.valeurJ1 = t.joueur == 1 ? j.joue.valeur : -j.joue.valeur;
+                j.pourquoi = "la raison du trou " + std::to_string(t.trou);
+                QMetaObject::invokeMethod(
+                    qApp, [&temps, ms] { ++temps[ms]; }, Qt::BlockingQueuedConnection);
+                return std::optional(j);
+            });
+        T_FenetreAnalyse& a = etudier(partie(6));
+        a.mode->setCurrentIndex(0);
+        QCOMPARE(a.temps->currentText(), QStringLiteral("0,5 s"));
+        QVERIFY(a.temps->isVisibleTo(&a) && !a.profondeur->isVisibleTo(&a));
+        QTRY_COMPARE(a.etude().nbAnalyses(), size_t{6});
+        QCOMPARE(temps[500], 6);
+        for (int k = 1; k <= 6; ++k) {
+            const QTreeWidgetItem* ligne = a.liste->topLevelItem(k);
+            const bool trois = PartieEntiere[size_t(k - 1)] == 3;
+            const bool j1 = k % 2 == 1;
+            QCOMPARE(ligne->text(T_FenetreAnalyse::ColValeur),
+                     trois ? (j1 ? QStringLiteral("perdu de 42") : QStringLiteral("gagné de 42"))
+                           : QStringLiteral("≈\u00A0") + (j1 ? QStringLiteral("\u22121,4") : QStringLiteral("+1,4")));
+            QCOMPARE(ligne->text(T_FenetreAnalyse::ColPerte), trois ? QStringLiteral("6,0") : QStringLiteral("5,5"));
+            QCOMPARE(ligne->foreground(T_FenetreAnalyse::ColPerte).color(),
+                     trois ? couleurs::rouge.darker(120) : QColor(Qt::gray));
+        }
+        a.choisir(1);
+        QCOMPARE(a.raison->text(), QStringLiteral("Pourquoi le coup 1\u00A0? « la raison du trou 3 »"));
+        QVERIFY2(a.etat->text().contains(QStringLiteral("par le juge, 0,5 s par coup")), qPrintable(a.etat->text()));
+
+        a.mode->setCurrentIndex(1);
+        QVERIFY(!a.temps->isVisibleTo(&a) && a.profondeur->isVisibleTo(&a));
+        QCOMPARE(a.liste->topLevelItem(1)->text(T_FenetreAnalyse::ColValeur).isEmpty(),
+                 !a.etude().analyse(0).has_value());
+        QTRY_COMPARE(a.etude().nbAnalyses(), size_t{6});
+        verifierSansValeurPerimee();
+        QVERIFY2(a.etat->text().contains(QStringLiteral("profondeur exacte 12")), qPrintable(a.etat->text()));
+        a.profondeur->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(a.profondeur, QStringLiteral("14"));
+        QCOMPARE(a.profondeur->value(), 14);
+        QTRY_COMPARE(a.etude().profondeur(), 14);
+        QTRY_COMPARE(a.etude().nbAnalyses(), size_t{6});
+        verifierSansValeurPerimee();
+        QCOMPARE(comptee->redemandes(), 0);
+        QVERIFY(!a.etude().analyse(0) || a.etude().profondeur() != 1);
+        a.mode->setCurrentIndex(0); // back to the judge: nothing judged again
+        QCOMPARE(a.etude().nbAnalyses(), size_t{6});
+        QCOMPARE(temps[500], 6);
     }
 
     // A file that is not a game is refused with a message naming it and
