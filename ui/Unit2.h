@@ -59,6 +59,7 @@ public:
     QPushButton* BoutonRetablir; // Ctrl+Y, Ctrl+Shift+Z
     QPushButton* BoutonConseil;  // H
     QPushButton* BoutonPartie;   // F2
+    QPushButton* BoutonMenaces;  // M
     T_FenetrePartie* FenetrePartie;
 
     void PaintBox1Paint();
@@ -80,6 +81,10 @@ public:
     void retablir();
     void conseiller();
     void basculerPartie();
+    // The threats on the row of the person to move, shown or hidden.
+    void basculerMenaces();
+    bool menacesMontrees() const;
+    QStringList lignesMenaces() const;
     void jouerTrou(int trou);
     T_Conseil& conseil() { return conseil_; }
     // The advice's texts below the board: the best line's first reply, and
@@ -134,6 +139,7 @@ private:
     T_SceneFenetre scene_;      // after PaintBox1, which it repaints
     T_Deroulement deroulement_;
     T_Conseil conseil_;
+    bool menaces_ = false;
 };
 
 } // namespace pelumar

@@ -38,6 +38,10 @@ public:
     // The same, but shown only when asked; nothing before the advice has
     // been asked for once.
     void preparer(const T_TableauJeu& jeu, bool joueur1);
+    // From now on in this game, judged at each turn (preparer).
+    void anticiper() { anticiper_ = true; }
+    // The judgement found for jeu(), shown or not.
+    const std::optional<T_Jugement>& jugement() const { return jugement_; }
     // Hidden; the judgement is kept for its position.
     void cacher();
     // Drops the advice, or the search for it, unless it is for this position.

@@ -117,8 +117,7 @@ QRect bandeConseil(int32_t rangee, int32_t trou, int32_t W)
     return {centre.x - cupWidth / 2, milieuBande - 15, cupWidth, 30};
 }
 
-void peindreConseil(QPainter& p, int32_t W, int32_t rangee, const T_Jugement& jugement, int32_t trouExplique,
-                    const QStringList& lignes)
+void peindreConseil(QPainter& p, int32_t W, int32_t rangee, const T_Jugement& jugement, int32_t trouExplique)
 {
     QFont police(QStringLiteral("Comic Sans MS"));
     police.setPixelSize(15);
@@ -138,8 +137,36 @@ void peindreConseil(QPainter& p, int32_t W, int32_t rangee, const T_Jugement& ju
         p.setPen(meilleur ? couleurs::vert : couleurs::blanc);
         p.drawText(bandeConseil(rangee, v.trou, W), Qt::AlignCenter, texteVerdict(v));
     }
-    // Below the board, right of the buttons: the best line's first reply,
-    // then why.
+}
+
+void peindreMenaces(QPainter& p, int32_t W, int32_t rangee, const std::array<T_Menace, NbTrous + 1>& menaces)
+{
+    QFont police(QStringLiteral("Segoe UI"));
+    police.setPixelSize(13);
+    police.setBold(true);
+    p.setFont(police);
+    for (int32_t trou = 1; trou <= NbTrous; ++trou) {
+        const T_Menace& m = menaces[size_t(trou)];
+        if (m == T_Menace{})
+            continue;
+        const Point centre = centreTrou(rangee, trou, W);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(couleurs::rouge, 3, Qt::DashLine));
+        p.drawEllipse(QPoint(centre.x, centre.y), radius - 4, radius - 4);
+        // The stake in a tag on the hole's rim, toward the inside of the board.
+        const QString texte = m.tuz ? QStringLiteral("tuz") : QStringLiteral("\u2212%1").arg(m.prise);
+        const int32_t y = rangee == 2 ? centre.y - radius + 2 : centre.y + radius - 20;
+        const QRect etiquette(centre.x + 12, y, 38, 18);
+        p.setPen(couleurs::rouge);
+        p.setBrush(couleurs::blanc);
+        p.drawRoundedRect(etiquette, 4, 4);
+        p.drawText(etiquette, Qt::AlignCenter, texte);
+    }
+}
+
+void peindreLignes(QPainter& p, int32_t W, const QStringList& lignes)
+{
+    // Below the board, right of the buttons.
     QFont texte(QStringLiteral("Segoe UI"));
     texte.setPixelSize(14);
     p.setFont(texte);

@@ -5,6 +5,7 @@
 
 #include "computer/choix.h"
 #include "jeu/juge.h"
+#include "jeu/menaces.h"
 #include "rules/tableau.h"
 
 #include <QColor>
@@ -50,10 +51,13 @@ void peindrePlateau(QPainter& p, int32_t largeur, const QFontMetrics& metriquesF
 
 // Over a painted board: the judge's value of each hole of `jugement` (holes
 // of row `rangee`) written small in the band beside it, away from the other
-// row, the best ringed, `trouExplique` underlined; below the board, right of
-// the buttons, `lignes`.
-void peindreConseil(QPainter& p, int32_t largeur, int32_t rangee, const T_Jugement& jugement, int32_t trouExplique,
-                    const QStringList& lignes);
+// row, the best ringed, `trouExplique` underlined.
+void peindreConseil(QPainter& p, int32_t largeur, int32_t rangee, const T_Jugement& jugement, int32_t trouExplique);
+// Over a painted board: each threatened hole of row `rangee` ringed in red
+// dashes, with the seeds at stake or "tuz" on a tag.
+void peindreMenaces(QPainter& p, int32_t largeur, int32_t rangee, const std::array<T_Menace, NbTrous + 1>& menaces);
+// Below the board, right of the buttons: the advice's and the threats' texts.
+void peindreLignes(QPainter& p, int32_t largeur, const QStringList& lignes);
 // Where the advice writes the value of hole `trou` of row `rangee`; a press
 // there asks why.
 QRect bandeConseil(int32_t rangee, int32_t trou, int32_t largeur);

@@ -4,6 +4,7 @@
 // look like it.
 #include "ui/Unit2.h"
 
+#include "jeu/menaces.h"
 #include "jeu/partie.h"
 #include "jeu/pourquoi.h"
 #include "ui/accessibilite.h"
@@ -48,10 +49,13 @@ void TForm2::creerCommandes()
         bouton(this, Button2, "Conseil",
                QStringLiteral("La valeur de chacun de vos trous ; un clic sur une valeur dit pourquoi (H)"));
     BoutonPartie = bouton(this, Button2, "Partie", QStringLiteral("Les coups de la partie (F2)"));
+    BoutonMenaces =
+        bouton(this, Button2, "Menaces", QStringLiteral("Les trous que l'adversaire peut prendre au coup suivant (M)"));
+    BoutonMenaces->setCheckable(true);
     // As large as "Aide ?", in a line from its right, 8 pixels apart.
     QRect place =
         std::find_if(places_.begin(), places_.end(), [this](const T_Place& p) { return p.controle == Button2; })->rect;
-    for (QPushButton* b : {BoutonAnnuler, BoutonRetablir, BoutonConseil, BoutonPartie}) {
+    for (QPushButton* b : {BoutonAnnuler, BoutonRetablir, BoutonConseil, BoutonPartie, BoutonMenaces}) {
         place.translate(place.width() + 8, 0);
         placer(b, place);
     }
@@ -59,16 +63,19 @@ void TForm2::creerCommandes()
     setTabOrder(BoutonAnnuler, BoutonRetablir);
     setTabOrder(BoutonRetablir, BoutonConseil);
     setTabOrder(BoutonConseil, BoutonPartie);
+    setTabOrder(BoutonPartie, BoutonMenaces);
     connect(BoutonAnnuler, &QPushButton::clicked, this, &TForm2::annuler);
     connect(BoutonRetablir, &QPushButton::clicked, this, &TForm2::retablir);
     connect(BoutonConseil, &QPushButton::clicked, this, &TForm2::conseiller);
     connect(BoutonPartie, &QPushButton::clicked, this, &TForm2::basculerPartie);
+    connect(BoutonMenaces, &QPushButton::clicked, this, &TForm2::basculerMenaces);
 
     raccourci(this, QKeySequence::Undo, [this] { annuler(); });
     raccourci(this, QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { retablir(); });
     raccourci(this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { retablir(); });
     raccourci(this, QKeySequence(Qt::Key_H), [this] { conseiller(); });
     raccourci(this, QKeySequence(Qt::Key_F2), [this] { basculerPartie(); });
+    raccourci(this, QKeySequence(Qt::Key_M), [this] { basculerMenaces(); });
     // Only while a move is sown: the rest of the time Space presses the
     // button that has the focus, as anywhere else.
     for (Qt::Key touche : {Qt::Key_Space, Qt::Key_Escape})
@@ -159,6 +166,33 @@ void TForm2::basculerPartie()
     FenetrePartie->montrer(deroulement_.historique(), nbjoueurs == 1);
     FenetrePartie->placer();
     FenetrePartie->show();
+}
+
+// The threats stay on from turn to turn until pressed again; the row can
+// be emptied as the judge's line says, once the advice has judged the
+// position.
+void TForm2::basculerMenaces()
+{
+    menaces_ = !menaces_;
+    BoutonMenaces->setChecked(menaces_);
+    if (menaces_) {
+        conseil_.anticiper();
+        if (deroulement_.personnePeutJouer())
+            conseil_.preparer(TableauJeu, joueur);
+    }
+    PaintBox1->update();
+}
+
+QStringList TForm2::lignesMenaces() const
+{
+    if (!menacesMontrees() || !conseil_.jugement() || !(conseil_.jeu() == TableauJeu))
+        return {};
+    const T_Verdict* meilleur = conseil_.jugement()->meilleur();
+    const int32_t moi = joueur ? 1 : 2;
+    const int32_t n = meilleur ? rangeeVideeEn(TableauJeu, moi, meilleur->ligne, moi) : 0;
+    if (n == 0)
+        return {};
+    return {QStringLiteral("Menace\u00A0: votre rangée peut être vidée en %1 coups").arg(n)};
 }
 
 void TForm2::jouerTrou(int trou) { deroulement_.appuiTrou(trou); }

@@ -262,15 +262,15 @@ private slots:
 
         QWidget* w = fenetre->Button2;
         QStringList ordre{w->property("text").toString()};
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             do
                 w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus));
             ordre << w->property("text").toString();
         }
-        QCOMPARE(ordre, (QStringList{"Aide ?", "Annuler", "Rétablir", "Conseil", "Partie"}));
-        for (QPushButton* b :
-             {fenetre->BoutonAnnuler, fenetre->BoutonRetablir, fenetre->BoutonConseil, fenetre->BoutonPartie})
+        QCOMPARE(ordre, (QStringList{"Aide ?", "Annuler", "Rétablir", "Conseil", "Partie", "Menaces"}));
+        for (QPushButton* b : {fenetre->BoutonAnnuler, fenetre->BoutonRetablir, fenetre->BoutonConseil,
+                               fenetre->BoutonPartie, fenetre->BoutonMenaces})
             QVERIFY2(b->toolTip().contains(QLatin1Char('(')), qPrintable(b->toolTip())); // names its shortcut
     }
 
@@ -555,6 +555,49 @@ private slots:
                  QRect(fenetre->PaintBox1->mapToGlobal(coin), QSize(geo::cupWidth, geo::cupHeight)));
     }
 
+    // "Menaces" (M) is off by default, and off, the window is the window
+    // drawn before it and the advice were ever used. On, it marks the holes
+    // of the person to move that the opponent could take now, and only
+    // those, and stays on from turn to turn.
+    void menaces()
+    {
+        commencer(2);
+        fenetre->conseil().utiliser([](const T_TableauJeu&, int32_t, TableTransposition&, const std::atomic<bool>*) {
+            return std::optional(T_Jugement{}); // no judge needed here
+        });
+        QVERIFY(!fenetre->BoutonMenaces->isChecked() && !fenetre->menacesMontrees());
+        const QImage avant = image();
+        auto trouDiffere = [](const QImage& a, const QImage& b, int rangee, int trou) {
+            const QRect boite(geo::gaucheTrou(trou, geo::largeurConcue) + 8, geo::hautTrou(rangee) + 8, geo::cupWidth,
+                              geo::cupHeight);
+            for (int y = boite.top(); y <= boite.bottom(); ++y)
+                for (int x = boite.left(); x <= boite.right(); ++x)
+                    if (a.pixel(x, y) != b.pixel(x, y))
+                        return true;
+            return false;
+        };
+        QTest::keyClick(fenetre, Qt::Key_M);
+        QVERIFY(fenetre->BoutonMenaces->isChecked() && fenetre->menacesMontrees());
+        // At the start each of player 2's holes but his 9th ends on a 9 of
+        // player 1's holes 8 to 1: ten seeds at stake on each.
+        const QImage avec = image();
+        for (int trou = 1; trou <= NbTrous; ++trou) {
+            QCOMPARE(trouDiffere(avant, avec, 2, trou), trou <= 8);
+            QVERIFY(!trouDiffere(avant, avec, 1, trou));
+        }
+        QTest::keyClick(fenetre, Qt::Key_M);
+        QCOMPARE(image(), avant);
+        fenetre->conseil().utiliser({});
+        fenetre->conseiller();
+        QTRY_VERIFY(fenetre->conseil().valeurs());
+        fenetre->conseiller();
+        QCOMPARE(image(), avant);
+        QTest::keyClick(fenetre, Qt::Key_M);
+        jouer(9); // on from turn to turn, on the row of the side to move
+        QVERIFY(fenetre->menacesMontrees());
+        QTest::keyClick(fenetre, Qt::Key_M);
+    }
+
     // Where the new controls stand they hide nothing of the original: the
     // window with them and without them differs only inside their own
     // rectangles, all in the free band below the board, right of "Aide ?".
@@ -562,7 +605,7 @@ private slots:
     {
         commencer(2);
         const QList<QPushButton*> nouveaux{fenetre->BoutonAnnuler, fenetre->BoutonRetablir, fenetre->BoutonConseil,
-                                           fenetre->BoutonPartie};
+                                           fenetre->BoutonPartie, fenetre->BoutonMenaces};
         QRegion leurs;
         for (QPushButton* b : nouveaux) {
             QVERIFY(b->geometry().top() - 8 >= 380 && b->geometry().bottom() < 487);
