@@ -49,6 +49,12 @@ void T_EtudePartie::changerProfondeur(int32_t profondeur)
     retrouver();
 }
 
+void T_EtudePartie::changerTempsJuge(int32_t millisecondes)
+{
+    tempsJuge_ = std::max(0, millisecondes);
+    retrouver();
+}
+
 T_EtudePartie::Cle T_EtudePartie::cle(const T_TableauJeu& jeu, int32_t joueur, int32_t trou, int32_t profondeur)
 {
     Cle cle{};
@@ -65,16 +71,36 @@ T_EtudePartie::Cle T_EtudePartie::cle(const T_TableauJeu& jeu, int32_t joueur, i
 T_EtudePartie::Cle T_EtudePartie::cleDuCoup(size_t k) const
 {
     const T_CoupJoue& c = coups_[k];
-    return cle(c.avant, c.joueur, c.trou, profondeur_);
+    return cle(c.avant, c.joueur, c.trou, reglage());
 }
 
 // What is known of the game's moves at the current depth.
 void T_EtudePartie::retrouver()
 {
     analyses_.assign(coups_.size(), std::nullopt);
-    for (size_t k = 0; k < coups_.size(); ++k)
-        if (const auto trouvee = memoire_.find(cleDuCoup(k)); trouvee != memoire_.end())
+    jugements_.assign(coups_.size(), std::nullopt);
+    for (size_t k = 0; k < coups_.size(); ++k) {
+        if (parJuge()) {
+            if (const auto trouve = memoireJuge_.find(cleDuCoup(k)); trouve != memoireJuge_.end())
+                jugements_[k] = trouve->second;
+        } else if (const auto trouvee = memoire_.find(cleDuCoup(k)); trouvee != memoire_.end()) {
             analyses_[k] = trouvee->second;
+        }
+    }
+}
+
+std::vector<size_t> T_EtudePartie::noterJugement(const T_TableauJeu& avant, int32_t joueur, int32_t trou,
+                                                 int32_t millisecondes, const T_JugementCoup& jugement)
+{
+    const Cle c = cle(avant, joueur, trou, -millisecondes);
+    memoireJuge_[c] = jugement;
+    std::vector<size_t> coups;
+    for (size_t k = 0; k < coups_.size(); ++k)
+        if (parJuge() && cleDuCoup(k) == c) {
+            jugements_[k] = jugement;
+            coups.push_back(k);
+        }
+    return coups;
 }
 
 std::vector<size_t> T_EtudePartie::noter(const T_TableauJeu& avant, int32_t joueur, int32_t trou, int32_t profondeur,
@@ -94,21 +120,20 @@ std::vector<size_t> T_EtudePartie::noter(const T_TableauJeu& avant, int32_t joue
 std::vector<size_t> T_EtudePartie::aAnalyser() const
 {
     std::vector<size_t> reste;
-    for (size_t k = 0; k < analyses_.size(); ++k)
-        if (!analyses_[k])
+    for (size_t k = 0; k < coups_.size(); ++k)
+        if (!connu(k))
             reste.push_back(k);
     return reste;
 }
 
-size_t T_EtudePartie::nbAnalyses() const
-{
-    return size_t(std::count_if(analyses_.begin(), analyses_.end(), [](const auto& a) { return a.has_value(); }));
-}
+size_t T_EtudePartie::nbAnalyses() const { return coups_.size() - aAnalyser().size(); }
 
 const std::vector<int32_t>* T_EtudePartie::suite(size_t p) const
 {
     if (trait(p) == 0)
         return nullptr;
+    if (parJuge()) // the judge's best line from the position, with the move played from it
+        return p < coups_.size() && jugements_[p] ? &jugements_[p]->meilleur.ligne : nullptr;
     const auto trouvee = suites_.find(cle(plateau(p), trait(p), 0, profondeur_));
     return trouvee == suites_.end() ? nullptr : &trouvee->second;
 }

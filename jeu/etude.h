@@ -7,6 +7,7 @@
 #pragma once
 
 #include "jeu/analyse.h"
+#include "jeu/analyse_juge.h"
 #include "jeu/fichier.h"
 #include "jeu/historique.h"
 
@@ -18,6 +19,9 @@
 #include <vector>
 
 namespace pelumar {
+
+// The judge's time per move, by default.
+inline constexpr int32_t TempsJugeDefaut = 500;
 
 class T_EtudePartie {
 public:
@@ -53,6 +57,19 @@ public:
     int32_t profondeur() const { return profondeur_; }
     void changerProfondeur(int32_t profondeur);
 
+    // The judge's mode: each move judged for `millisecondes` (the default,
+    // TempsJugeDefaut); 0 goes back to the exact depth.
+    bool parJuge() const { return tempsJuge_ > 0; }
+    int32_t tempsJuge() const { return tempsJuge_; }
+    void changerTempsJuge(int32_t millisecondes);
+    // What the analysis is made at now: the depth, or minus the judge's time.
+    int32_t reglage() const { return parJuge() ? -tempsJuge_ : profondeur_; }
+    // Move k once judged at the current time, in the judge's mode.
+    const std::optional<T_JugementCoup>& jugement(size_t k) const { return jugements_.at(k); }
+    std::vector<size_t> noterJugement(const T_TableauJeu& avant, int32_t joueur, int32_t trou, int32_t millisecondes,
+                                      const T_JugementCoup& jugement);
+    T_BilanJuge bilanJuge(int32_t joueur) const { return pelumar::bilanJuge(jugements_, joueur); }
+
     // Move k (from 0), once analysed at the current depth.
     const std::optional<T_AnalyseCoup>& analyse(size_t k) const { return analyses_.at(k); }
     const std::vector<std::optional<T_AnalyseCoup>>& analyses() const { return analyses_; }
@@ -60,10 +77,18 @@ public:
     // gives the moves of the game it belongs to at the current depth.
     std::vector<size_t> noter(const T_TableauJeu& avant, int32_t joueur, int32_t trou, int32_t profondeur,
                               const T_AnalyseCoup& analyse);
-    // The moves still waiting for their analysis at the current depth, in order.
+    // The moves still waiting for their analysis at the current setting, in order.
     std::vector<size_t> aAnalyser() const;
     size_t nbAnalyses() const;
-    bool erreur(size_t k) const { return analyses_.at(k) && analyses_[k]->perte >= SeuilErreur; }
+    // A mistake: by the judge, a firm loss of SeuilErreur seeds or more;
+    // at a depth, a loss of that much.
+    bool erreur(size_t k) const
+    {
+        if (parJuge())
+            return jugements_.at(k) && jugements_[k]->erreur;
+        return analyses_.at(k) && analyses_[k]->perte >= SeuilErreur;
+    }
+    bool connu(size_t k) const { return parJuge() ? jugements_.at(k).has_value() : analyses_.at(k).has_value(); }
     // The moves analysed of player `joueur` (1 or 2).
     T_Bilan bilan(int32_t joueur) const { return bilanCamp(analyses_, joueur); }
 
@@ -81,7 +106,10 @@ private:
     int32_t gagne_ = 0;
     int32_t profondeur_ = 12;
     std::vector<std::optional<T_AnalyseCoup>> analyses_;
+    int32_t tempsJuge_ = TempsJugeDefaut;
+    std::vector<std::optional<T_JugementCoup>> jugements_;
     std::map<Cle, T_AnalyseCoup> memoire_;
+    std::map<Cle, T_JugementCoup> memoireJuge_; // by -time in the key's last place
     std::map<Cle, std::vector<int32_t>> suites_;
 };
 

@@ -123,6 +123,11 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent), plateau_(pla
     setTabOrder(BoutonAnalyse, CaseMaitre);
     connect(unJoueur, &QRadioButton::toggled, CaseMaitre, &QWidget::setEnabled);
     CaseMaitre->setEnabled(unJoueur->isChecked());
+    // The master plays without depth or difficulty: their controls grey
+    // while it is in play, as "Maître" greys for two players.
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(unJoueur), static_cast<QAbstractButton*>(CaseMaitre)})
+        connect(b, &QAbstractButton::toggled, this, &TForm1::griserReglagesDuMaitre);
+    griserReglagesDuMaitre();
 
     BoutonParties = new QPushButton(QStringLiteral("Parties"), this);
     BoutonParties->setGeometry(592, 176, 75, 37);
@@ -155,6 +160,14 @@ void TForm1::arretDuGroupe()
         item->setFocusPolicy(item->isChecked() ? Qt::FocusPolicy(p | Qt::TabFocus)
                                                : Qt::FocusPolicy(p & ~Qt::TabFocus));
     }
+}
+
+void TForm1::griserReglagesDuMaitre()
+{
+    const bool actifs = !(CaseMaitre->isChecked() && unJoueur->isChecked());
+    for (QWidget* w : {static_cast<QWidget*>(TrackBar1), static_cast<QWidget*>(Label2),
+                       static_cast<QWidget*>(SpinEdit1), static_cast<QWidget*>(Label3)})
+        w->setEnabled(actifs);
 }
 
 int TForm1::itemIndex() const { return unJoueur->isChecked() ? 0 : 1; }

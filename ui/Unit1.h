@@ -82,6 +82,7 @@ public:
 private:
     int32_t profondeurChoisie() const;
     void arretDuGroupe();
+    void griserReglagesDuMaitre();
     void ecrireReglages();
 
     TForm2* plateau_;

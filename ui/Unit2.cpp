@@ -153,17 +153,31 @@ void TForm2::PaintBox1Paint()
     p.scale(PaintBox1->echelle, PaintBox1->echelle);
     const int W = PaintBox1->largeurLogique();
     peindrePlateau(p, W, QFontMetrics(font(), PaintBox1), TableauJeu, {colonneCPU, joueurCPU, nbjoueurs});
-    if (conseil_.valeurs()) // dropped as soon as a move or a take-back leaves its position
-        peindreConseil(p, W, conseil_.joueur1() ? 2 : 1, *conseil_.valeurs());
+    if (const T_Jugement* jugement = conseil_.valeurs()) // dropped as soon as a move or a take-back leaves its position
+        peindreConseil(p, W, conseil_.joueur1() ? 2 : 1, *jugement, conseil_.trouExplique());
+    if (menacesMontrees())
+        peindreMenaces(p, W, joueur ? 2 : 1, menacesSur(TableauJeu, joueur ? 1 : 2));
+    if (const QStringList lignes = lignesConseil() + lignesMenaces(); !lignes.isEmpty())
+        peindreLignes(p, W, lignes);
 }
+
+bool TForm2::menacesMontrees() const { return menaces_ && deroulement_.personnePeutJouer(); }
 
 void TForm2::FormActivate() { deroulement_.activation(); }
 
-void TForm2::FormShow() { deroulement_.nouvellePartie(); }
+void TForm2::FormShow()
+{
+    conseil_.nouvellePartie();
+    if (menaces_)
+        conseil_.anticiper(); // the row's end needs the judge's line
+    deroulement_.nouvellePartie();
+}
 
 // Every button is a click: the button and modifiers are not looked at.
 void TForm2::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
+    if (expliquerSous(x, y))
+        return;
     const geometrie::Trou trou = geometrie::trouSous(x, y, PaintBox1->largeurLogique());
     deroulement_.appui(trou.i, trou.j);
 }

@@ -59,6 +59,7 @@ public:
     QPushButton* BoutonRetablir; // Ctrl+Y, Ctrl+Shift+Z
     QPushButton* BoutonConseil;  // H
     QPushButton* BoutonPartie;   // F2
+    QPushButton* BoutonMenaces;  // M
     T_FenetrePartie* FenetrePartie;
 
     void PaintBox1Paint();
@@ -80,8 +81,15 @@ public:
     void retablir();
     void conseiller();
     void basculerPartie();
+    // The threats on the row of the person to move, shown or hidden.
+    void basculerMenaces();
+    bool menacesMontrees() const;
+    QStringList lignesMenaces() const;
     void jouerTrou(int trou);
     T_Conseil& conseil() { return conseil_; }
+    // The advice's texts below the board: the best line's first reply, and
+    // why the hole asked about is worth what it is.
+    QStringList lignesConseil() const;
 
     // Paints and lays out the window at `echelle` times its designed size,
     // in the same logical coordinates; afficherModal picks the largest that
@@ -115,6 +123,8 @@ private:
     bool appuiVenuDAvant() const;
     void creerCommandes();
     void majCommandes();
+    // A press on a value the advice wrote asks why: true when it was one.
+    bool expliquerSous(int x, int y);
 
     struct T_Place {
         QWidget* controle;
@@ -131,6 +141,7 @@ private:
     T_SceneFenetre scene_;      // after PaintBox1, which it repaints
     T_Deroulement deroulement_;
     T_Conseil conseil_;
+    bool menaces_ = false;
 };
 
 } // namespace pelumar

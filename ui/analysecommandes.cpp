@@ -8,12 +8,16 @@
 #include "ui/listecoups.h"
 #include "ui/plateauanalyse.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -42,12 +46,44 @@ void T_FenetreAnalyse::creerCommandes()
     boutonEnregistrer->setShortcut(QKeySequence::Save);
     boutonCopier->setShortcut(QKeySequence::Copy);
     boutonColler->setShortcut(QKeySequence::Paste);
+    // A click: the game studied before this one (and again: back to this
+    // one); its arrow: any of the session's games.
+    boutonPrecedente = new QToolButton(this);
+    boutonPrecedente->setText(QStringLiteral("Partie précédente"));
+    boutonPrecedente->setToolTip(QStringLiteral("Revenir à la partie étudiée avant celle-ci ; la flèche : les "
+                                                "dernières parties de la séance"));
+    boutonPrecedente->setPopupMode(QToolButton::MenuButtonPopup);
+    boutonPrecedente->setMenu(new QMenu(boutonPrecedente));
+    boutonPrecedente->setToolButtonStyle(Qt::ToolButtonTextOnly);
     profondeur = new QSpinBox(this);
     profondeur->setRange(1, 14);
     profondeur->setValue(etude_.profondeur());
-    profondeur->setToolTip(QStringLiteral("Combien de coups l'ordinateur regarde après chaque coup"));
-    auto* libelleProfondeur = new QLabel(QStringLiteral("Profondeur"), this);
+    profondeur->setToolTip(QStringLiteral("Combien de coups l'ordinateur des niveaux 1 à 10 regarde après chaque "
+                                          "coup : ses valeurs exactes à cette profondeur"));
+    libelleProfondeur = new QLabel(QStringLiteral("Profondeur"), this);
     libelleProfondeur->setBuddy(profondeur);
+    attenteProfondeur = new QTimer(this);
+    attenteProfondeur->setSingleShot(true);
+    attenteProfondeur->setInterval(600);
+    mode = new QComboBox(this);
+    mode->addItem(QStringLiteral("Temps par coup"));
+    mode->addItem(QStringLiteral("Profondeur exacte"));
+    mode->setItemData(0,
+                      QStringLiteral("Le juge : la recherche du Maître, le temps choisi pour chaque coup ; les "
+                                     "fins de partie prouvées"),
+                      Qt::ToolTipRole);
+    mode->setItemData(1,
+                      QStringLiteral("L'ordinateur des niveaux 1 à 10 à la profondeur choisie : ses valeurs "
+                                     "exactes à cette profondeur, sans rien au-delà"),
+                      Qt::ToolTipRole);
+    mode->setToolTip(QStringLiteral("Ce qui juge les coups"));
+    mode->setAccessibleName(QStringLiteral("Juge"));
+    temps = new QComboBox(this);
+    for (const auto& [texte, ms] : {std::pair{"0,2 s", 200}, {"0,5 s", 500}, {"1 s", 1000}, {"3 s", 3000}})
+        temps->addItem(QString::fromUtf8(texte), ms);
+    temps->setCurrentIndex(temps->findData(etude_.tempsJuge()));
+    temps->setToolTip(QStringLiteral("Le temps du juge pour chaque coup"));
+    temps->setAccessibleName(QStringLiteral("Temps par coup"));
 
     plateau = new T_PlateauAnalyse(this);
     trait = new QLabel(this);
@@ -96,9 +132,12 @@ void T_FenetreAnalyse::creerCommandes()
     // summaries; below: how far the analysis has gone.
     auto* barre = new QHBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(boutonOuvrir), static_cast<QWidget*>(boutonEnregistrer),
-                       static_cast<QWidget*>(boutonCopier), static_cast<QWidget*>(boutonColler)})
+                       static_cast<QWidget*>(boutonCopier), static_cast<QWidget*>(boutonColler),
+                       static_cast<QWidget*>(boutonPrecedente)})
         barre->addWidget(w);
     barre->addStretch();
+    barre->addWidget(mode);
+    barre->addWidget(temps);
     barre->addWidget(libelleProfondeur);
     barre->addWidget(profondeur);
 
@@ -108,6 +147,9 @@ void T_FenetreAnalyse::creerCommandes()
     colonnePosition->addWidget(trait);
     colonnePosition->addWidget(plateau, 1);
     colonnePosition->addWidget(suite);
+    raison = new QLabel(this);
+    raison->setWordWrap(true);
+    colonnePosition->addWidget(raison);
     auto* navigation = new QHBoxLayout;
     for (QPushButton* b : {boutonDebut, boutonPrecedent, boutonSuivant, boutonFin}) {
         // Narrower than a button's usual least width where room is short.
@@ -154,7 +196,10 @@ void T_FenetreAnalyse::creerCommandes()
     setTabOrder(boutonOuvrir, boutonEnregistrer);
     setTabOrder(boutonEnregistrer, boutonCopier);
     setTabOrder(boutonCopier, boutonColler);
-    setTabOrder(boutonColler, profondeur);
+    setTabOrder(boutonColler, boutonPrecedente);
+    setTabOrder(boutonPrecedente, mode);
+    setTabOrder(mode, temps);
+    setTabOrder(temps, profondeur);
     setTabOrder(profondeur, liste);
     setTabOrder(liste, boutonDebut);
     setTabOrder(boutonDebut, boutonPrecedent);
@@ -167,7 +212,11 @@ void T_FenetreAnalyse::creerCommandes()
     connect(boutonEnregistrer, &QPushButton::clicked, this, [this] { demanderFichier(true); });
     connect(boutonCopier, &QPushButton::clicked, this, &T_FenetreAnalyse::copier);
     connect(boutonColler, &QPushButton::clicked, this, &T_FenetreAnalyse::coller);
-    connect(profondeur, &QSpinBox::valueChanged, this, &T_FenetreAnalyse::changerProfondeur);
+    connect(boutonPrecedente, &QToolButton::clicked, this, [this] { revenirA(1); });
+    connect(profondeur, &QSpinBox::valueChanged, attenteProfondeur, qOverload<>(&QTimer::start));
+    connect(attenteProfondeur, &QTimer::timeout, this, [this] { changerProfondeur(profondeur->value()); });
+    connect(mode, &QComboBox::currentIndexChanged, this, &T_FenetreAnalyse::changerMode);
+    connect(temps, &QComboBox::currentIndexChanged, this, &T_FenetreAnalyse::changerMode);
     connect(boutonJouerDIci, &QPushButton::clicked, this, &T_FenetreAnalyse::jouerDepuisLaSelection);
     connect(boutonArreter, &QPushButton::clicked, this, &T_FenetreAnalyse::basculerAnalyse);
     connect(boutonDebut, &QPushButton::clicked, this, [this] { choisir(0); });
@@ -186,6 +235,7 @@ void T_FenetreAnalyse::creerCommandes()
                                                     {Qt::Key_Left, boutonPrecedent},
                                                     {Qt::Key_Right, boutonSuivant},
                                                     {Qt::Key_End, boutonFin}};
+    changerMode(); // the judge's controls shown, the depth's hidden
     for (const auto& [touche, b] : touches)
         connect(new QShortcut(QKeySequence(touche), this), &QShortcut::activated, b, &QPushButton::click);
 }

@@ -18,12 +18,22 @@ std::optional<std::vector<int32_t>> suiteDuMoteur(const T_TableauJeu& jeu, int32
     return variantePrincipale(jeu, joueur, profondeur, table, arret);
 }
 
+std::optional<T_JugementCoup> jugementDuMoteur(const T_AnalyseFond::T_Tache& t, int32_t millisecondes,
+                                               TableTransposition& table, const std::atomic<bool>* arret)
+{
+    const auto jugement = juger(t.avant, t.joueur, millisecondes, table, arret);
+    if (!jugement)
+        return std::nullopt;
+    return lireJugement(t.avant, *jugement, t.trou);
+}
+
 // The line is searched before the moves still waiting.
 constexpr int PrioriteSuite = 1;
 
 } // namespace
 
-T_AnalyseFond::T_AnalyseFond(QObject* parent) : QObject(parent), analyse_(analyseDuMoteur), suite_(suiteDuMoteur)
+T_AnalyseFond::T_AnalyseFond(QObject* parent)
+    : QObject(parent), analyse_(analyseDuMoteur), suite_(suiteDuMoteur), juge_(jugementDuMoteur)
 {
     fil_.setMaxThreadCount(1);
 }
@@ -39,6 +49,8 @@ void T_AnalyseFond::utiliser(Analyse analyse, Suite suite)
     analyse_ = analyse ? std::move(analyse) : analyseDuMoteur;
     suite_ = suite ? std::move(suite) : suiteDuMoteur;
 }
+
+void T_AnalyseFond::utiliserJuge(Jugement jugement) { juge_ = jugement ? std::move(jugement) : jugementDuMoteur; }
 
 // On the GUI thread, unless this object is gone by then.
 void T_AnalyseFond::rapporter(std::function<void()> quoi)
@@ -60,6 +72,7 @@ void T_AnalyseFond::arreter()
 // once when its turn comes, or gives up its search.
 void T_AnalyseFond::analyser(const std::vector<T_Tache>& taches, int32_t profondeur)
 {
+    // `profondeur` is the setting: below 0, minus the judge's time.
     std::set<T_EtudePartie::Cle> demandees;
     for (const T_Tache& t : taches)
         demandees.insert(T_EtudePartie::cle(t.avant, t.joueur, t.trou, profondeur));
@@ -77,6 +90,19 @@ void T_AnalyseFond::analyser(const std::vector<T_Tache>& taches, int32_t profond
             continue;
         auto arret = std::make_shared<std::atomic<bool>>(false);
         enAttente_[cle] = arret;
+        if (profondeur < 0) {
+            fil_.start([this, tache, ms = -profondeur, cle, arret, juge = juge_] {
+                std::optional<T_JugementCoup> j;
+                if (!*arret)
+                    j = juge(tache, ms, tableJuge_, arret.get());
+                rapporter([this, tache, ms, cle, arret, j] {
+                    if (j)
+                        emit coupJuge(tache, ms, *j);
+                    finir(cle, arret);
+                });
+            });
+            continue;
+        }
         fil_.start([this, tache, profondeur, cle, arret, analyse = analyse_] {
             std::optional<T_AnalyseCoup> a;
             if (!*arret)

@@ -9,6 +9,7 @@
 
 #include "computer/transposition.h"
 #include "jeu/analyse.h"
+#include "jeu/analyse_juge.h"
 #include "jeu/etude.h"
 #include "rules/tableau.h"
 
@@ -38,13 +39,17 @@ public:
     using Suite = std::function<std::optional<std::vector<int32_t>>(
         const T_TableauJeu&, int32_t joueur, int32_t profondeur, TableTransposition&, const std::atomic<bool>* arret)>;
 
+    using Jugement = std::function<std::optional<T_JugementCoup>(const T_Tache&, int32_t millisecondes,
+                                                                 TableTransposition&, const std::atomic<bool>* arret)>;
+
     explicit T_AnalyseFond(QObject* parent = nullptr);
     // Stops everything and waits for the worker.
     ~T_AnalyseFond() override;
 
-    // Analyses `taches` in order at `profondeur`, instead of what the last
-    // batch still had to do.
-    void analyser(const std::vector<T_Tache>& taches, int32_t profondeur);
+    // Analyses `taches` in order at `reglage` (T_EtudePartie::reglage: a
+    // depth, or minus the judge's time), instead of what the last batch
+    // still had to do.
+    void analyser(const std::vector<T_Tache>& taches, int32_t reglage);
     // The best line from `jeu`, `joueur` to move, before the moves still to
     // come, instead of a line asked before and not found yet.
     void chercherSuite(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur);
@@ -56,10 +61,13 @@ public:
     // Replace the engine's analysis and line (tests count them, slow them
     // down); empty restores the engine's.
     void utiliser(Analyse analyse, Suite suite);
+    void utiliserJuge(Jugement jugement);
 
 signals:
     void coupAnalyse(const pelumar::T_AnalyseFond::T_Tache& tache, int32_t profondeur,
                      const pelumar::T_AnalyseCoup& analyse);
+    void coupJuge(const pelumar::T_AnalyseFond::T_Tache& tache, int32_t millisecondes,
+                  const pelumar::T_JugementCoup& jugement);
     void suiteTrouvee(const pelumar::T_TableauJeu& jeu, int32_t joueur, int32_t profondeur,
                       const std::vector<int32_t>& suite);
     // Every move of the last batch has been reported.
@@ -72,6 +80,9 @@ private:
 
     Analyse analyse_;
     Suite suite_;
+    Jugement juge_;
+    TableTransposition tableJuge_{18}; // the judge's, whose values are not the exact levels'
+
     QThreadPool fil_;                               // one worker: never two searches on the table at once
     TableTransposition table_{18};                  // the analysis's own, apart from the game's
     std::map<T_EtudePartie::Cle, Arret> enAttente_; // the moves asked and not reported yet

@@ -6,16 +6,21 @@
 #include "ui/courbepartie.h"
 #include "ui/peintre.h"
 #include "ui/plateauanalyse.h"
+#include "ui/verdict.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace pelumar {
 
@@ -76,11 +81,26 @@ void T_FenetreAnalyse::remplirListe()
     majResumes();
 }
 
+namespace {
+
+// The judge's verdict on a move, for player 1.
+T_Verdict pourJ1(const T_JugementCoup& j)
+{
+    T_Verdict v = j.joue;
+    if (j.joueur == 2)
+        v.valeur = -v.valeur;
+    return v;
+}
+
+} // namespace
+
 void T_FenetreAnalyse::majLigne(size_t coup)
 {
     QTreeWidgetItem* ligne = liste->topLevelItem(int(coup) + 1);
     if (!ligne)
         return;
+    if (etude_.parJuge())
+        return majLigneJuge(coup, ligne);
     const auto& a = etude_.analyse(coup);
     ligne->setText(ColValeur, a ? signe(a->valeurJ1) : QString());
     ligne->setText(ColPerte, a ? QString::number(a->perte) : QString());
@@ -97,14 +117,47 @@ void T_FenetreAnalyse::majLigne(size_t coup)
                                        : QString());
 }
 
+// A mistake (a firm loss) in red; a loss as large that the judge does not
+// hold firmly in grey, never red.
+void T_FenetreAnalyse::majLigneJuge(size_t coup, QTreeWidgetItem* ligne)
+{
+    const auto& j = etude_.jugement(coup);
+    const bool deuxProuvees = j && j->joue.prouvee && j->meilleur.prouvee;
+    ligne->setText(ColValeur, j ? texteVerdict(pourJ1(*j)) : QString());
+    ligne->setText(ColPerte, !j             ? QString()
+                             : deuxProuvees ? QString::number(std::lround(j->perte / 10.0))
+                                            : QLocale(QLocale::French).toString(j->perte / 10.0, 'f', 1));
+    ligne->setText(ColMeilleur, j ? QString::number(j->meilleurTrou) : QString());
+    const bool erreur = j && j->erreur;
+    const bool douteux = j && j->douteux;
+    QFont f = liste->font();
+    f.setBold(erreur);
+    ligne->setFont(ColPerte, f);
+    ligne->setForeground(ColPerte, erreur    ? QBrush(couleurs::rouge.darker(120))
+                                   : douteux ? QBrush(Qt::gray)
+                                             : QBrush());
+    for (int col = 0; col < NbColonnes; ++col)
+        ligne->setBackground(col, erreur ? QBrush(FondErreur) : QBrush());
+    ligne->setToolTip(ColPerte, erreur ? QStringLiteral("Erreur : %1 de moins que le trou %2")
+                                             .arg(graines(j->perte / 10.0, 1), QString::number(j->meilleurTrou))
+                                : douteux
+                                    ? QStringLiteral("Perte incertaine : le juge ne tient pas ces valeurs fermement")
+                                    : QString());
+}
+
 void T_FenetreAnalyse::majCourbe()
 {
     std::vector<T_PointCourbe> points{T_PointCourbe{}};
     for (size_t k = 0; k < etude_.nbCoups(); ++k) {
         const T_CoupJoue& c = etude_.coups()[k];
-        const auto& a = etude_.analyse(k);
-        points.push_back(
-            {c.apres.GrainsJ1 - c.apres.GrainsJ2, a ? std::optional(a->valeurJ1) : std::nullopt, etude_.erreur(k)});
+        std::optional<int32_t> valeur;
+        if (etude_.parJuge()) {
+            if (const auto& j = etude_.jugement(k))
+                valeur = int32_t(std::lround(enGraines(j->valeurJ1)));
+        } else if (const auto& a = etude_.analyse(k)) {
+            valeur = a->valeurJ1;
+        }
+        points.push_back({c.apres.GrainsJ1 - c.apres.GrainsJ2, valeur, etude_.erreur(k)});
     }
     courbe->montrer(std::move(points));
 }
@@ -112,6 +165,24 @@ void T_FenetreAnalyse::majCourbe()
 void T_FenetreAnalyse::majResumes()
 {
     for (int32_t joueur : {1, 2}) {
+        if (etude_.parJuge()) {
+            const T_BilanJuge r = etude_.bilanJuge(joueur);
+            QString texte = nomDuCamp(joueur) + QStringLiteral(" : ");
+            if (r.coups == 0)
+                texte += QStringLiteral("pas encore de coup analysé");
+            else
+                texte += QStringLiteral("perte moyenne %1 par coup, %2 %3")
+                             .arg(graines(r.perteMoyenne(), 1))
+                             .arg(r.erreurs)
+                             .arg(r.erreurs > 1 ? QStringLiteral("erreurs") : QStringLiteral("erreur"));
+            if (r.douteux > 0)
+                texte +=
+                    QStringLiteral(" (%1 %2)")
+                        .arg(r.douteux)
+                        .arg(r.douteux > 1 ? QStringLiteral("pertes incertaines") : QStringLiteral("perte incertaine"));
+            (joueur == 1 ? resumeJ1 : resumeJ2)->setText(texte);
+            continue;
+        }
         const T_Bilan r = etude_.bilan(joueur);
         QString texte = nomDuCamp(joueur) + QStringLiteral("\u00a0: ");
         if (etude_.nbCoups() == 0)
@@ -164,8 +235,8 @@ void T_FenetreAnalyse::majPosition()
                                         : QStringLiteral("Meilleure suite\u00a0: recherche en cours…");
     else {
         QStringList trous;
-        for (int32_t t : *variante)
-            trous << QString::number(t);
+        for (size_t k = 0; k < std::min<size_t>(variante->size(), 8); ++k)
+            trous << QString::number((*variante)[k]);
         // Eight holes: the line goes on beyond them.
         ligne = QStringLiteral("Meilleure suite pour le joueur %1\u00a0: %2%3")
                     .arg(aJouer)
@@ -173,6 +244,14 @@ void T_FenetreAnalyse::majPosition()
                     .arg(variante->size() >= 8 ? QStringLiteral(" …") : QString());
     }
     suite->setText(ligne);
+    // Why the move that led here is worth what the judge says.
+    const std::optional<T_JugementCoup> dernier =
+        p > 0 && etude_.parJuge() ? etude_.jugement(p - 1) : std::optional<T_JugementCoup>();
+    raison->setText(
+        dernier && !dernier->pourquoi.empty()
+            ? QStringLiteral("Pourquoi le coup %1\u00A0? « %2 »").arg(p).arg(QString::fromStdString(dernier->pourquoi))
+            : QString());
+    raison->setVisible(etude_.parJuge());
 
     boutonDebut->setEnabled(p > 0);
     boutonPrecedent->setEnabled(p > 0);
@@ -198,11 +277,13 @@ void T_FenetreAnalyse::majProgression()
     const bool enCours = analyseFond_.enCours();
     boutonArreter->setText(enCours || faits == n ? QStringLiteral("Arrêter") : QStringLiteral("Reprendre"));
     boutonArreter->setEnabled(enCours || faits < n);
+    const QString reglage = etude_.parJuge() ? QStringLiteral("par le juge, %1 par coup").arg(temps->currentText())
+                                             : QStringLiteral("à la profondeur exacte %1").arg(etude_.profondeur());
     if (enCours)
-        etat->setText(QStringLiteral("Analyse à la profondeur %1…").arg(etude_.profondeur()));
+        etat->setText(QStringLiteral("Analyse %1…").arg(reglage));
     else if (faits == n)
         etat->setText(n == 0 ? QStringLiteral("Aucun coup à analyser.")
-                             : QStringLiteral("Analyse terminée à la profondeur %1.").arg(etude_.profondeur()));
+                             : QStringLiteral("Analyse terminée %1.").arg(reglage));
     else
         etat->setText(QStringLiteral("Analyse arrêtée."));
 }
@@ -211,6 +292,47 @@ void T_FenetreAnalyse::majTitre()
 {
     const QString nom = chemin_.isEmpty() ? QStringLiteral("Analyse") : QFileInfo(chemin_).fileName() + " — Analyse";
     setWindowTitle(nom + QStringLiteral(" — Pelumar"));
+}
+
+} // namespace pelumar
+
+namespace pelumar {
+
+// The menu names each earlier game by its length, its outcome and its file.
+void T_FenetreAnalyse::majPrecedentes()
+{
+    QMenu* menu = boutonPrecedente->menu();
+    menu->clear();
+    const auto& entrees = etudiees_.entrees();
+    for (size_t k = 1; k < entrees.size(); ++k) {
+        const T_PartiesEtudiees::T_Entree& e = entrees[k];
+        QString issue;
+        switch (resultatPartie(rejouerPartie(e.partie.trous))) {
+        case T_Resultat::VictoireJ1:
+            issue = QStringLiteral("victoire du joueur 1");
+            break;
+        case T_Resultat::VictoireJ2:
+            issue = QStringLiteral("victoire du joueur 2");
+            break;
+        case T_Resultat::Nulle:
+            issue = QStringLiteral("partie nulle");
+            break;
+        case T_Resultat::EnCours:
+            issue = QStringLiteral("inachevée");
+            break;
+        }
+        QString texte = QStringLiteral("%1 %2, %3")
+                            .arg(e.partie.trous.size())
+                            .arg(e.partie.trous.size() > 1 ? QStringLiteral("coups") : QStringLiteral("coup"), issue);
+        if (!e.chemin.empty())
+            texte += QStringLiteral(" — ") + QFileInfo(QString::fromStdString(e.chemin)).fileName();
+        // Queued: studying the game rebuilds this menu, the action included.
+        menu->addAction(texte, this, [this, k] {
+            QMetaObject::invokeMethod(
+                this, [this, k] { revenirA(k); }, Qt::QueuedConnection);
+        });
+    }
+    boutonPrecedente->setEnabled(entrees.size() > 1);
 }
 
 } // namespace pelumar

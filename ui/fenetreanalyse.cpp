@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,6 +18,8 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <filesystem>
@@ -46,12 +49,14 @@ T_FenetreAnalyse::T_FenetreAnalyse(QWidget* proprietaire) : QWidget(proprietaire
     creerCommandes();
     connect(&analyseFond_, &T_AnalyseFond::coupAnalyse, this, &T_FenetreAnalyse::resultat);
     connect(&analyseFond_, &T_AnalyseFond::suiteTrouvee, this, &T_FenetreAnalyse::suiteTrouvee);
+    connect(&analyseFond_, &T_AnalyseFond::coupJuge, this, &T_FenetreAnalyse::resultatJuge);
     connect(&analyseFond_, &T_AnalyseFond::terminee, this, [this] {
         majProgression();
         if (etude_.nbCoups() > 0 && etude_.nbAnalyses() == etude_.nbCoups())
             emit analyseComplete();
     });
     etudier({});
+    majPrecedentes();
 }
 
 void T_FenetreAnalyse::montrer()
@@ -88,6 +93,8 @@ void T_FenetreAnalyse::suivreDernierePartie()
         numero_ = numeroDernierePartie;
         chemin_.clear();
         etudier(*dernierePartie);
+        etudiees_.etudiee(etude_.partie(), {});
+        majPrecedentes();
     } else if (isVisible() && !arreteeParLUtilisateur_ && !analyseFond_.enCours()) {
         relancer();
     }
@@ -109,6 +116,9 @@ void T_FenetreAnalyse::etudier(const T_PartieEnregistree& partie)
     majTitre();
     relancer();
     majPosition();
+    // Rebuilt and scrolled in one go, the list's rows on screen may be
+    // shifted copies of the old game's (seen under X11): all of it again.
+    liste->viewport()->update();
 }
 
 void T_FenetreAnalyse::etudierPartie(const T_PartieEnregistree& partie, const QString& chemin)
@@ -118,13 +128,45 @@ void T_FenetreAnalyse::etudierPartie(const T_PartieEnregistree& partie, const QS
     numero_ = numeroDernierePartie;
     chemin_ = chemin;
     majTitre();
+    etudiees_.etudiee(partie, chemin.toStdString());
+    majPrecedentes();
     if (partieOuverte)
         partieOuverte();
 }
 
+void T_FenetreAnalyse::revenirA(size_t k)
+{
+    if (k >= etudiees_.entrees().size())
+        return;
+    const T_PartiesEtudiees::T_Entree entree = etudiees_.entrees()[k]; // a copy: the list changes
+    etudierPartie(entree.partie, QString::fromStdString(entree.chemin));
+}
+
+// The mode or the judge's time chosen: what is known at that setting shows.
+void T_FenetreAnalyse::changerMode()
+{
+    const bool juge = mode->currentIndex() == 0;
+    temps->setVisible(juge);
+    libelleProfondeur->setVisible(!juge);
+    profondeur->setVisible(!juge);
+    const int32_t ms = juge ? temps->currentData().toInt() : 0;
+    if (ms == etude_.tempsJuge())
+        return;
+    attenteProfondeur->stop();
+    etude_.changerProfondeur(profondeur->value());
+    etude_.changerTempsJuge(ms);
+    for (size_t k = 0; k < etude_.nbCoups(); ++k)
+        majLigne(k);
+    majCourbe();
+    majResumes();
+    majPosition();
+    arreteeParLUtilisateur_ = false;
+    relancer();
+}
+
 void T_FenetreAnalyse::changerProfondeur(int valeur)
 {
-    if (valeur == etude_.profondeur())
+    if (valeur == etude_.profondeur() && !etude_.parJuge())
         return;
     etude_.changerProfondeur(valeur);
     for (size_t k = 0; k < etude_.nbCoups(); ++k)
@@ -144,7 +186,7 @@ void T_FenetreAnalyse::relancer()
         const T_CoupJoue& c = etude_.coups()[k];
         taches.push_back({c.avant, c.joueur, c.trou});
     }
-    analyseFond_.analyser(std::move(taches), etude_.profondeur());
+    analyseFond_.analyser(std::move(taches), etude_.reglage());
     demanderSuite();
     majProgression();
     majPosition();
@@ -177,6 +219,21 @@ void T_FenetreAnalyse::resultat(const T_AnalyseFond::T_Tache& tache, int32_t pro
     majProgression();
 }
 
+void T_FenetreAnalyse::resultatJuge(const T_AnalyseFond::T_Tache& tache, int32_t millisecondes,
+                                    const T_JugementCoup& jugement)
+{
+    const std::vector<size_t> coups =
+        etude_.noterJugement(tache.avant, tache.joueur, tache.trou, millisecondes, jugement);
+    if (coups.empty())
+        return;
+    for (size_t k : coups)
+        majLigne(k);
+    majCourbe();
+    majResumes();
+    majProgression();
+    majPosition();
+}
+
 void T_FenetreAnalyse::suiteTrouvee(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur,
                                     const std::vector<int32_t>& suite)
 {
@@ -189,7 +246,8 @@ void T_FenetreAnalyse::suiteTrouvee(const T_TableauJeu& jeu, int32_t joueur, int
 void T_FenetreAnalyse::demanderSuite()
 {
     const int32_t aJouer = etude_.trait(selection_);
-    if (arreteeParLUtilisateur_ || !isVisible() || aJouer == 0 || etude_.suite(selection_))
+    // The judge's line comes with the judgement of the move played from there.
+    if (arreteeParLUtilisateur_ || !isVisible() || aJouer == 0 || etude_.parJuge() || etude_.suite(selection_))
         return;
     analyseFond_.chercherSuite(etude_.plateau(selection_), aJouer, etude_.profondeur());
 }
@@ -255,6 +313,7 @@ bool T_FenetreAnalyse::enregistrerDans(const QString& chemin)
     }
     chemin_ = chemin;
     majTitre();
+    etudiees_.etudiee(etude_.partie(), chemin.toStdString());
     etat->setText(QStringLiteral("Partie enregistrée dans «\u00a0%1\u00a0».").arg(QFileInfo(chemin).fileName()));
     return true;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "jeu/etude.h"
+#include "jeu/seance.h"
 #include "ui/analysefond.h"
 
 #include <QWidget>
@@ -15,12 +16,16 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QSplitter;
+class QToolButton;
+class QTimer;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace pelumar {
 
@@ -63,6 +68,10 @@ public:
     // The game as one line on the clipboard, and back.
     void copier();
     bool coller();
+    // The games studied in this session, the one shown first; studies
+    // again the k-th (1: the one before the game shown).
+    const T_PartiesEtudiees& partiesEtudiees() const { return etudiees_; }
+    void revenirA(size_t k);
 
     // "Jouer d'ici": a game from the selected position, after the moves
     // that led to it. Set by the start window, which plays it.
@@ -76,11 +85,19 @@ public:
     QPushButton* boutonEnregistrer;
     QPushButton* boutonCopier;
     QPushButton* boutonColler;
-    QSpinBox* profondeur;
+    QToolButton* boutonPrecedente; // its arrow: the menu of the session's games
+    // What judges the moves: "Temps par coup" (the judge, the default) or
+    // "Profondeur exacte" (the exact levels' computer at a depth).
+    QComboBox* mode;
+    QComboBox* temps; // the judge's time per move
+    QLabel* libelleProfondeur;
+    QSpinBox* profondeur; // typed, it takes effect once the typing pauses
+    QTimer* attenteProfondeur;
     QPushButton* boutonJouerDIci;
     T_PlateauAnalyse* plateau;
     QLabel* trait;
     QLabel* suite;
+    QLabel* raison; // the judge's sentence for the move that led to the position
     QPushButton* boutonDebut;
     QPushButton* boutonPrecedent;
     QPushButton* boutonSuivant;
@@ -107,6 +124,8 @@ private:
     void creerCommandes();
     void etudier(const T_PartieEnregistree& partie);
     void changerProfondeur(int profondeur);
+    void changerMode();
+    void resultatJuge(const T_AnalyseFond::T_Tache& tache, int32_t millisecondes, const T_JugementCoup& jugement);
     void relancer();
     void basculerAnalyse();
     void resultat(const T_AnalyseFond::T_Tache& tache, int32_t profondeur, const T_AnalyseCoup& analyse);
@@ -117,11 +136,13 @@ private:
 
     void remplirListe();
     void majLigne(size_t coup);
+    void majLigneJuge(size_t coup, QTreeWidgetItem* ligne);
     void majCourbe();
     void majResumes();
     void majPosition();
     void majProgression();
     void majTitre();
+    void majPrecedentes();
     QString nomDuCamp(int32_t joueur) const;
     QString nomCourt(int32_t joueur) const;
 
@@ -133,6 +154,7 @@ private:
     uint64_t numero_ = 0; // numeroDernierePartie of the game shown
     bool arreteeParLUtilisateur_ = false;
     QString chemin_; // the file the game was opened from or saved to
+    T_PartiesEtudiees etudiees_;
     bool dimensionnee_ = false;
 };
 

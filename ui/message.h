@@ -12,4 +12,12 @@ namespace pelumar {
 // deleted once closed. Connect to its `finished` signal to go on.
 QMessageBox* ouvrirMessage(QWidget* parent, const QString& texte);
 
+// Space and Escape end a sowing at once; one meant for a sowing that ends
+// (by itself or by that very key) as `boite` opens must not close it. The
+// box ignores them when held down from before (a release or a repeat
+// without its press in the box) and when pressed within `millisecondes` of
+// its opening, too soon to have been meant for it.
+void ignorerTouchesDuSemis(QMessageBox* boite, int millisecondes);
+inline constexpr int DelaiTouchesDuSemisMs = 500;
+
 } // namespace pelumar

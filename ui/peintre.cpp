@@ -1,6 +1,7 @@
 #include "ui/peintre.h"
 
 #include "ui/geometrie.h"
+#include "ui/verdict.h"
 
 #include <QFont>
 #include <QPainter>
@@ -108,27 +109,69 @@ void peindrePlateau(QPainter& p, int32_t W, const QFontMetrics& metriquesFenetre
     ecrireKazan(p, jeu.GrainsJ1, centreKazanDroit(W), metriquesFenetre);
 }
 
-void peindreConseil(QPainter& p, int32_t W, int32_t rangee, const T_EvaluationCPU& valeurs)
+QRect bandeConseil(int32_t rangee, int32_t trou, int32_t W)
+{
+    // The band is 30 pixels deep beyond each row: below the bottom row, above the top one.
+    const int32_t milieuBande = rangee == 2 ? hautRangee2 + cupHeight + 15 : hautRangee1 - 20;
+    const Point centre = centreTrou(rangee, trou, W);
+    return {centre.x - cupWidth / 2, milieuBande - 15, cupWidth, 30};
+}
+
+void peindreConseil(QPainter& p, int32_t W, int32_t rangee, const T_Jugement& jugement, int32_t trouExplique)
 {
     QFont police(QStringLiteral("Comic Sans MS"));
     police.setPixelSize(15);
     police.setBold(true);
-    p.setFont(police);
-    // The band is 30 pixels deep beyond each row: below the bottom row, above the top one.
-    const int32_t milieuBande = rangee == 2 ? hautRangee2 + cupHeight + 15 : hautRangee1 - 20;
-    for (int32_t k = 1; k <= valeurs.coupsPossibles_.nb_coups; ++k) {
-        const TCoupEval& c = valeurs.tableauCoups[k];
-        const bool meilleur = c.valeur == valeurs.max;
-        const Point centre = centreTrou(rangee, c.coup, W);
+    const T_Verdict* best = jugement.meilleur();
+    for (const T_Verdict& v : jugement.coups) {
+        const bool meilleur = best && v.valeur == best->valeur;
+        const Point centre = centreTrou(rangee, v.trou, W);
         if (meilleur) {
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(couleurs::vert, 4));
             p.drawEllipse(QPoint(centre.x, centre.y), radius + 3, radius + 3);
         }
+        // The hole whose reason is told below the board is underlined.
+        police.setUnderline(v.trou == trouExplique);
+        p.setFont(police);
         p.setPen(meilleur ? couleurs::vert : couleurs::blanc);
-        const QString texte = c.valeur > 0 ? QStringLiteral("+%1").arg(c.valeur) : QString::number(c.valeur);
-        p.drawText(QRect(centre.x - cupWidth / 2, milieuBande - 15, cupWidth, 30), Qt::AlignCenter, texte);
+        p.drawText(bandeConseil(rangee, v.trou, W), Qt::AlignCenter, texteVerdict(v));
     }
+}
+
+void peindreMenaces(QPainter& p, int32_t W, int32_t rangee, const std::array<T_Menace, NbTrous + 1>& menaces)
+{
+    QFont police(QStringLiteral("Segoe UI"));
+    police.setPixelSize(13);
+    police.setBold(true);
+    p.setFont(police);
+    for (int32_t trou = 1; trou <= NbTrous; ++trou) {
+        const T_Menace& m = menaces[size_t(trou)];
+        if (m == T_Menace{})
+            continue;
+        const Point centre = centreTrou(rangee, trou, W);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(couleurs::rouge, 3, Qt::DashLine));
+        p.drawEllipse(QPoint(centre.x, centre.y), radius - 4, radius - 4);
+        // The stake in a tag on the hole's rim, toward the inside of the board.
+        const QString texte = m.tuz ? QStringLiteral("tuz") : QStringLiteral("\u2212%1").arg(m.prise);
+        const int32_t y = rangee == 2 ? centre.y - radius + 2 : centre.y + radius - 20;
+        const QRect etiquette(centre.x + 12, y, 38, 18);
+        p.setPen(couleurs::rouge);
+        p.setBrush(couleurs::blanc);
+        p.drawRoundedRect(etiquette, 4, 4);
+        p.drawText(etiquette, Qt::AlignCenter, texte);
+    }
+}
+
+void peindreLignes(QPainter& p, int32_t W, const QStringList& lignes)
+{
+    // Below the board, right of the buttons.
+    QFont texte(QStringLiteral("Segoe UI"));
+    texte.setPixelSize(14);
+    p.setFont(texte);
+    p.setPen(couleurs::noir);
+    p.drawText(QRect(545, 384, W - 555, 90), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lignes.join('\n'));
 }
 
 } // namespace pelumar

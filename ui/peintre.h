@@ -4,10 +4,14 @@
 #pragma once
 
 #include "computer/choix.h"
+#include "jeu/juge.h"
+#include "jeu/menaces.h"
 #include "rules/tableau.h"
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QRect>
+#include <QStringList>
 
 class QPainter;
 
@@ -45,9 +49,17 @@ T_MarquesTrou marquesTrou(const T_TableauJeu& jeu, const T_MarqueCPU& marque, in
 void peindrePlateau(QPainter& p, int32_t largeur, const QFontMetrics& metriquesFenetre, const T_TableauJeu& jeu,
                     const T_MarqueCPU& marque);
 
-// Over a painted board: the value of each hole in `valeurs` (holes of row
-// `rangee`, 1-based) written small in the band beside it, away from the
-// other row, and the holes of the best value ringed.
-void peindreConseil(QPainter& p, int32_t largeur, int32_t rangee, const T_EvaluationCPU& valeurs);
+// Over a painted board: the judge's value of each hole of `jugement` (holes
+// of row `rangee`) written small in the band beside it, away from the other
+// row, the best ringed, `trouExplique` underlined.
+void peindreConseil(QPainter& p, int32_t largeur, int32_t rangee, const T_Jugement& jugement, int32_t trouExplique);
+// Over a painted board: each threatened hole of row `rangee` ringed in red
+// dashes, with the seeds at stake or "tuz" on a tag.
+void peindreMenaces(QPainter& p, int32_t largeur, int32_t rangee, const std::array<T_Menace, NbTrous + 1>& menaces);
+// Below the board, right of the buttons: the advice's and the threats' texts.
+void peindreLignes(QPainter& p, int32_t largeur, const QStringList& lignes);
+// Where the advice writes the value of hole `trou` of row `rangee`; a press
+// there asks why.
+QRect bandeConseil(int32_t rangee, int32_t trou, int32_t largeur);
 
 } // namespace pelumar

@@ -4,9 +4,12 @@
 // look like it.
 #include "ui/Unit2.h"
 
+#include "jeu/menaces.h"
 #include "jeu/partie.h"
+#include "jeu/pourquoi.h"
 #include "ui/accessibilite.h"
 #include "ui/fenetrepartie.h"
+#include "ui/peintre.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -42,12 +45,17 @@ void TForm2::creerCommandes()
 
     BoutonAnnuler = bouton(this, Button2, "Annuler", QStringLiteral("Annuler le dernier coup (Ctrl+Z)"));
     BoutonRetablir = bouton(this, Button2, "Rétablir", QStringLiteral("Rejouer le coup repris (Ctrl+Y)"));
-    BoutonConseil = bouton(this, Button2, "Conseil", QStringLiteral("La valeur de chacun de vos trous (H)"));
+    BoutonConseil =
+        bouton(this, Button2, "Conseil",
+               QStringLiteral("La valeur de chacun de vos trous ; un clic sur une valeur dit pourquoi (H)"));
     BoutonPartie = bouton(this, Button2, "Partie", QStringLiteral("Les coups de la partie (F2)"));
+    BoutonMenaces =
+        bouton(this, Button2, "Menaces", QStringLiteral("Les trous que l'adversaire peut prendre au coup suivant (M)"));
+    BoutonMenaces->setCheckable(true);
     // As large as "Aide ?", in a line from its right, 8 pixels apart.
     QRect place =
         std::find_if(places_.begin(), places_.end(), [this](const T_Place& p) { return p.controle == Button2; })->rect;
-    for (QPushButton* b : {BoutonAnnuler, BoutonRetablir, BoutonConseil, BoutonPartie}) {
+    for (QPushButton* b : {BoutonAnnuler, BoutonRetablir, BoutonConseil, BoutonPartie, BoutonMenaces}) {
         place.translate(place.width() + 8, 0);
         placer(b, place);
     }
@@ -55,16 +63,19 @@ void TForm2::creerCommandes()
     setTabOrder(BoutonAnnuler, BoutonRetablir);
     setTabOrder(BoutonRetablir, BoutonConseil);
     setTabOrder(BoutonConseil, BoutonPartie);
+    setTabOrder(BoutonPartie, BoutonMenaces);
     connect(BoutonAnnuler, &QPushButton::clicked, this, &TForm2::annuler);
     connect(BoutonRetablir, &QPushButton::clicked, this, &TForm2::retablir);
     connect(BoutonConseil, &QPushButton::clicked, this, &TForm2::conseiller);
     connect(BoutonPartie, &QPushButton::clicked, this, &TForm2::basculerPartie);
+    connect(BoutonMenaces, &QPushButton::clicked, this, &TForm2::basculerMenaces);
 
     raccourci(this, QKeySequence::Undo, [this] { annuler(); });
     raccourci(this, QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { retablir(); });
     raccourci(this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { retablir(); });
     raccourci(this, QKeySequence(Qt::Key_H), [this] { conseiller(); });
     raccourci(this, QKeySequence(Qt::Key_F2), [this] { basculerPartie(); });
+    raccourci(this, QKeySequence(Qt::Key_M), [this] { basculerMenaces(); });
     // Only while a move is sown: the rest of the time Space presses the
     // button that has the focus, as anywhere else.
     for (Qt::Key touche : {Qt::Key_Space, Qt::Key_Escape})
@@ -90,10 +101,12 @@ void TForm2::majCommandes()
     BoutonConseil->setEnabled(attend);
     for (QShortcut* touche : touchesFinSemis_)
         touche->setEnabled(deroulement_.etat() == T_Deroulement::Etat::CoupMontre);
-    if (attend)
+    if (attend) {
         conseil_.garderSi(TableauJeu, joueur);
-    else
+        conseil_.preparer(TableauJeu, joueur);
+    } else {
         conseil_.oublier();
+    }
     if (FenetrePartie->isVisible())
         FenetrePartie->montrer(deroulement_.historique(), nbjoueurs == 1);
     if (QAccessible::isActive()) {
@@ -112,9 +125,39 @@ void TForm2::conseiller()
 {
     if (!deroulement_.personnePeutJouer())
         return;
-    if (conseil_.valeurs() || conseil_.enCours())
-        return conseil_.oublier();
-    conseil_.demander(TableauJeu, joueur, profondeurConseil);
+    if (conseil_.montre())
+        return conseil_.cacher();
+    conseil_.demander(TableauJeu, joueur);
+}
+
+QStringList TForm2::lignesConseil() const
+{
+    const T_Jugement* jugement = conseil_.valeurs();
+    if (!jugement || !jugement->meilleur())
+        return {};
+    QStringList lignes;
+    const std::vector<int32_t>& ligne = jugement->meilleur()->ligne;
+    if (ligne.size() >= 2)
+        lignes << QStringLiteral("Conseil\u00A0: %1 → l'adversaire joue %2").arg(ligne[0]).arg(ligne[1]);
+    else
+        lignes << QStringLiteral("Conseil\u00A0: %1").arg(jugement->meilleurTrou);
+    if (const int32_t trou = conseil_.trouExplique())
+        lignes << QStringLiteral("Pourquoi %1\u00A0? ").arg(trou)
+                      + QString::fromStdString(pourquoi(conseil_.jeu(), *jugement, trou));
+    return lignes;
+}
+
+bool TForm2::expliquerSous(int x, int y)
+{
+    const T_Jugement* jugement = conseil_.valeurs();
+    if (!jugement)
+        return false;
+    for (const T_Verdict& v : jugement->coups)
+        if (bandeConseil(conseil_.joueur1() ? 2 : 1, v.trou, PaintBox1->largeurLogique()).contains(x, y)) {
+            conseil_.expliquer(v.trou);
+            return true;
+        }
+    return false;
 }
 
 void TForm2::basculerPartie()
@@ -124,6 +167,33 @@ void TForm2::basculerPartie()
     FenetrePartie->montrer(deroulement_.historique(), nbjoueurs == 1);
     FenetrePartie->placer();
     FenetrePartie->show();
+}
+
+// The threats stay on from turn to turn until pressed again; the row can
+// be emptied as the judge's line says, once the advice has judged the
+// position.
+void TForm2::basculerMenaces()
+{
+    menaces_ = !menaces_;
+    BoutonMenaces->setChecked(menaces_);
+    if (menaces_) {
+        conseil_.anticiper();
+        if (deroulement_.personnePeutJouer())
+            conseil_.preparer(TableauJeu, joueur);
+    }
+    PaintBox1->update();
+}
+
+QStringList TForm2::lignesMenaces() const
+{
+    if (!menacesMontrees() || !conseil_.jugement() || !(conseil_.jeu() == TableauJeu))
+        return {};
+    const T_Verdict* meilleur = conseil_.jugement()->meilleur();
+    const int32_t moi = joueur ? 1 : 2;
+    const int32_t n = meilleur ? rangeeVideeEn(TableauJeu, moi, meilleur->ligne, moi) : 0;
+    if (n == 0)
+        return {};
+    return {QStringLiteral("Menace\u00A0: votre rangée peut être vidée en %1 coups").arg(n)};
 }
 
 void TForm2::jouerTrou(int trou) { deroulement_.appuiTrou(trou); }

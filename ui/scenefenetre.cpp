@@ -28,6 +28,7 @@ void T_SceneFenetre::attendre(int millisecondes) { minuterie_.start(milliseconde
 void T_SceneFenetre::afficherMessage(const std::string& texte)
 {
     boite_ = ouvrirMessage(fenetre_, QString::fromStdString(texte));
+    ignorerTouchesDuSemis(boite_, delaiTouchesMs);
     connect(boite_, &QMessageBox::finished, this, [this] { deroulement_.messageFerme(); });
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "jeu/deroulement.h"
+#include "ui/message.h"
 #include "ui/penseefond.h"
 #include "ui/recherchefond.h"
 
@@ -37,6 +38,8 @@ public:
     T_PenseeFond& pensee() { return pensee_; }
     // The box open now, if any.
     QMessageBox* boite() const { return boite_; }
+    // How long a box ignores Space and Escape after it opens.
+    int delaiTouchesMs = DelaiTouchesDuSemisMs;
 
 private:
     QWidget* fenetre_;

@@ -14,18 +14,23 @@
 #include "ui/dernierepartie.h"
 #include "ui/fenetreanalyse.h"
 #include "ui/fenetrepartie.h"
+#include "ui/peintre.h"
 #include "ui/plateauanalyse.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -151,6 +156,7 @@ class TestAnalyse : public QObject, public BancFenetre {
             [](const T_TableauJeu&, int32_t, int32_t, TableTransposition&, const std::atomic<bool>*) {
                 return std::optional(std::vector<int32_t>{1, 2, 3});
             });
+        a.mode->setCurrentIndex(1); // "Profondeur exacte": the counted analysis
         a.etudierPartie(p, {});
         a.montrer();
         return a;
@@ -167,7 +173,7 @@ class TestAnalyse : public QObject, public BancFenetre {
             if (vu.isEmpty())
                 continue;
             const T_CoupJoue& c = e.coups()[k];
-            QCOMPARE(entier(vu), AnalyseComptee::valeur(c.avant, c.trou, a.profondeur->value()).valeurJ1);
+            QCOMPARE(entier(vu), AnalyseComptee::valeur(c.avant, c.trou, e.profondeur()).valeurJ1);
         }
     }
 
@@ -276,6 +282,58 @@ private slots:
         QCOMPARE(a.etude().partie(), *dernierePartie);
         QCOMPARE(a.selection(), size_t(position));
         QTRY_VERIFY(a.etude().aAnalyser().empty());
+    }
+
+    // Played on from a finished analysis, the game that comes back is
+    // shown whole: every row is the new game's, on screen (the window
+    // system's pixels, not a fresh rendering) as in a window that never
+    // showed the old one. Under X11 a stale list showed there.
+    void listeRefaiteApresJouerDIci()
+    {
+        depart->deuxJoueurs->setChecked(true);
+        T_FenetreAnalyse& a = etudier(partie(PartieEntiere.size()));
+        QTRY_VERIFY(a.etude().aAnalyser().empty());
+        a.resize(900, 700);
+        a.choisir(52);
+        a.liste->scrollToBottom();
+        QCoreApplication::processEvents();
+        QTest::mouseClick(a.boutonJouerDIci, Qt::LeftButton);
+        for (int i = 0; i < 12 && fenetre->isVisible(); ++i) {
+            fenetre->jouerTrou(trouPermis(TableauJeu, joueur ? 1 : 2));
+            scene->derouler();
+        }
+        if (fenetre->isVisible())
+            fenetre->close();
+        QVERIFY(dernierePartie && dernierePartie->trous != PartieEntiere);
+        QTRY_VERIFY(a.etude().aAnalyser().empty());
+        QCOMPARE(a.liste->topLevelItemCount(), int(dernierePartie->trous.size()) + 1);
+        for (size_t k = 0; k < dernierePartie->trous.size(); ++k)
+            QCOMPARE(a.liste->topLevelItem(int(k) + 1)->text(T_FenetreAnalyse::ColTrou).toInt(),
+                     dernierePartie->trous[k]);
+        a.liste->scrollToBottom();
+        QTest::qWait(300);
+        auto ecran = [](QWidget* w) {
+            const QPoint p = w->mapTo(w->window(), QPoint(0, 0));
+            return w->screen()->grabWindow(w->window()->winId(), p.x(), p.y(), w->width(), w->height()).toImage();
+        };
+        const QImage vu = ecran(a.liste->viewport());
+
+        T_FenetreAnalyse neuve;
+        neuve.analyseFond().utiliser(
+            [c = comptee](const T_AnalyseFond::T_Tache& t, int32_t prof, TableTransposition&,
+                          const std::atomic<bool>* arret) { return (*c)(t, prof, arret); },
+            [](const T_TableauJeu&, int32_t, int32_t, TableTransposition&, const std::atomic<bool>*) {
+                return std::optional(std::vector<int32_t>{1, 2, 3});
+            });
+        neuve.mode->setCurrentIndex(1);
+        neuve.etudierPartie(*dernierePartie, {});
+        neuve.montrer();
+        neuve.resize(a.size());
+        neuve.choisir(a.selection());
+        QTRY_VERIFY(neuve.etude().aAnalyser().empty());
+        neuve.liste->scrollToBottom();
+        QTest::qWait(300);
+        QCOMPARE(ecran(neuve.liste->viewport()), vu);
     }
 
     // A game played to its end: the record has its last move, the sweep
@@ -394,9 +452,75 @@ private slots:
             a.montrer();
         }
         QTRY_COMPARE_WITH_TIMEOUT(a.etude().nbAnalyses(), size_t{40}, 20000);
+        QCOMPARE(a.etude().profondeur(), 12);
         verifierSansValeurPerimee();
         QCOMPARE(a.progression->value(), 40);
         QVERIFY2(comptee->redemandes() <= interruptions, qPrintable(QString::number(comptee->redemandes())));
+    }
+
+    // The judge by default, at 0,5 s a move: its values as it writes them,
+    // a firm loss of 5 seeds in red, a loss it does not hold firmly in
+    // grey, the selected move's reason; "Profondeur exacte" shows the
+    // depth's values, and a depth typed digit by digit is searched once.
+    void modeJugeEtProfondeur()
+    {
+        std::map<int32_t, int> temps;
+        analyse().analyseFond().utiliserJuge(
+            [&temps](const T_AnalyseFond::T_Tache& t, int32_t ms, TableTransposition&, const std::atomic<bool>*) {
+                T_JugementCoup j;
+                j.trou = t.trou;
+                j.joueur = t.joueur;
+                j.meilleurTrou = t.trou % NbTrous + 1;
+                j.joue.valeur = t.trou == 3 ? -ValeurGagnee - 420 : -14;
+                j.joue.prouvee = j.joue.issueSure = t.trou == 3;
+                j.perte = t.trou == 3 ? 60 : 55;
+                j.erreur = t.trou == 3;
+                j.douteux = t.trou != 3;
+                j.valeurJ1 = t.joueur == 1 ? j.joue.valeur : -j.joue.valeur;
+                j.pourquoi = "la raison du trou " + std::to_string(t.trou);
+                QMetaObject::invokeMethod(
+                    qApp, [&temps, ms] { ++temps[ms]; }, Qt::BlockingQueuedConnection);
+                return std::optional(j);
+            });
+        T_FenetreAnalyse& a = etudier(partie(6));
+        a.mode->setCurrentIndex(0);
+        QCOMPARE(a.temps->currentText(), QStringLiteral("0,5 s"));
+        QVERIFY(a.temps->isVisibleTo(&a) && !a.profondeur->isVisibleTo(&a));
+        QTRY_COMPARE(a.etude().nbAnalyses(), size_t{6});
+        QCOMPARE(temps[500], 6);
+        for (int k = 1; k <= 6; ++k) {
+            const QTreeWidgetItem* ligne = a.liste->topLevelItem(k);
+            const bool trois = PartieEntiere[size_t(k - 1)] == 3;
+            const bool j1 = k % 2 == 1;
+            QCOMPARE(ligne->text(T_FenetreAnalyse::ColValeur),
+                     trois ? (j1 ? QStringLiteral("perdu de 42") : QStringLiteral("gagné de 42"))
+                           : QStringLiteral("≈\u00A0") + (j1 ? QStringLiteral("\u22121,4") : QStringLiteral("+1,4")));
+            QCOMPARE(ligne->text(T_FenetreAnalyse::ColPerte), trois ? QStringLiteral("6,0") : QStringLiteral("5,5"));
+            QCOMPARE(ligne->foreground(T_FenetreAnalyse::ColPerte).color(),
+                     trois ? couleurs::rouge.darker(120) : QColor(Qt::gray));
+        }
+        a.choisir(1);
+        QCOMPARE(a.raison->text(), QStringLiteral("Pourquoi le coup 1\u00A0? « la raison du trou 3 »"));
+        QVERIFY2(a.etat->text().contains(QStringLiteral("par le juge, 0,5 s par coup")), qPrintable(a.etat->text()));
+
+        a.mode->setCurrentIndex(1);
+        QVERIFY(!a.temps->isVisibleTo(&a) && a.profondeur->isVisibleTo(&a));
+        QCOMPARE(a.liste->topLevelItem(1)->text(T_FenetreAnalyse::ColValeur).isEmpty(),
+                 !a.etude().analyse(0).has_value());
+        QTRY_COMPARE(a.etude().nbAnalyses(), size_t{6});
+        verifierSansValeurPerimee();
+        QVERIFY2(a.etat->text().contains(QStringLiteral("profondeur exacte 12")), qPrintable(a.etat->text()));
+        a.profondeur->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(a.profondeur, QStringLiteral("14"));
+        QCOMPARE(a.profondeur->value(), 14);
+        QTRY_COMPARE(a.etude().profondeur(), 14);
+        QTRY_COMPARE(a.etude().nbAnalyses(), size_t{6});
+        verifierSansValeurPerimee();
+        QCOMPARE(comptee->redemandes(), 0);
+        QVERIFY(!a.etude().analyse(0) || a.etude().profondeur() != 1);
+        a.mode->setCurrentIndex(0); // back to the judge: nothing judged again
+        QCOMPARE(a.etude().nbAnalyses(), size_t{6});
+        QCOMPARE(temps[500], 6);
     }
 
     // A file that is not a game is refused with a message naming it and
@@ -492,6 +616,46 @@ private slots:
         QVERIFY2(messages[0].contains(QStringLiteral("presse-papiers")), qPrintable(messages[0]));
         QVERIFY2(messages[1].startsWith(QStringLiteral("Impossible d'enregistrer")), qPrintable(messages[1]));
         QCOMPARE(a.etude().partie().trous, p.trous);
+    }
+
+    // A one-word paste or a quick game abandoned never loses the game under
+    // study: "Partie précédente" brings it back, its file too, and once
+    // more the one after it; its menu holds the session's earlier games,
+    // the oldest of six among them, and studies the one picked.
+    void partiePrecedente()
+    {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("longue.pelumar"));
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(ecrirePartie(partie(40))));
+        f.close();
+        T_FenetreAnalyse& a = etudier(partie(10));
+        QVERIFY(!a.boutonPrecedente->isEnabled());
+        QVERIFY(a.ouvrirFichier(chemin));
+        QGuiApplication::clipboard()->setText(QStringLiteral("Pelumar 3"));
+        QVERIFY(a.coller());
+        QCOMPARE(a.etude().nbCoups(), size_t{1});
+
+        QTest::mouseClick(a.boutonPrecedente, Qt::LeftButton);
+        QCOMPARE(a.etude().partie(), partie(40));
+        QCOMPARE(*dernierePartie, partie(40));
+        QVERIFY(a.windowTitle().startsWith(QStringLiteral("longue.pelumar")));
+        QCOMPARE(a.liste->topLevelItemCount(), 41);
+        QTest::mouseClick(a.boutonPrecedente, Qt::LeftButton);
+        QCOMPARE(a.etude().partie().trous, std::vector<int32_t>{3});
+
+        retenirPartie(partie(3)); // played and abandoned at once
+        a.suivreDernierePartie();
+        a.etudierPartie(partie(20), {});
+        a.etudierPartie(partie(21), {});
+        QMenu* menu = a.boutonPrecedente->menu();
+        QCOMPARE(menu->actions().size(), 5); // 20, 3, the paste, 40 and 10: not the game shown
+        QVERIFY(menu->actions().constLast()->text().startsWith(QStringLiteral("10 coups, inachevée")));
+        QVERIFY(menu->actions()[3]->text().endsWith(QStringLiteral("longue.pelumar")));
+        menu->actions().constLast()->trigger();
+        QTRY_COMPARE(a.etude().partie(), partie(10));
+        QCOMPARE(a.liste->topLevelItemCount(), 11);
     }
 
     // A game named at start-up: the start window and the analysis window

@@ -16,6 +16,8 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTreeWidget>
@@ -260,15 +262,15 @@ private slots:
 
         QWidget* w = fenetre->Button2;
         QStringList ordre{w->property("text").toString()};
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             do
                 w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus));
             ordre << w->property("text").toString();
         }
-        QCOMPARE(ordre, (QStringList{"Aide ?", "Annuler", "Rétablir", "Conseil", "Partie"}));
-        for (QPushButton* b :
-             {fenetre->BoutonAnnuler, fenetre->BoutonRetablir, fenetre->BoutonConseil, fenetre->BoutonPartie})
+        QCOMPARE(ordre, (QStringList{"Aide ?", "Annuler", "Rétablir", "Conseil", "Partie", "Menaces"}));
+        for (QPushButton* b : {fenetre->BoutonAnnuler, fenetre->BoutonRetablir, fenetre->BoutonConseil,
+                               fenetre->BoutonPartie, fenetre->BoutonMenaces})
             QVERIFY2(b->toolTip().contains(QLatin1Char('(')), qPrintable(b->toolTip())); // names its shortcut
     }
 
@@ -304,6 +306,76 @@ private slots:
         QCOMPARE(TableauJeu, pendantLeSemis ? jouerMuet(1, 2, 1, positionDepart()) : positionDepart());
         QCOMPARE(joueur, !pendantLeSemis);
         QCOMPARE(documents, touche == Qt::Key_Space && !pendantLeSemis ? 1 : 0);
+    }
+
+    // The result box stays up whatever Space or Escape was meant for the
+    // last sowing: the press that ended it (its release and repeats then
+    // reach the box), or one pressed as it ended by itself; held down past
+    // the box's delay it still does nothing. Pressed in the box after that
+    // delay, Space closes it as it would any box.
+    void boiteResultatGardee_data()
+    {
+        QTest::addColumn<bool>("parLaTouche"); // the sowing ended by the key, else by its ticks
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<int>("delai");
+        QTest::addColumn<bool>("fermee");
+        QTest::newRow("Space ends the sowing, then is held") << true << int(Qt::Key_Space) << 500 << false;
+        QTest::newRow("Escape ends the sowing, then is held") << true << int(Qt::Key_Escape) << 500 << false;
+        QTest::newRow("held past the delay") << true << int(Qt::Key_Space) << 0 << false;
+        QTest::newRow("Space as the sowing ends by itself") << false << int(Qt::Key_Space) << 500 << false;
+        QTest::newRow("Escape as the sowing ends by itself") << false << int(Qt::Key_Escape) << 500 << false;
+        QTest::newRow("Space in the box, later") << false << int(Qt::Key_Space) << 0 << true;
+    }
+    void boiteResultatGardee()
+    {
+        QFETCH(bool, parLaTouche);
+        QFETCH(int, touche);
+        QFETCH(int, delai);
+        QFETCH(bool, fermee);
+        commencer(2);
+        fenetre->utiliserScene(nullptr); // the window's own boxes
+        T_SceneFenetre& vraie = fenetre->sceneFenetre();
+        vraie.delaiTouchesMs = delai;
+        fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenetre));
+        // Player 1's hole 9 sows into a 9 of the other row: 10 taken, 89 in
+        // his store, the game is over.
+        TableauJeu = plateau("9 9 9 9 9 9 9 9 9", "0 0 0 0 0 0 0 0 2", 79, 1);
+        int32_t gagne = 0;
+        bool bon = false;
+        Jouer(9, 2, 1, TableauJeu, true, gagne, bon);
+        QVERIFY(bon && gagne != PartieEnCours);
+
+        fenetre->jouerTrou(9);
+        QCOMPARE(fenetre->deroulement().etat(), T_Deroulement::Etat::CoupMontre);
+        const Qt::Key cle = Qt::Key(touche);
+        if (parLaTouche)
+            QTest::keyPress(fenetre, cle); // pressed, not yet released
+        else
+            while (fenetre->deroulement().etat() == T_Deroulement::Etat::CoupMontre)
+                fenetre->deroulement().tic();
+        QCOMPARE(fenetre->deroulement().etat(), T_Deroulement::Etat::MessageOuvert);
+        QPointer<QMessageBox> boite = vraie.boite();
+        QVERIFY(boite);
+        QWidget* cible = boite->button(QMessageBox::Ok);
+        const QString texte = cle == Qt::Key_Space ? QStringLiteral(" ") : QString(QChar(27));
+        auto envoyer = [&](QEvent::Type type, bool repetee) {
+            QKeyEvent e(type, cle, Qt::NoModifier, texte, repetee);
+            QApplication::sendEvent(cible, &e);
+        };
+        if (parLaTouche) {
+            for (int i = 0; i < 3; ++i) { // the key held: the system repeats it
+                envoyer(QEvent::KeyRelease, true);
+                envoyer(QEvent::KeyPress, true);
+            }
+            envoyer(QEvent::KeyRelease, false);
+        } else {
+            envoyer(QEvent::KeyPress, false);
+            envoyer(QEvent::KeyRelease, false);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(!boite || !boite->isVisible(), fermee);
+        QCOMPARE(fenetre->isVisible(), !fermee);
     }
 
     // The record: one line a move, and "Copier" puts the holes on the
@@ -483,6 +555,49 @@ private slots:
                  QRect(fenetre->PaintBox1->mapToGlobal(coin), QSize(geo::cupWidth, geo::cupHeight)));
     }
 
+    // "Menaces" (M) is off by default, and off, the window is the window
+    // drawn before it and the advice were ever used. On, it marks the holes
+    // of the person to move that the opponent could take now, and only
+    // those, and stays on from turn to turn.
+    void menaces()
+    {
+        commencer(2);
+        fenetre->conseil().utiliser([](const T_TableauJeu&, int32_t, TableTransposition&, const std::atomic<bool>*) {
+            return std::optional(T_Jugement{}); // no judge needed here
+        });
+        QVERIFY(!fenetre->BoutonMenaces->isChecked() && !fenetre->menacesMontrees());
+        const QImage avant = image();
+        auto trouDiffere = [](const QImage& a, const QImage& b, int rangee, int trou) {
+            const QRect boite(geo::gaucheTrou(trou, geo::largeurConcue) + 8, geo::hautTrou(rangee) + 8, geo::cupWidth,
+                              geo::cupHeight);
+            for (int y = boite.top(); y <= boite.bottom(); ++y)
+                for (int x = boite.left(); x <= boite.right(); ++x)
+                    if (a.pixel(x, y) != b.pixel(x, y))
+                        return true;
+            return false;
+        };
+        QTest::keyClick(fenetre, Qt::Key_M);
+        QVERIFY(fenetre->BoutonMenaces->isChecked() && fenetre->menacesMontrees());
+        // At the start each of player 2's holes but his 9th ends on a 9 of
+        // player 1's holes 8 to 1: ten seeds at stake on each.
+        const QImage avec = image();
+        for (int trou = 1; trou <= NbTrous; ++trou) {
+            QCOMPARE(trouDiffere(avant, avec, 2, trou), trou <= 8);
+            QVERIFY(!trouDiffere(avant, avec, 1, trou));
+        }
+        QTest::keyClick(fenetre, Qt::Key_M);
+        QCOMPARE(image(), avant);
+        fenetre->conseil().utiliser({});
+        fenetre->conseiller();
+        QTRY_VERIFY(fenetre->conseil().valeurs());
+        fenetre->conseiller();
+        QCOMPARE(image(), avant);
+        QTest::keyClick(fenetre, Qt::Key_M);
+        jouer(9); // on from turn to turn, on the row of the side to move
+        QVERIFY(fenetre->menacesMontrees());
+        QTest::keyClick(fenetre, Qt::Key_M);
+    }
+
     // Where the new controls stand they hide nothing of the original: the
     // window with them and without them differs only inside their own
     // rectangles, all in the free band below the board, right of "Aide ?".
@@ -490,7 +605,7 @@ private slots:
     {
         commencer(2);
         const QList<QPushButton*> nouveaux{fenetre->BoutonAnnuler, fenetre->BoutonRetablir, fenetre->BoutonConseil,
-                                           fenetre->BoutonPartie};
+                                           fenetre->BoutonPartie, fenetre->BoutonMenaces};
         QRegion leurs;
         for (QPushButton* b : nouveaux) {
             QVERIFY(b->geometry().top() - 8 >= 380 && b->geometry().bottom() < 487);

@@ -1,14 +1,14 @@
-// The advice: every legal hole of the person to move with the value that the
-// engine tool's "score" gives for that side at the start window's depth,
-// drawn beside the row with the best holes ringed; searched off the GUI
-// thread, and gone at the next move or take-back.
-#include "computer/choix.h"
-#include "computer/minmax.h"
+// The advice: every legal hole of the person to move with the judge's value
+// for that side, whatever the depth box says, drawn beside the row with the
+// best ringed, the best line's first reply and the reason for a hole below
+// the board; judged off the GUI thread, ahead of time once asked for, and
+// gone at the next move or take-back.
+#include "jeu/juge.h"
+#include "ui/geometrie.h"
 #include "jeu/partie.h"
+#include "jeu/pourquoi.h"
 #include "tests/plateau.h"
-#include "tests/protocole_outils.h"
 #include "tests/ui/outils.h"
-#include "tools/protocole.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/geometrie.h"
@@ -16,10 +16,8 @@
 
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QStyleHints>
 #include <QtTest>
 
-#include <map>
 #include <thread>
 
 using namespace pelumar;
@@ -28,26 +26,41 @@ namespace geo = pelumar::geometrie;
 
 namespace {
 
-// The engine tool's "score" for the side to move, as hole -> value.
-std::map<int, int> score(bool joueur1, int profondeur, const T_TableauJeu& jeu)
+// A judgement of every legal hole: the first the best (a proven win by 12),
+// the last a proven loss by 42, each line the hole then a reply.
+T_Jugement jugementFixe(const T_TableauJeu& jeu, int32_t joueur)
 {
-    ProtocoleMoteur protocole;
-    return valeursScore(*protocole.repondre("score " + std::to_string(joueur1 ? 1 : 0) + ' '
-                                            + std::to_string(profondeur) + ' ' + positionProtocole(jeu)));
-}
-
-std::map<int, int> valeurs(const T_EvaluationCPU& e)
-{
-    std::map<int, int> v;
-    for (int32_t k = 1; k <= e.coupsPossibles_.nb_coups; ++k)
-        v[e.tableauCoups[k].coup] = e.tableauCoups[k].valeur;
-    return v;
+    T_Jugement j;
+    j.joueur = joueur;
+    int32_t dernier = 0;
+    for (int32_t t = 1; t <= NbTrous; ++t)
+        if (refusDe(t, 3 - joueur, joueur, jeu) == T_Refus::Aucun)
+            dernier = t;
+    for (int32_t t = 1; t <= NbTrous; ++t) {
+        if (refusDe(t, 3 - joueur, joueur, jeu) != T_Refus::Aucun)
+            continue;
+        T_Verdict v;
+        v.trou = t;
+        const bool premier = j.coups.empty();
+        v.valeur = premier ? ValeurGagnee + 120 : t == dernier ? -ValeurGagnee - 420 : t * 7 - 30;
+        v.prouvee = premier || t == dernier;
+        v.issueSure = v.prouvee;
+        v.ferme = true;
+        v.ligne = {t, t % NbTrous + 1};
+        if (!j.meilleur() || v.valeur > j.meilleur()->valeur)
+            j.meilleurTrou = t;
+        j.coups.push_back(v);
+    }
+    return j;
 }
 
 } // namespace
 
 class TestConseil : public QObject, public BancFenetre {
     Q_OBJECT
+
+    std::atomic<int> jugements{0};
+    int pauseMs = 0;
 
     QImage image() { return fenetre->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -64,77 +77,104 @@ private slots:
     void init()
     {
         nouvelleScene();
+        jugements = 0;
+        pauseMs = 0;
+        fenetre->conseil().utiliser(
+            [this](const T_TableauJeu& jeu, int32_t joueur, TableTransposition&, const std::atomic<bool>* arret) {
+                ++jugements;
+                for (int i = 0; i < pauseMs && !*arret; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return *arret ? std::nullopt : std::optional(jugementFixe(jeu, joueur));
+            });
+    }
+    void cleanup()
+    {
+        finDeScene();
         fenetre->conseil().utiliser({});
     }
-    void cleanup() { finDeScene(); }
 
-    void valeursDeScore_data()
+    // The judge's values, proven ones written as such, the best ringed, its
+    // first reply and its reason below: the same whatever the depth box.
+    void valeursDuJuge_data()
     {
-        QTest::addColumn<int>("nbJ");
         QTest::addColumn<bool>("joueur1");
-        QTest::addColumn<QString>("rangee1");
-        QTest::addColumn<QString>("rangee2");
-        QTest::addColumn<int>("tuz1");
-        QTest::addColumn<int>("tuz2");
-        QTest::addColumn<int>("profondeur");
-        const QString neufs = "9 9 9 9 9 9 9 9 9";
-        QTest::newRow("the start, player 1") << 2 << true << neufs << neufs << -1 << -1 << 4;
-        QTest::newRow("the start, player 2") << 2 << false << neufs << neufs << -1 << -1 << 3;
-        QTest::newRow("midgame, both tuz, player 2") << 2 << false << "3 0 12 7 1 5 0 14 2"
-                                                     << "6 11 0 2 9 0 4 1 8" << 7 << 3 << 5;
-        QTest::newRow("against the computer at depth 10") << 1 << true << "10 10 10 10 10 1 11 11 1"
-                                                          << "0 9 9 9 1 10 10 10 10" << -1 << -1 << 10;
+        QTest::addColumn<int>("profondeurBoite");
+        QTest::newRow("player 1, depth box 1") << true << 1;
+        QTest::newRow("player 2, depth box 10") << false << 10;
     }
-    void valeursDeScore()
+    void valeursDuJuge()
     {
-        QFETCH(int, nbJ);
         QFETCH(bool, joueur1);
-        QFETCH(QString, rangee1);
-        QFETCH(QString, rangee2);
-        QFETCH(int, tuz1);
-        QFETCH(int, tuz2);
-        QFETCH(int, profondeur);
-        commencer(nbJ);
-        const T_TableauJeu jeu = plateau(qPrintable(rangee1), qPrintable(rangee2), 0, 0, tuz1, tuz2);
-        TableauJeu = jeu;
-        TableauJeu.GrainsJ1 = (GrainsTotal - int32_t(totalGrains(jeu))) / 2;
+        QFETCH(int, profondeurBoite);
+        commencer(2);
+        TableauJeu = plateau("3 0 12 7 1 5 0 14 2", "6 11 0 2 9 0 4 1 8", 0, 0, 7, 3);
+        TableauJeu.GrainsJ1 = (GrainsTotal - int32_t(totalGrains(TableauJeu))) / 2;
         TableauJeu.GrainsJ2 = GrainsTotal - int32_t(totalGrains(TableauJeu));
         joueur = joueur1;
-        profondeurConseil = profondeur;
+        profondeurConseil = profondeurBoite;
         const QImage sans = image();
         fenetre->conseiller();
-        QTRY_VERIFY_WITH_TIMEOUT(fenetre->conseil().valeurs(), 20000);
-        const T_EvaluationCPU& e = *fenetre->conseil().valeurs();
-        QCOMPARE(valeurs(e), score(joueur1, profondeur, TableauJeu));
+        QTRY_VERIFY(fenetre->conseil().valeurs());
+        const T_Jugement attendu = jugementFixe(TableauJeu, joueur1 ? 1 : 2);
+        QCOMPARE(fenetre->conseil().valeurs()->coups.size(), attendu.coups.size());
 
-        // Drawn beside the mover's row: the best holes ringed, the others not.
         const QImage avec = image();
         const int rangee = joueur1 ? 2 : 1;
-        for (int32_t k = 1; k <= e.coupsPossibles_.nb_coups; ++k) {
-            const int trou = e.tableauCoups[k].coup;
-            QCOMPARE(anneau(avec, rangee, trou) == couleurs::vert, e.tableauCoups[k].valeur == e.max);
-            QCOMPARE(anneau(sans, rangee, trou), couleurs::maroon);
+        const int32_t best = attendu.meilleurTrou;
+        for (const T_Verdict& v : attendu.coups) {
+            QCOMPARE(anneau(avec, rangee, v.trou) == couleurs::vert, v.trou == best);
+            QCOMPARE(anneau(sans, rangee, v.trou), couleurs::maroon);
         }
+        QCOMPARE(fenetre->lignesConseil(),
+                 (QStringList{QStringLiteral("Conseil\u00A0: %1 → l'adversaire joue %2").arg(best).arg(best + 1),
+                              QStringLiteral("Pourquoi %1\u00A0? ").arg(best)
+                                  + QString::fromStdString(pourquoi(TableauJeu, attendu, best))}));
         // Pressed again, it goes, and the board is as it was.
         fenetre->conseiller();
         QVERIFY(!fenetre->conseil().valeurs());
         QCOMPARE(image(), sans);
     }
 
-    // The advice holds for its position only: a move, or a take-back,
-    // makes it go.
-    void disparaitQuandLaPositionChange()
+    // A press on a hole's value tells why that hole is worth it; the board
+    // and the turn stay as they were.
+    void pourquoiSurDemande()
     {
         commencer(2);
-        profondeurConseil = 4;
+        fenetre->conseiller();
+        QTRY_VERIFY(fenetre->conseil().valeurs());
+        const QRect valeur = bandeConseil(2, 6, geo::largeurConcue);
+        presser(*fenetre, valeur.center().x() + 8, valeur.center().y() + 8); // the surface stands at (8, 8)
+        QCOMPARE(fenetre->conseil().trouExplique(), 6);
+        const QStringList lignes = fenetre->lignesConseil();
+        QCOMPARE(lignes.size(), 2);
+        QCOMPARE(lignes[1],
+                 QStringLiteral("Pourquoi 6\u00A0? ")
+                     + QString::fromStdString(pourquoi(positionDepart(), jugementFixe(positionDepart(), 1), 6)));
+        QCOMPARE(TableauJeu, positionDepart());
+        QVERIFY(joueur);
+        QVERIFY(scene->messages.empty());
+    }
+
+    // The advice holds for its position only: a move, or a take-back,
+    // makes it go. Once asked for, the next turn's is judged before the
+    // button is pressed, and shows at once.
+    void disparaitEtRevientDAvance()
+    {
+        commencer(2);
+        QTest::qWait(50);
+        QCOMPARE(jugements.load(), 0); // never asked for: nothing judged
         fenetre->conseiller();
         QTRY_VERIFY(fenetre->conseil().valeurs());
         fenetre->jouerTrou(5);
         QVERIFY(!fenetre->conseil().valeurs());
         scene->derouler();
+        QTRY_COMPARE(jugements.load(), 2); // player 2's turn, judged unasked
+        QTRY_VERIFY(!fenetre->conseil().enCours());
+        QVERIFY(!fenetre->conseil().valeurs());
         fenetre->conseiller();
-        QTRY_VERIFY(fenetre->conseil().valeurs());
-        QVERIFY(fenetre->conseil().joueur1() == false);
+        QVERIFY(fenetre->conseil().valeurs()); // at once
+        QVERIFY(!fenetre->conseil().joueur1());
+        QCOMPARE(jugements.load(), 2);
         fenetre->annuler();
         QVERIFY(!fenetre->conseil().valeurs());
         QCOMPARE(TableauJeu, positionDepart());
@@ -144,16 +184,8 @@ private slots:
     // it is on its way, and a move played meanwhile drops it.
     void sansBloquerLaFenetre()
     {
-        std::atomic<int> appels{0};
-        fenetre->conseil().utiliser(
-            [&](const T_TableauJeu& jeu, bool j1, int32_t prof, const std::atomic<bool>* arret) {
-                ++appels;
-                for (int i = 0; i < 60 && !*arret; ++i)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                return evaluerCoupsCPU(jeu, j1, prof, Precision::ToutesLesValeurs, arret);
-            });
+        pauseMs = 300;
         commencer(2);
-        profondeurConseil = 3;
         QElapsedTimer horloge;
         horloge.start();
         qint64 dernier = 0, pireEcart = 0;
@@ -173,11 +205,8 @@ private slots:
         QVERIFY(horloge.elapsed() >= 290);
 
         fenetre->conseiller(); // off
-        fenetre->conseiller(); // on again, then a move before it comes
-        fenetre->jouerTrou(1);
-        QTest::qWait(400);
+        fenetre->jouerTrou(1); // a move: what was judged goes
         QVERIFY(!fenetre->conseil().valeurs() && !fenetre->conseil().enCours());
-        QCOMPARE(appels.load(), 2);
     }
 };
 

@@ -212,6 +212,33 @@ private slots:
                     QFAIL(qPrintable(QStringLiteral("(%1, %2) differs").arg(x).arg(y)));
     }
 
+    // The master has no depth or difficulty: the slider, its label and the
+    // depth box grey while it is ticked for a game against the computer,
+    // and come back when it is unticked or two players are chosen.
+    void reglagesGrisesParLeMaitre_data()
+    {
+        QTest::addColumn<bool>("unSeul");
+        QTest::addColumn<bool>("coche");
+        QTest::addColumn<bool>("actifs");
+        QTest::newRow("one player, ticked") << true << true << false;
+        QTest::newRow("one player, ticked then unticked") << true << false << true;
+        QTest::newRow("ticked, then two players") << false << true << true;
+    }
+    void reglagesGrisesParLeMaitre()
+    {
+        QFETCH(bool, unSeul);
+        QFETCH(bool, coche);
+        QFETCH(bool, actifs);
+        depart->unJoueur->setChecked(true);
+        depart->CaseMaitre->setChecked(true);
+        depart->CaseMaitre->setChecked(coche);
+        (unSeul ? depart->unJoueur : depart->deuxJoueurs)->setChecked(true);
+        for (QWidget* w : {static_cast<QWidget*>(depart->TrackBar1), static_cast<QWidget*>(depart->Label2),
+                           static_cast<QWidget*>(depart->SpinEdit1)})
+            QCOMPARE(w->isEnabled(), actifs);
+        QCOMPARE(depart->CaseMaitre->isEnabled(), unSeul);
+    }
+
     // "Jouer" writes the master level with the other settings of a game
     // against the computer, and leaves it alone for two players.
     void reglageMaitre_data()
