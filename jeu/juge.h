@@ -9,6 +9,7 @@
 // call gives no result, never a wrong one.
 #pragma once
 
+#include "computer/juge_racine.h"
 #include "computer/maitre.h"
 #include "computer/transposition.h"
 #include "rules/tableau.h"
@@ -28,18 +29,24 @@ struct T_Verdict {
     // for a loss, 0 for a draw).
     int32_t valeur = 0;
     bool prouvee = false; // every line after the move searched to the game's end
-    // The judge holds it firmly: proven, or of the same sign and within two
-    // seeds at the last two depths.
+    // The outcome is certain though the margin may not be: a value beyond
+    // ValeurGagnee is won (or lost) by at least its margin, since the
+    // opponent (or the side itself) has a way to the game's end that no
+    // estimate at the horizon can match. Always true for a proven win or
+    // loss; a draw is certain only when proven.
+    bool issueSure = false;
+    // The judge holds it firmly: its outcome certain, or of the same sign
+    // (zero going with either) and within two seeds at the last two depths.
     bool ferme = false;
-    int32_t profondeur = 0;      // the depth it was valued at, the move included
-    std::vector<int32_t> ligne;  // the move, then the best replies, sides alternating
+    int32_t profondeur = 0;     // the depth it was valued at, the move included
+    std::vector<int32_t> ligne; // the move, then the best replies, sides alternating
 };
 
 struct T_Jugement {
-    int32_t joueur = 0;            // the side to move, 1 or 2
-    std::vector<T_Verdict> coups;  // every legal move, in hole order
-    int32_t meilleurTrou = 0;      // 0 when the side to move has no legal move
-    int32_t profondeur = 0;        // the deepest depth completed
+    int32_t joueur = 0;           // the side to move, 1 or 2
+    std::vector<T_Verdict> coups; // every legal move, in hole order
+    int32_t meilleurTrou = 0;     // 0 when the side to move has no legal move
+    int32_t profondeur = 0;       // the deepest depth completed
     uint64_t noeuds = 0;
 
     const T_Verdict* verdict(int32_t trou) const;
@@ -47,7 +54,10 @@ struct T_Jugement {
     // The best move's value minus that of `trou`, in tenths of a seed, from
     // this one search: 0 for moves that tie.
     int32_t perte(int32_t trou) const;
-    // A loss of at least SeuilErreur seeds, on a verdict held firmly.
+    // A mistake: both this move's verdict and the best's held firmly, and
+    // either a loss of at least SeuilErreur seeds, or a certain outcome
+    // thrown away (a win into a draw or a loss, a draw into a loss), however
+    // small the margins: a win by 2 turned into a loss by 1 is a mistake.
     bool erreur(int32_t trou) const;
 };
 
@@ -56,10 +66,14 @@ struct T_Jugement {
 std::optional<T_Jugement> juger(const T_TableauJeu& jeu, int32_t joueur, int32_t millisecondes,
                                 TableTransposition& table, const std::atomic<bool>* arret = nullptr, int fils = 0);
 
+// The judgement made of the search's values: firmness, the best move.
+T_Jugement jugementDe(const T_JugeRacine& racine, int32_t joueur);
+
 // A value in seeds, what is written on screen: a proven value's margin, an
 // estimate's tenths / 10.
 double enGraines(int32_t valeur);
-// A proven value's outcome for the side it belongs to: +1 won, 0 drawn, -1 lost.
+// A proven (or certain) value's outcome for the side it belongs to: +1 won,
+// 0 drawn, -1 lost. An estimate gives 0.
 int32_t issue(int32_t valeur);
 
 } // namespace pelumar

@@ -50,7 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
         Echange{"perft 1 3 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1", "613 0"},
         Echange{"perft 1 0 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1", "1 0"},
         Echange{"perft 1 4 0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0 1 80 80 -1 -1", "1 1"},
+        // Ends of games proven within the depths always searched, whatever the time.
+        Echange{"judge 1 0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0 0 1 80 80 -1 -1", "9:-20! | best 9 | line 9"},
+        Echange{"judge 1 0 1 0 0 0 0 0 0 0 0 1 1 0 0 0 0 1 0 0 79 79 -1 -1", "1:40! 2:0! 7:0! | best 1 | line 1 1"},
+        Echange{"judge 0 0 0 0 0 0 0 0 0 0 0 3 0 0 0 0 0 0 0 0 80 79 -1 -1", "none"},
         // Bad lines.
+        Echange{"judge 2 0 " "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1", "error cpuIsPlayer1 out of range"},
+        Echange{"judge 1 0 9 9", "error missing seed count"},
         Echange{"bonjour", "error unknown command"}, Echange{"start 1", "error extra input"},
         Echange{"play 1 2 1", "error missing seed count"},
         Echange{"play 10 2 1 " "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1", "error hole out of range"},

@@ -8,6 +8,7 @@
 #include "rules/jouer.h"
 #include "tools/chargement.h"
 #include "tools/exercices.h"
+#include "tools/juger.h"
 #include "tools/match.h"
 #include "tools/penser.h"
 #include "tools/raisons.h"
@@ -316,6 +317,19 @@ Commands:
       been searched to the end of the game. v is its value for the computer
       in tenths of a seed; beyond +-10000 the game is won or lost (by
       (|v| - 10000) / 10 seeds). n counts both threads' positions.
+  judge <cpuIsPlayer1 0|1> <milliseconds> <pos>
+      -> h:v h:v ... | best <hole> | line <holes...>: the judge's value of
+      every legal hole of the computer within that time (up to 3600000), in
+      tenths of a seed for the computer, "none" when it has no legal hole.
+      It deepens one ply at a time as think does, but values every hole
+      exactly at each depth (at least 4 plies whatever the time). A "!"
+      after a value marks it proven: every line after the hole was searched
+      to the end of the game, and the value is the game's final margin
+      (positive: won, 0: drawn, negative: lost). A "*" marks a win or a
+      loss that is certain though not every line was searched to the end:
+      the margin is at least the one given. The best hole is the
+      highest value (a proven win before any estimate), its line the hole
+      then the best replies, sides alternating.
   solve <cpuIsPlayer1 0|1> <pos>
       -> <hole> margin <seeds> | line <holes...>: the computer's only good
       move, when it has one: its score beats every other hole's by 5 seeds
@@ -507,6 +521,13 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             const T_TableauJeu jeu = lecteur.position();
             lecteur.fin();
             return repondrePenser(jeu, cpuJ1, ms);
+        }
+        if (commande == "judge") {
+            const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;
+            const int32_t ms = lecteur.entier("milliseconds", 0, limites_.penserMaxMs);
+            const T_TableauJeu jeu = lecteur.position();
+            lecteur.fin();
+            return repondreJuger(jeu, cpuJ1, ms);
         }
         if (commande == "solve") {
             const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;

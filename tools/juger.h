@@ -1,0 +1,18 @@
+// The engine tool's "judge": every legal move's value from the judge within
+// a time, proven ones marked, then the best hole and its line.
+#pragma once
+
+#include "rules/tableau.h"
+
+#include <cstdint>
+#include <string>
+
+namespace pelumar {
+
+// "h:v[!|*] ... | best <hole> | line <holes...>", values for the computer
+// in tenths of a seed ("!": proven, the game's final margin; "*": won or
+// lost for certain, by at least that margin), or "none" when the computer
+// has no legal move.
+std::string repondreJuger(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t millisecondes);
+
+} // namespace pelumar
