@@ -19,7 +19,8 @@ std::string T_Reglage::nom() const
 {
     switch (genre) {
     case Genre::Profondeur:
-        return "depth=" + std::to_string(valeur);
+        return "depth=" + std::to_string(valeur)
+               + (difficulte == 100 ? "" : ",difficulty=" + std::to_string(difficulte));
     case Genre::Maitre:
         return "master=" + std::to_string(valeur);
     case Genre::MaitreProfondeur:
@@ -28,8 +29,29 @@ std::string T_Reglage::nom() const
     return {};
 }
 
+namespace {
+
+// A whole number from min to max, the whole word; otherwise the reason.
+int32_t lireNombre(std::string_view nombre, std::string_view nom, int32_t min, int32_t max)
+{
+    int32_t valeur = 0;
+    const auto [fin, ec] = std::from_chars(nombre.data(), nombre.data() + nombre.size(), valeur);
+    if (nombre.empty() || ec != std::errc() || fin != nombre.data() + nombre.size() || valeur < min || valeur > max)
+        throw std::invalid_argument(std::string(nom) + " must be " + std::to_string(min) + ".." + std::to_string(max));
+    return valeur;
+}
+
+} // namespace
+
 T_Reglage T_Reglage::lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax)
 {
+    // An exact level may carry its difficulty after a comma.
+    constexpr std::string_view suffixe = ",difficulty=";
+    int32_t difficulte = 100;
+    if (const size_t virgule = mot.find(suffixe); virgule != std::string_view::npos && mot.starts_with("depth=")) {
+        difficulte = lireNombre(mot.substr(virgule + suffixe.size()), "difficulty", 0, 100);
+        mot = mot.substr(0, virgule);
+    }
     const size_t egal = mot.find('=');
     const std::string_view genre = mot.substr(0, egal);
     T_Reglage r;
@@ -48,10 +70,8 @@ T_Reglage T_Reglage::lire(std::string_view mot, int32_t profondeurMax, int32_t m
     }
     const int32_t min = r.genre == Genre::Maitre ? 1 : r.genre == Genre::MaitreProfondeur ? 1 : 0;
     const std::string_view nombre = egal == std::string_view::npos ? std::string_view{} : mot.substr(egal + 1);
-    const auto [fin, ec] = std::from_chars(nombre.data(), nombre.data() + nombre.size(), r.valeur);
-    if (nombre.empty() || ec != std::errc() || fin != nombre.data() + nombre.size() || r.valeur < min || r.valeur > max)
-        throw std::invalid_argument(std::string(genre) + " must be " + std::to_string(min) + ".."
-                                    + std::to_string(max));
+    r.valeur = lireNombre(nombre, genre, min, max);
+    r.difficulte = difficulte;
     return r;
 }
 
@@ -95,7 +115,7 @@ public:
         case T_Reglage::Genre::Profondeur: {
             const T_EvaluationCPU e = evaluerCoupsCPU(jeu, joueur1, reglage_.valeur, Precision::DeuxMeilleursScores,
                                                       nullptr, nullptr, &table_, fils_);
-            return deciderCoupCPU(e, 100, hasard).trou;
+            return deciderCoupCPU(e, reglage_.difficulte, hasard).trou;
         }
         case T_Reglage::Genre::Maitre:
             return penserMaitre(jeu, joueur1,

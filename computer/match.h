@@ -14,16 +14,18 @@
 
 namespace pelumar {
 
-// How one side plays: an exact level at a depth with difficulty 100 (the
-// best list, ties drawn at random), or the master level with a time per
+// How one side plays: an exact level at a depth and a difficulty (100 by
+// default: the best list, ties drawn at random), or the master level with a time per
 // move, or the master level searching a fixed depth (the same games on any
 // machine, for comparing versions of its evaluation).
 struct T_Reglage {
     enum class Genre : uint8_t { Profondeur, Maitre, MaitreProfondeur };
     Genre genre = Genre::Profondeur;
-    int32_t valeur = 0; // the depth, or the milliseconds per move
+    int32_t valeur = 0;       // the depth, or the milliseconds per move
+    int32_t difficulte = 100; // an exact level's chances in 100 of the best list
 
-    // "depth=10", "master=1000", "masterdepth=12": the engine tool's words.
+    // "depth=10", "depth=5,difficulty=80", "master=1000", "masterdepth=12":
+    // the engine tool's words.
     std::string nom() const;
     // Reads those words; throws std::invalid_argument with the reason.
     static T_Reglage lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax);

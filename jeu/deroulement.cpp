@@ -258,16 +258,16 @@ void T_Deroulement::placer(const T_Position& position)
 // has no move of its own. A record that does not follow from the start
 // position, player 1 first and sides alternating (a board set by hand), is
 // not a game to keep.
-void T_Deroulement::retenir() const
+std::optional<T_PartieEnregistree> T_Deroulement::partieEnCours() const
 {
     const std::vector<T_CoupJoue>& coups = historique_.coups();
     if (coups.size() <= historique_.nbAnterieurs())
-        return;
+        return std::nullopt;
     T_PartieEnregistree partie;
     T_TableauJeu jeu = positionDepart();
     for (const T_CoupJoue& c : coups) {
         if (c.avant != jeu || c.joueur != (partie.trous.size() % 2 == 0 ? 1 : 2))
-            return;
+            return std::nullopt;
         partie.trous.push_back(c.trou);
         jeu = c.apres;
     }
@@ -276,7 +276,13 @@ void T_Deroulement::retenir() const
         (joueurCPU ? partie.joueur1 : partie.joueur2) =
             maitre ? T_Camp{true, 0, -1, true} : T_Camp{true, profondeur, difficulte};
     partie.reprise = static_cast<int32_t>(historique_.nbAnterieurs());
-    retenirPartie(std::move(partie));
+    return partie;
+}
+
+void T_Deroulement::retenir() const
+{
+    if (std::optional<T_PartieEnregistree> partie = partieEnCours())
+        retenirPartie(std::move(*partie));
 }
 
 void T_Deroulement::abandon()

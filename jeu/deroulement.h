@@ -7,6 +7,7 @@
 #pragma once
 
 #include "computer/choix.h"
+#include "jeu/fichier.h"
 #include "jeu/historique.h"
 #include "rules/tableau.h"
 
@@ -124,6 +125,9 @@ public:
     // advice count only then.
     bool personnePeutJouer() const;
     const T_Historique& historique() const { return historique_; }
+    // The game so far as it is saved, with the sides of this game; nothing
+    // before its first own move.
+    std::optional<T_PartieEnregistree> partieEnCours() const;
     // Told whenever the state, the board or the record may have changed.
     std::function<void()> surChangement;
     // A click, or the computer's turn, is being shown.

@@ -12,7 +12,7 @@ set -euo pipefail
 paquets=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   fonts-comic-neue fonts-open-sans qt6-translations-l10n
   xdg-utils
   poppler-utils desktop-file-utils appstream groff-base shared-mime-info

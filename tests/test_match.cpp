@@ -81,7 +81,11 @@ TEST(Match, SettingsAreReadOrRefused)
     EXPECT_EQ(T_Reglage::lire("depth=10", 14, 1000).nom(), "depth=10");
     EXPECT_EQ(T_Reglage::lire("master=1000", 14, 1000).nom(), "master=1000");
     EXPECT_EQ(T_Reglage::lire("masterdepth=12", 14, 1000).nom(), "masterdepth=12");
-    for (const char* mauvais : {"depth=15", "master=0", "master=1001", "depth=", "depth=x", "deep=3", "masterdepth=0"})
+    EXPECT_EQ(T_Reglage::lire("depth=5,difficulty=0", 14, 1000).difficulte, 0);
+    EXPECT_EQ(T_Reglage::lire("depth=5,difficulty=80", 14, 1000).nom(), "depth=5,difficulty=80");
+    EXPECT_EQ(T_Reglage::lire("depth=5,difficulty=100", 14, 1000).nom(), "depth=5");
+    for (const char* mauvais : {"depth=15", "master=0", "master=1001", "depth=", "depth=x", "deep=3", "masterdepth=0",
+                                "depth=5,difficulty=101", "depth=5,difficulty=", "master=5,difficulty=50"})
         EXPECT_THROW(T_Reglage::lire(mauvais, 14, 1000), std::invalid_argument) << mauvais;
 }
 

@@ -356,6 +356,7 @@ Commands:
   match <first> <second> <pairs> [plies [seed]]
       plays pairs of games between two settings, each one of
         depth=D        an exact level at depth D, difficulty 100
+        depth=D,difficulty=K  the same at difficulty K (0..100)
         master=MS      the master level at MS milliseconds a move
         masterdepth=D  the master level searching D plies a move
       Each pair starts from one random opening of `plies` legal moves

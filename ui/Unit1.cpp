@@ -6,7 +6,9 @@
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/fenetreanalyse.h"
+#include "ui/fenetreparties.h"
 #include "ui/message.h"
+#include "ui/parties.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -121,6 +123,19 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent), plateau_(pla
     connect(unJoueur, &QRadioButton::toggled, CaseMaitre, &QWidget::setEnabled);
     CaseMaitre->setEnabled(unJoueur->isChecked());
 
+    BoutonParties = new QPushButton(QStringLiteral("Parties"), this);
+    BoutonParties->setGeometry(592, 176, 75, 37);
+    BoutonParties->setToolTip(QStringLiteral("Vos parties gardées, vos résultats et votre niveau"));
+    connect(BoutonParties, &QPushButton::clicked, this, &TForm1::ouvrirParties);
+    setTabOrder(CaseMaitre, BoutonParties);
+    // Every game played is kept; a library that cannot be is said once,
+    // over the window in front.
+    parties_ = new T_Parties(this);
+    parties_->suivre(plateau);
+    connect(parties_, &T_Parties::probleme, this, [this](const QString& texte) {
+        ouvrirMessage(plateau_->isVisible() ? static_cast<QWidget*>(plateau_) : this, texte);
+    });
+
     afficherPlateau = [plateau] { plateau->afficherModal(); };
     connect(plateau, &TForm2::fermee, this, &TForm1::dernierePartieChangee);
     dernierePartieChangee();
@@ -188,8 +203,34 @@ T_FenetreAnalyse& TForm1::analyse()
         analyse_ = new T_FenetreAnalyse(this);
         analyse_->jouerDIci = [this](std::vector<T_CoupJoue> anterieurs) { jouerDepuis(std::move(anterieurs)); };
         analyse_->partieOuverte = [this] { dernierePartieChangee(); };
+        connect(analyse_, &T_FenetreAnalyse::analyseComplete, this, [this] {
+            if (fenetreParties_)
+                fenetreParties_->analyseTerminee(analyse_->etude());
+        });
     }
     return *analyse_;
+}
+
+T_FenetreParties& TForm1::fenetreParties()
+{
+    if (!fenetreParties_) {
+        fenetreParties_ = new T_FenetreParties(*parties_, this);
+        fenetreParties_->analyser = [this](const T_PartieEnregistree& partie) {
+            analyse().etudierPartie(partie, QString());
+            analyse_->montrer();
+            dernierePartieChangee();
+        };
+    }
+    return *fenetreParties_;
+}
+
+void TForm1::ouvrirParties()
+{
+    T_FenetreParties& f = fenetreParties();
+    f.recharger();
+    f.show();
+    f.raise();
+    f.activateWindow();
 }
 
 void TForm1::ouvrirAnalyse()

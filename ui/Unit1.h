@@ -21,6 +21,8 @@ namespace pelumar {
 
 class TForm2;
 class T_FenetreAnalyse;
+class T_FenetreParties;
+class T_Parties;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -44,6 +46,8 @@ public:
     // Right of the depth box: the master level, for games against the
     // computer only (greyed for two players).
     QCheckBox* CaseMaitre;
+    // Below "Analyse": the kept games, always enabled.
+    QPushButton* BoutonParties;
 
     void TrackBar1Change();
     void Button1Click();
@@ -63,6 +67,10 @@ public:
     // analysis window follow it.
     void dernierePartieChangee();
     T_FenetreAnalyse* fenetreAnalyse() const { return analyse_; }
+    // The "Parties" window, made the first time it is asked for, and shown.
+    T_FenetreParties& fenetreParties();
+    void ouvrirParties();
+    T_Parties& parties() { return *parties_; }
 
     // Index of the selected item of `nbjoueur`: 0 "1 Joueur", 1 "2 Joueurs".
     int itemIndex() const;
@@ -78,6 +86,8 @@ private:
 
     TForm2* plateau_;
     T_FenetreAnalyse* analyse_ = nullptr; // made the first time it is asked for
+    T_Parties* parties_;
+    T_FenetreParties* fenetreParties_ = nullptr;
 };
 
 } // namespace pelumar

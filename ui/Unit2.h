@@ -101,6 +101,8 @@ public:
 
 signals:
     void fermee();
+    // The game, its record or its state may have changed.
+    void partieChangee();
 
 protected:
     void showEvent(QShowEvent* evenement) override;

@@ -46,7 +46,11 @@ T_FenetreAnalyse::T_FenetreAnalyse(QWidget* proprietaire) : QWidget(proprietaire
     creerCommandes();
     connect(&analyseFond_, &T_AnalyseFond::coupAnalyse, this, &T_FenetreAnalyse::resultat);
     connect(&analyseFond_, &T_AnalyseFond::suiteTrouvee, this, &T_FenetreAnalyse::suiteTrouvee);
-    connect(&analyseFond_, &T_AnalyseFond::terminee, this, [this] { majProgression(); });
+    connect(&analyseFond_, &T_AnalyseFond::terminee, this, [this] {
+        majProgression();
+        if (etude_.nbCoups() > 0 && etude_.nbAnalyses() == etude_.nbCoups())
+            emit analyseComplete();
+    });
     etudier({});
 }
 

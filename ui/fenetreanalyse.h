@@ -96,6 +96,10 @@ public:
     // The columns of the list.
     enum Colonne { ColNumero, ColJoueur, ColTrou, ColEffet, ColKazans, ColValeur, ColPerte, ColMeilleur, NbColonnes };
 
+signals:
+    // Every move of the game shown has been analysed at the depth shown.
+    void analyseComplete();
+
 protected:
     void closeEvent(QCloseEvent* evenement) override;
 

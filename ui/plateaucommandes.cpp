@@ -100,6 +100,7 @@ void TForm2::majCommandes()
         QAccessibleEvent evenement(PaintBox1, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&evenement);
     }
+    emit partieChangee();
 }
 
 void TForm2::annuler() { deroulement_.annuler(); }

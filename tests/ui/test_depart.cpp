@@ -186,6 +186,31 @@ private slots:
                     QFAIL(qPrintable(QStringLiteral("(%1, %2) differs").arg(x).arg(y)));
     }
 
+    // "Parties", below "Analyse" in its style: always enabled, after
+    // "Maître" in the tab order, and the window without it is the window as
+    // designed, but for its rectangle.
+    void boutonParties()
+    {
+        QPushButton* parties = depart->BoutonParties;
+        QCOMPARE(parties->text(), QStringLiteral("Parties"));
+        QCOMPARE(parties->geometry(), QRect(592, 176, 75, 37));
+        QCOMPARE(parties->font(), depart->BoutonAnalyse->font());
+        QVERIFY(parties->isEnabled());
+        QCOMPARE(depart->CaseMaitre->nextInFocusChain(), parties);
+
+        auto image = [&] { return depart->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        image(); // the first grab lays the window out
+        const QImage avec = image();
+        parties->hide();
+        const QImage sans = image();
+        parties->show();
+        QCOMPARE(avec.size(), sans.size());
+        for (int y = 0; y < avec.height(); ++y)
+            for (int x = 0; x < avec.width(); ++x)
+                if (!parties->geometry().contains(x, y) && avec.pixel(x, y) != sans.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2) differs").arg(x).arg(y)));
+    }
+
     // "Jouer" writes the master level with the other settings of a game
     // against the computer, and leaves it alone for two players.
     void reglageMaitre_data()
@@ -249,8 +274,8 @@ private slots:
         QRadioButton* choisi = depart->unJoueur->isChecked() ? depart->unJoueur : depart->deuxJoueurs;
         // The window's own controls, then those added to it that can be used.
         QList<QWidget*> ordre{choisi, depart->Button1, depart->CheckBox1, depart->TrackBar1, depart->SpinEdit1};
-        for (QWidget* ajoute :
-             {static_cast<QWidget*>(depart->BoutonAnalyse), static_cast<QWidget*>(depart->CaseMaitre)})
+        for (QWidget* ajoute : {static_cast<QWidget*>(depart->BoutonAnalyse), static_cast<QWidget*>(depart->CaseMaitre),
+                                static_cast<QWidget*>(depart->BoutonParties)})
             if (ajoute->isEnabled())
                 ordre << ajoute;
         auto nom = [](QWidget* w) {

@@ -1,0 +1,62 @@
+#include "ui/parties.h"
+
+#include "ui/Unit2.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace pelumar {
+
+namespace {
+
+QSettings reglages() { return QSettings(QStringLiteral("pelumar"), QStringLiteral("pelumar")); }
+
+const QString CleGarder = QStringLiteral("bibliotheque/garder");
+
+} // namespace
+
+T_Parties::T_Parties(QObject* parent, QString fichier)
+    : QObject(parent), fichier_(fichier.isEmpty() ? fichierParDefaut() : std::move(fichier)),
+      garde_([this]() -> T_Bibliotheque* { return garder() ? bibliotheque() : nullptr; })
+{
+}
+
+QString T_Parties::fichierParDefaut()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+           + QStringLiteral("/pelumar/parties.sqlite");
+}
+
+bool T_Parties::garder() const { return reglages().value(CleGarder, true).toBool(); }
+
+void T_Parties::changerGarder(bool garder) { reglages().setValue(CleGarder, garder); }
+
+T_Bibliotheque* T_Parties::bibliotheque()
+{
+    if (!bibliotheque_)
+        bibliotheque_ =
+            std::make_unique<T_Bibliotheque>(std::filesystem::path(QFile::encodeName(fichier_).toStdString()));
+    if (bibliotheque_->ouverte())
+        return bibliotheque_.get();
+    if (!signale_ && bibliotheque_->probleme()) {
+        signale_ = true;
+        emit probleme(QString::fromStdString(messageBibliotheque(*bibliotheque_->probleme())));
+    }
+    return nullptr;
+}
+
+void T_Parties::suivre(TForm2* plateau)
+{
+    connect(plateau, &TForm2::partieChangee, this, [this, plateau] {
+        const bool ecrite = garde_.suivre(plateau->deroulement().partieEnCours());
+        // A write that failed has closed the library: say so now.
+        if (bibliotheque_ && !bibliotheque_->ouverte())
+            bibliotheque();
+        if (ecrite)
+            emit changee();
+    });
+    connect(plateau, &TForm2::fermee, this, [this] { garde_.terminer(); });
+}
+
+} // namespace pelumar
