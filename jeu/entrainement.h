@@ -98,7 +98,6 @@ struct T_SuiviExercice {
     int64_t echeance = 0;  // when it comes back, in seconds since 1970
     int32_t essais = 0;    // first tries
     int32_t reussites = 0; // of which solved
-    bool operator==(const T_SuiviExercice&) const = default;
 };
 
 // A try's effect on the boxes: failed, into the first box (back the next

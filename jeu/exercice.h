@@ -13,6 +13,7 @@
 #pragma once
 
 #include "computer/transposition.h"
+#include "jeu/statistiques.h"
 #include "rules/tableau.h"
 
 #include <array>
@@ -97,9 +98,10 @@ T_Theme themeDeLigne(const T_TableauJeu& jeu, int32_t joueur, const std::vector<
 std::string ecrireExercice(const T_Exercice& exercice);
 T_Exercice lireExercice(std::string_view ligne);
 
-// The part of the game a position belongs to, by the seeds already in the
-// stores: the opening below 30, the end from 100 on, the middle game between.
-enum class T_Phase : uint8_t { Ouverture, Milieu, Fin };
+// The part of the game an exercise's position belongs to, from the board
+// alone: the opening below 30 seeds in the stores, the end from 100 on, the
+// middle game between (a game's moves are told apart by their number too:
+// phaseDuCoup).
 T_Phase phaseDe(const T_TableauJeu& jeu);
 const char* motPhase(T_Phase phase); // "opening", "middle", "end"
 

@@ -3,9 +3,13 @@
 // back from, and the choice of the next exercise with the ratings.
 #include "jeu/entrainement.h"
 
+#include "jeu/bibliotheque_exercices.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 
 using namespace pelumar;
 
@@ -161,6 +165,43 @@ TEST(Entrainement, ShippedSetTextSkipsCommentsAndNamesABadLine)
     } catch (const std::invalid_argument& e) {
         EXPECT_EQ(std::string(e.what()).rfind("line 3: ", 0), 0u) << e.what();
     }
+}
+
+// Kept in the player's library: the failed exercise, its box and both
+// ratings are there when the library is opened again.
+TEST(Entrainement, KeptInTheLibraryAcrossRuns)
+{
+    namespace fs = std::filesystem;
+    const fs::path dossier = fs::temp_directory_path() / ("pelumar-exercices-" + std::to_string(getpid()));
+    fs::remove_all(dossier);
+    constexpr int64_t T = 1'800'000'000;
+    T_Exercice rate;
+    T_CoteGlicko cote;
+    {
+        T_Bibliotheque b(dossier / "parties.sqlite");
+        ASSERT_TRUE(b.ouverte());
+        T_StockageBibliotheque stockage(b);
+        T_Entrainement e(stockage, livre());
+        rate = *e.suivant(T);
+        e.noterEssai(rate, false, T);
+        e.ajouterPersonnel(lireExercice(DeuxCoups));
+        cote = e.coteJoueur();
+        EXPECT_LT(cote.cote, 1500);
+    }
+    {
+        T_Bibliotheque b(dossier / "parties.sqlite");
+        ASSERT_TRUE(b.ouverte());
+        T_StockageBibliotheque stockage(b);
+        T_Entrainement e(stockage, livre());
+        EXPECT_EQ(e.coteJoueur().cote, cote.cote);
+        EXPECT_EQ(e.coteJoueur().deviation, cote.deviation);
+        EXPECT_EQ(e.suivant(T + SecondesParJour), rate);
+        EXPECT_EQ(e.suivant(T), lireExercice(DeuxCoups));
+        const auto suivis = stockage.suivis();
+        ASSERT_EQ(suivis.size(), 2u);
+        EXPECT_EQ(suivis[0].boite + suivis[1].boite, -1); // one in the first box, the other in none
+    }
+    fs::remove_all(dossier);
 }
 
 } // namespace
