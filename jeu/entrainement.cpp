@@ -94,7 +94,8 @@ std::optional<T_Explication> expliquerErreur(const T_TableauJeu& jeu, int32_t jo
     const auto jugement = juger(jeu, joueur, millisecondes, table, arret);
     if (!jugement)
         return std::nullopt;
-    return T_Explication{enGraines(jugement->perte(trou)), pourquoi(jeu, *jugement, trou)};
+    // The judge's loss is in tenths of a seed of margin.
+    return T_Explication{jugement->perte(trou) / 10.0, pourquoi(jeu, *jugement, trou)};
 }
 
 // ---- What is kept ----

@@ -75,6 +75,21 @@ TEST(SeanceExercice, MovesTheSideCannotPlayChangeNothing)
     EXPECT_STREQ(s.indice(), "Une prise");
 }
 
+// A wrong move explained: the judge's loss and its sentence. Hole 8 takes
+// 10 seeds at once; hole 1 leaves them.
+TEST(SeanceExercice, WrongMoveIsExplainedByTheJudge)
+{
+    const T_Exercice ex = lireExercice(UnCoup);
+    TableTransposition table(14);
+    const auto e = expliquerErreur(ex.position, 1, 1, 300, table);
+    ASSERT_TRUE(e);
+    EXPECT_GE(e->perte, SeuilExercice);
+    EXPECT_FALSE(e->phrase.empty());
+    const auto bon = expliquerErreur(ex.position, 1, 8, 300, table);
+    ASSERT_TRUE(bon);
+    EXPECT_EQ(bon->perte, 0);
+}
+
 struct CasBoite {
     int32_t boite;
     bool reussi;

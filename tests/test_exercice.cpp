@@ -173,6 +173,37 @@ TEST(Exercices, InitialRatingGrowsWithTheDepthTheMoveIsFoundAt)
     EXPECT_LT(classementInitial(3), classementInitial(4));
 }
 
+// The shipped set: every line reads (the reader plays its whole line through
+// the rules), the solution's first move is a legal move of a side that has
+// another, and the set covers the three phases and every theme but the
+// rarest.
+TEST(Exercices, ShippedSetReadsAndEverySolutionIsLegal)
+{
+    std::ifstream fichier(PELUMAR_SOURCES "/docs/exercices.txt");
+    ASSERT_TRUE(fichier) << "docs/exercices.txt";
+    std::string ligne;
+    size_t numero = 0;
+    std::map<T_Phase, int> phases;
+    std::map<T_Theme, int> themes;
+    std::set<std::string> positions;
+    while (std::getline(fichier, ligne)) {
+        ++numero;
+        if (ligne.empty() || ligne.front() == '#')
+            continue;
+        T_Exercice ex;
+        ASSERT_NO_THROW(ex = lireExercice(ligne)) << "line " << numero;
+        EXPECT_GE(coupsPossibles(ex.position, ex.joueur()).nb_coups, 2) << "line " << numero;
+        EXPECT_LE(ex.profondeur, ProfondeursExercice[0]) << "line " << numero;
+        EXPECT_TRUE(positions.insert(ligne.substr(0, ligne.find('|'))).second) << "line " << numero << " twice";
+        ++phases[phaseDe(ex.position)];
+        ++themes[ex.theme];
+    }
+    EXPECT_GT(phases[T_Phase::Ouverture], 0);
+    EXPECT_GT(phases[T_Phase::Milieu], 0);
+    EXPECT_GT(phases[T_Phase::Fin], 0);
+    EXPECT_GT(themes[T_Theme::Prise], 0);
+}
+
 } // namespace
 
 // The engine tool's commands, at the shallow depths of the tests.
