@@ -234,6 +234,17 @@ TEST(ProtocoleExercices, SolveGivesTheOnlyMoveOrNone)
     }
 }
 
+// Small search limits hold solve to two plies beyond them, as a fuzzer's do.
+TEST(ProtocoleExercices, SolveKeepsToTheSearchLimit)
+{
+    LimitesProtocole petites;
+    petites.rechercheMax = 2;
+    LimitesProtocole explicites;
+    explicites.profondeursExercices = {2, 4};
+    const std::string ligne = "solve 1 1 10 9 2 5 8 4 1 5 7 4 5 4 3 6 3 9 2 39 35 -1 -1";
+    EXPECT_EQ(ProtocoleMoteur(petites).repondre(ligne), ProtocoleMoteur(explicites).repondre(ligne));
+}
+
 // Each exercise goes out as it is found, in the text form the reader takes
 // back, one position once; the summary line ends the answer and counts them.
 TEST(ProtocoleExercices, ExercisesAreReadableLinesThenTheirSummary)

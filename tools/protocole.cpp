@@ -237,6 +237,16 @@ std::string ProtocoleMoteur::banc(int32_t profondeur, int fils, Precision precis
     return lignes + tampon;
 }
 
+std::array<int32_t, 2> ProtocoleMoteur::profondeursExercices() const
+{
+    // Never more than two plies beyond the deepest score allowed (14 by
+    // default: 16 plies with the move), so that small limits keep solve quick.
+    const int32_t plafond = limites_.rechercheMax + 2;
+    if (limites_.profondeursExercices[1] <= plafond)
+        return limites_.profondeursExercices;
+    return {std::max(1, plafond - 2), plafond};
+}
+
 TableTransposition& ProtocoleMoteur::tableExercices()
 {
     if (!tableExercices_)
@@ -534,7 +544,7 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;
             const T_TableauJeu jeu = lecteur.position();
             lecteur.fin();
-            return repondreSolve(jeu, cpuJ1, tableExercices(), limites_.profondeursExercices);
+            return repondreSolve(jeu, cpuJ1, tableExercices(), profondeursExercices());
         }
         if (commande == "exercises") {
             const int32_t parties = lecteur.entier("games", 1, limites_.pairesMax);
@@ -543,7 +553,7 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             std::string lignes;
             const auto ecrire = [&](const std::string& l) { sortie_ ? sortie_(l) : void(lignes += l + '\n'); };
             const std::string bilan = repondreExercices(parties, static_cast<uint64_t>(graine), tableExercices(),
-                                                        limites_.profondeursExercices, ecrire);
+                                                        profondeursExercices(), ecrire);
             return lignes + bilan;
         }
         if (commande == "match") {

@@ -21,7 +21,8 @@ struct LimitesProtocole {
     int bitsTableBanc = BitsTableSignature; // the bench's table holds 2^bits buckets
     int32_t penserMaxMs = 3600000;          // longest think, and time per move in a match
     int32_t pairesMax = 100000;             // most pairs of games in a match
-    // The two depths an only move is checked at (solve, exercises).
+    // The two depths an only move is checked at (solve, exercises), in
+    // plies with the move; held to rechercheMax + 2.
     std::array<int32_t, 2> profondeursExercices = ProfondeursExercice;
 };
 
@@ -43,6 +44,7 @@ public:
 private:
     std::string banc(int32_t profondeur, int fils, Precision precision);
     TableTransposition& tableExercices();
+    std::array<int32_t, 2> profondeursExercices() const;
 
     LimitesProtocole limites_;
     // The bench's own table, made on first use: bench runs from a cleared
