@@ -28,6 +28,13 @@ constexpr const char* Migrations[] = {
     "ALTER TABLE parties ADD COLUMN erreurs2 INTEGER;"
     "ALTER TABLE parties ADD COLUMN phases TEXT;"
     "ALTER TABLE parties ADD COLUMN reglage_analyse TEXT;",
+    // One table, the player's exercise rating in the row of the empty key.
+    "CREATE TABLE exercices("
+    " cle TEXT PRIMARY KEY,"
+    " personnel INTEGER NOT NULL,"
+    " cote REAL NOT NULL, deviation REAL NOT NULL, volatilite REAL NOT NULL,"
+    " boite INTEGER NOT NULL, echeance INTEGER NOT NULL,"
+    " essais INTEGER NOT NULL, reussites INTEGER NOT NULL) WITHOUT ROWID;",
 };
 static_assert(std::size(Migrations) == VersionBibliotheque);
 

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "jeu/fichier.h"
+#include "jeu/glicko2.h"
 #include "jeu/rejeu.h"
 
 #include <array>
@@ -27,8 +28,11 @@ struct sqlite3;
 
 namespace pelumar {
 
-// The schema this program writes. 1: the games; 2: their analysis.
-inline constexpr int32_t VersionBibliotheque = 2;
+struct T_SuiviExercice; // jeu/entrainement.h
+
+// The schema this program writes. 1: the games; 2: their analysis; 3: the
+// exercises' follow-up and the player's exercise rating.
+inline constexpr int32_t VersionBibliotheque = 3;
 // PRAGMA application_id of a Pelumar library: "PELU".
 inline constexpr int32_t IdentifiantBibliotheque = 0x50454C55;
 
@@ -106,6 +110,14 @@ public:
     std::vector<T_PartieGardee> parties();
     // The game's `.pelumar` text.
     std::optional<std::string> texte(int64_t id);
+
+    // The exercises tried or kept, each once (bibliotheque_exercices.cpp);
+    // empty on a problem.
+    std::vector<T_SuiviExercice> suivisExercices();
+    bool noterExercice(const T_SuiviExercice& suivi);
+    // The player's exercise rating; nothing before his first try.
+    std::optional<T_CoteGlicko> coteExercices();
+    bool noterCoteExercices(const T_CoteGlicko& cote);
 
 private:
     bool ouvrir(Mode mode, int64_t pagesMax);

@@ -8,6 +8,7 @@
 #include "rules/jouer.h"
 #include "tools/bibliotheque.h"
 #include "tools/chargement.h"
+#include "tools/exercices.h"
 #include "tools/juger.h"
 #include "tools/match.h"
 #include "tools/penser.h"
@@ -237,6 +238,23 @@ std::string ProtocoleMoteur::banc(int32_t profondeur, int fils, Precision precis
     return lignes + tampon;
 }
 
+std::array<int32_t, 2> ProtocoleMoteur::profondeursExercices() const
+{
+    // Never more than two plies beyond the deepest score allowed (14 by
+    // default: 16 plies with the move), so that small limits keep solve quick.
+    const int32_t plafond = limites_.rechercheMax + 2;
+    if (limites_.profondeursExercices[1] <= plafond)
+        return limites_.profondeursExercices;
+    return {std::max(1, plafond - 2), plafond};
+}
+
+TableTransposition& ProtocoleMoteur::tableExercices()
+{
+    if (!tableExercices_)
+        tableExercices_ = std::make_unique<TableTransposition>();
+    return *tableExercices_;
+}
+
 const char* ProtocoleMoteur::aide()
 {
     return R"(pelumar-engine: the Pelumar rules and computer opponent on a line protocol.
@@ -330,6 +348,29 @@ Commands:
       the margin is at least the one given. The best hole is the
       highest value (a proven win before any estimate), its line the hole
       then the best replies, sides alternating.
+  solve <cpuIsPlayer1 0|1> <pos>
+      -> <hole> margin <seeds> | line <holes...>: the computer's only good
+      move, when it has one: its score beats every other hole's by 5 seeds
+      or more (or it wins where the others do not) when searched both 14 and
+      16 plies from pos, the move included (score at depths 13 and 15). The
+      line is that move, then while the next position also has one, the
+      opponent's best reply and the next only move, up to three of the
+      computer's moves. "none" when there is none.
+  exercises <games> <seed>
+      plays that many games between exact levels (depths 2..8, difficulties
+      40..100, two random plies first, all drawn from the seed) and prints
+      each exercise found in their positions as a line, as it is found:
+        <cpuIsPlayer1 0|1> <pos> | <hole> [<reply> <hole> ...] | margin <m>
+        | theme <word> | depth <d>
+      (on one line): the side to move is the computer as in score; the line
+      as solve gives it; m the seeds by which the first move beats the next
+      best; the theme one of capture, tuz, tuzprevented, captureavoided, end;
+      d the shallowest depth, in plies with the move, at which the exact
+      search gives the first move alone the best score (14 when only the
+      deep searches do). At most two exercises of each phase (opening: under 30
+      seeds in the stores, end: 100 or more) come from one game, no position
+      twice. Then -> # <n> exercises from <g> games: opening <a> middle <b>
+      end <c>; <theme> <count> ...
   match <first> <second> <pairs> [plies [seed]]
       plays pairs of games between two settings, each one of
         depth=D        an exact level at depth D, difficulty 100
@@ -518,6 +559,22 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             const T_TableauJeu jeu = lecteur.position();
             lecteur.fin();
             return repondreJuger(jeu, cpuJ1, ms);
+        }
+        if (commande == "solve") {
+            const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;
+            const T_TableauJeu jeu = lecteur.position();
+            lecteur.fin();
+            return repondreSolve(jeu, cpuJ1, tableExercices(), profondeursExercices());
+        }
+        if (commande == "exercises") {
+            const int32_t parties = lecteur.entier("games", 1, limites_.pairesMax);
+            const int32_t graine = lecteur.entier("seed", 0, INT32_MAX);
+            lecteur.fin();
+            std::string lignes;
+            const auto ecrire = [&](const std::string& l) { sortie_ ? sortie_(l) : void(lignes += l + '\n'); };
+            const std::string bilan = repondreExercices(parties, static_cast<uint64_t>(graine), tableExercices(),
+                                                        profondeursExercices(), ecrire);
+            return lignes + bilan;
         }
         if (commande == "match") {
             const std::string_view premier = lecteur.mot("first setting");

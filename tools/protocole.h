@@ -3,7 +3,9 @@
 #pragma once
 
 #include "computer/banc.h"
+#include "jeu/exercice.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +21,9 @@ struct LimitesProtocole {
     int bitsTableBanc = BitsTableSignature; // the bench's table holds 2^bits buckets
     int32_t penserMaxMs = 3600000;          // longest think, and time per move in a match
     int32_t pairesMax = 100000;             // most pairs of games in a match
+    // The two depths an only move is checked at (solve, exercises), in
+    // plies with the move; held to rechercheMax + 2.
+    std::array<int32_t, 2> profondeursExercices = ProfondeursExercice;
 };
 
 class ProtocoleMoteur {
@@ -38,11 +43,15 @@ public:
 
 private:
     std::string banc(int32_t profondeur, int fils, Precision precision);
+    TableTransposition& tableExercices();
+    std::array<int32_t, 2> profondeursExercices() const;
 
     LimitesProtocole limites_;
     // The bench's own table, made on first use: bench runs from a cleared
     // table and must not disturb the one the other commands share.
     std::unique_ptr<TableTransposition> tableBanc_;
+    // solve's and exercises' own: their deep searches keep to themselves.
+    std::unique_ptr<TableTransposition> tableExercices_;
     std::function<void(const std::string&)> sortie_;
 };
 

@@ -1,0 +1,28 @@
+// The engine tool's "solve" and "exercises": one position's only move, and
+// exercises made from games between the computer's levels.
+#pragma once
+
+#include "computer/transposition.h"
+#include "rules/tableau.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace pelumar {
+
+// "<hole> margin <seeds> | line <holes...>" when the side to move has an
+// only good move, else "none".
+std::string repondreSolve(const T_TableauJeu& jeu, bool cpuEstJoueur1, TableTransposition& table,
+                          std::array<int32_t, 2> profondeurs);
+
+// Both check an only move at `profondeurs` (plies with the move).
+// Plays `parties` games between exact levels drawn from `graine` and hands
+// `ecrire` each exercise line as it is found; the answer is the summary line
+// "# <n> exercises from <g> games: ...".
+std::string repondreExercices(int32_t parties, uint64_t graine, TableTransposition& table,
+                              std::array<int32_t, 2> profondeurs,
+                              const std::function<void(const std::string&)>& ecrire);
+
+} // namespace pelumar
