@@ -66,6 +66,7 @@ public:
     int32_t reglage() const { return parJuge() ? -tempsJuge_ : profondeur_; }
     // Move k once judged at the current time, in the judge's mode.
     const std::optional<T_JugementCoup>& jugement(size_t k) const { return jugements_.at(k); }
+    const std::vector<std::optional<T_JugementCoup>>& jugements() const { return jugements_; }
     std::vector<size_t> noterJugement(const T_TableauJeu& avant, int32_t joueur, int32_t trou, int32_t millisecondes,
                                       const T_JugementCoup& jugement);
     T_BilanJuge bilanJuge(int32_t joueur) const { return pelumar::bilanJuge(jugements_, joueur); }

@@ -99,6 +99,23 @@ T_ResumeAnalyse resumerAnalyse(const std::vector<std::optional<T_AnalyseCoup>>& 
     return r;
 }
 
+T_ResumeAnalyse resumerAnalyse(const std::vector<std::optional<T_JugementCoup>>& jugements,
+                               const std::vector<T_TableauJeu>& avant, int32_t campPersonne, std::string reglage)
+{
+    T_ResumeAnalyse r;
+    for (int32_t j = 1; j <= 2; ++j) {
+        const T_BilanJuge b = bilanJuge(jugements, j);
+        r.perteMoyenne[j - 1] = b.perteMoyenne();
+        r.erreurs[j - 1] = b.erreurs;
+    }
+    const int32_t qui = campPersonne == 0 ? 1 : campPersonne;
+    for (size_t k = 0; k < jugements.size() && k < avant.size(); ++k)
+        if (jugements[k] && joueurDuCoup(k) == qui && jugements[k]->erreur)
+            ++r.phases[static_cast<size_t>(phaseDuCoup(k, avant[k]))];
+    r.reglage = std::move(reglage);
+    return r;
+}
+
 T_CourbePertes courbePertes(const std::vector<T_PartieGardee>& parties, size_t fenetre)
 {
     T_CourbePertes c;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jeu/analyse.h"
+#include "jeu/analyse_juge.h"
 #include "jeu/bibliotheque.h"
 #include "jeu/echelle.h"
 #include "jeu/glicko2.h"
@@ -44,6 +45,9 @@ T_Phase phaseDuCoup(size_t indice, const T_TableauJeu& avant);
 // mistakes, the phases of the person's mistakes (player 1's between two
 // people). `avant[k]` is the board before move k.
 T_ResumeAnalyse resumerAnalyse(const std::vector<std::optional<T_AnalyseCoup>>& analyses,
+                               const std::vector<T_TableauJeu>& avant, int32_t campPersonne, std::string reglage);
+// The same from the judge's verdicts: only its firm mistakes count.
+T_ResumeAnalyse resumerAnalyse(const std::vector<std::optional<T_JugementCoup>>& jugements,
                                const std::vector<T_TableauJeu>& avant, int32_t campPersonne, std::string reglage);
 
 // The person's loss per move in each analysed game, oldest first, and its

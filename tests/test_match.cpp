@@ -105,9 +105,9 @@ TEST(Match, SettingsAreReadOrRefused)
     EXPECT_EQ(T_Reglage::lire("depth=5,difficulty=0", 14, 1000).difficulte, 0);
     EXPECT_EQ(T_Reglage::lire("depth=5,difficulty=80", 14, 1000).nom(), "depth=5,difficulty=80");
     EXPECT_EQ(T_Reglage::lire("depth=5,difficulty=100", 14, 1000).nom(), "depth=5");
-    for (const char* mauvais : {"depth=15", "master=0", "master=1001", "depth=", "depth=x", "deep=3", "masterdepth=0",
-                                "masternodes=0", "masternodes=1000000001", "depth=5,difficulty=101",
-                                "depth=5,difficulty=", "master=5,difficulty=50"})
+    for (const char* mauvais :
+         {"depth=15", "master=0", "master=1001", "depth=", "depth=x", "deep=3", "masterdepth=0", "masternodes=0",
+          "masternodes=1000000001", "depth=5,difficulty=101", "depth=5,difficulty=", "master=5,difficulty=50"})
         EXPECT_THROW(T_Reglage::lire(mauvais, 14, 1000), std::invalid_argument) << mauvais;
 }
 

@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         Texte{"recherche en cours...", false},      Texte{"valeur \u22125", true},
         Texte{"valeur -5", false},                  Texte{"(-12 graines)", false},
         Texte{"résultat 1-0, trous 1-9", true},     Texte{"h:v 12:30 https://exemple", true},
-        Texte{"(*.pelumar);;Tous les fichiers (*)", true}, Texte{"--help", true}));
+        Texte{"(*.pelumar);;Tous les fichiers (*)", true}, Texte{"--help", true}),
+    [](const ::testing::TestParamInfo<Texte>& info) { return "Texte" + std::to_string(info.index); });
 // clang-format on
 
 // Texts of the game's original design, shown exactly as they were written.
@@ -57,7 +58,22 @@ const std::vector<std::string> TextesDOrigine = {
 // Messages for developers, in English, never shown in a window.
 const std::vector<std::string> TextesDeDeveloppeur = {
     "analyserCoup: a hole the side cannot play",
+    "lireJugement: a hole the side cannot play",
+    // The exercises' reader answers the engine tool, in its English.
+    "tuzPlayer1 must be -1 or 2..9, tuzPlayer2 -1 or 1..8",
+    " of the line: hole ",
 };
+
+// The statements the game library sends to SQLite, never shown: no French
+// text holds these words in capitals.
+bool estDuSql(const std::string& texte)
+{
+    for (const char* mot : {"CREATE TABLE", "ALTER TABLE", "INSERT ", "UPDATE ", "SELECT ", "DELETE FROM", "NOT NULL",
+                            " WHERE ", "PRAGMA "})
+        if (texte.find(mot) != std::string::npos)
+            return true;
+    return false;
+}
 
 std::string lire(const std::filesystem::path& f)
 {
@@ -162,7 +178,8 @@ TEST(Typographie, EveryTextTheProgramShows)
         const bool cpp = f.extension() == ".cpp" || f.extension() == ".h";
         const auto textes = cpp ? litterauxCpp(contenu) : lignesDePage(contenu, f.extension() == ".in");
         for (const auto& [ligne, texte] : textes) {
-            if (std::find(TextesDeDeveloppeur.begin(), TextesDeDeveloppeur.end(), texte) != TextesDeDeveloppeur.end())
+            if (std::find(TextesDeDeveloppeur.begin(), TextesDeDeveloppeur.end(), texte) != TextesDeDeveloppeur.end()
+                || (cpp && estDuSql(texte)))
                 continue;
             // Pages quote the engine tool's English ("line 7: move 23") and
             // its numbers: a plain space before the sign is the fault there.

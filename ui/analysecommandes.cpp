@@ -50,8 +50,9 @@ void T_FenetreAnalyse::creerCommandes()
     // one); its arrow: any of the session's games.
     boutonPrecedente = new QToolButton(this);
     boutonPrecedente->setText(QStringLiteral("Partie précédente"));
-    boutonPrecedente->setToolTip(QStringLiteral("Revenir à la partie étudiée avant celle-ci ; la flèche : les "
-                                                "dernières parties de la séance"));
+    boutonPrecedente->setToolTip(
+        QStringLiteral("Revenir à la partie étudiée avant celle-ci\u00a0; la flèche\u00a0: les "
+                       "dernières parties de la séance"));
     boutonPrecedente->setPopupMode(QToolButton::MenuButtonPopup);
     boutonPrecedente->setMenu(new QMenu(boutonPrecedente));
     boutonPrecedente->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -59,7 +60,7 @@ void T_FenetreAnalyse::creerCommandes()
     profondeur->setRange(1, 14);
     profondeur->setValue(etude_.profondeur());
     profondeur->setToolTip(QStringLiteral("Combien de coups l'ordinateur des niveaux 1 à 10 regarde après chaque "
-                                          "coup : ses valeurs exactes à cette profondeur"));
+                                          "coup\u00a0: ses valeurs exactes à cette profondeur"));
     libelleProfondeur = new QLabel(QStringLiteral("Profondeur"), this);
     libelleProfondeur->setBuddy(profondeur);
     attenteProfondeur = new QTimer(this);
@@ -68,12 +69,13 @@ void T_FenetreAnalyse::creerCommandes()
     mode = new QComboBox(this);
     mode->addItem(QStringLiteral("Temps par coup"));
     mode->addItem(QStringLiteral("Profondeur exacte"));
-    mode->setItemData(0,
-                      QStringLiteral("Le juge : la recherche du Maître, le temps choisi pour chaque coup ; les "
-                                     "fins de partie prouvées"),
-                      Qt::ToolTipRole);
+    mode->setItemData(
+        0,
+        QStringLiteral("Le juge\u00a0: la recherche du Maître, le temps choisi pour chaque coup\u00a0; les "
+                       "fins de partie prouvées"),
+        Qt::ToolTipRole);
     mode->setItemData(1,
-                      QStringLiteral("L'ordinateur des niveaux 1 à 10 à la profondeur choisie : ses valeurs "
+                      QStringLiteral("L'ordinateur des niveaux 1 à 10 à la profondeur choisie\u00a0: ses valeurs "
                                      "exactes à cette profondeur, sans rien au-delà"),
                       Qt::ToolTipRole);
     mode->setToolTip(QStringLiteral("Ce qui juge les coups"));

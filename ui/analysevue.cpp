@@ -138,11 +138,11 @@ void T_FenetreAnalyse::majLigneJuge(size_t coup, QTreeWidgetItem* ligne)
                                              : QBrush());
     for (int col = 0; col < NbColonnes; ++col)
         ligne->setBackground(col, erreur ? QBrush(FondErreur) : QBrush());
-    ligne->setToolTip(ColPerte, erreur ? QStringLiteral("Erreur : %1 de moins que le trou %2")
-                                             .arg(graines(j->perte / 10.0, 1), QString::number(j->meilleurTrou))
-                                : douteux
-                                    ? QStringLiteral("Perte incertaine : le juge ne tient pas ces valeurs fermement")
-                                    : QString());
+    ligne->setToolTip(ColPerte,
+                      erreur ? QStringLiteral("Erreur\u00a0: %1 de moins que le trou %2")
+                                   .arg(graines(j->perte / 10.0, 1), QString::number(j->meilleurTrou))
+                      : douteux ? QStringLiteral("Perte incertaine\u00a0: le juge ne tient pas ces valeurs fermement")
+                                : QString());
 }
 
 void T_FenetreAnalyse::majCourbe()
@@ -167,7 +167,7 @@ void T_FenetreAnalyse::majResumes()
     for (int32_t joueur : {1, 2}) {
         if (etude_.parJuge()) {
             const T_BilanJuge r = etude_.bilanJuge(joueur);
-            QString texte = nomDuCamp(joueur) + QStringLiteral(" : ");
+            QString texte = nomDuCamp(joueur) + QStringLiteral("\u00a0: ");
             if (r.coups == 0)
                 texte += QStringLiteral("pas encore de coup analysé");
             else
@@ -247,10 +247,11 @@ void T_FenetreAnalyse::majPosition()
     // Why the move that led here is worth what the judge says.
     const std::optional<T_JugementCoup> dernier =
         p > 0 && etude_.parJuge() ? etude_.jugement(p - 1) : std::optional<T_JugementCoup>();
-    raison->setText(
-        dernier && !dernier->pourquoi.empty()
-            ? QStringLiteral("Pourquoi le coup %1\u00A0? « %2 »").arg(p).arg(QString::fromStdString(dernier->pourquoi))
-            : QString());
+    raison->setText(dernier && !dernier->pourquoi.empty()
+                        ? QStringLiteral("Pourquoi le coup %1\u00A0? «\u00a0%2\u00a0»")
+                              .arg(p)
+                              .arg(QString::fromStdString(dernier->pourquoi))
+                        : QString());
     raison->setVisible(etude_.parJuge());
 
     boutonDebut->setEnabled(p > 0);

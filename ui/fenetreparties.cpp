@@ -285,8 +285,14 @@ void T_FenetreParties::analyseTerminee(const T_EtudePartie& etude)
     std::vector<T_TableauJeu> avant;
     for (size_t k = 0; k < etude.nbCoups(); ++k)
         avant.push_back(etude.plateau(k));
-    const T_ResumeAnalyse resume = resumerAnalyse(etude.analyses(), avant, enAnalyse_->campPersonne,
-                                                  "profondeur " + std::to_string(etude.profondeur()));
+    // Said as the analysis window says its setting: "juge, 0,5 s par coup" or "profondeur 12".
+    const int32_t ms = etude.tempsJuge();
+    const T_ResumeAnalyse resume = etude.parJuge()
+                                       ? resumerAnalyse(etude.jugements(), avant, enAnalyse_->campPersonne,
+                                                        "juge, " + std::to_string(ms / 1000) + ","
+                                                            + std::to_string(ms % 1000 / 100) + " s par coup")
+                                       : resumerAnalyse(etude.analyses(), avant, enAnalyse_->campPersonne,
+                                                        "profondeur " + std::to_string(etude.profondeur()));
     if (T_Bibliotheque* b = parties_.bibliotheque(); b && b->noterAnalyse(enAnalyse_->id, resume))
         emit parties_.changee();
 }

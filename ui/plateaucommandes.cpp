@@ -47,7 +47,7 @@ void TForm2::creerCommandes()
     BoutonRetablir = bouton(this, Button2, "Rétablir", QStringLiteral("Rejouer le coup repris (Ctrl+Y)"));
     BoutonConseil =
         bouton(this, Button2, "Conseil",
-               QStringLiteral("La valeur de chacun de vos trous ; un clic sur une valeur dit pourquoi (H)"));
+               QStringLiteral("La valeur de chacun de vos trous\u00a0; un clic sur une valeur dit pourquoi (H)"));
     BoutonPartie = bouton(this, Button2, "Partie", QStringLiteral("Les coups de la partie (F2)"));
     BoutonMenaces =
         bouton(this, Button2, "Menaces", QStringLiteral("Les trous que l'adversaire peut prendre au coup suivant (M)"));

@@ -500,7 +500,7 @@ private slots:
                      trois ? couleurs::rouge.darker(120) : QColor(Qt::gray));
         }
         a.choisir(1);
-        QCOMPARE(a.raison->text(), QStringLiteral("Pourquoi le coup 1\u00A0? « la raison du trou 3 »"));
+        QCOMPARE(a.raison->text(), QStringLiteral("Pourquoi le coup 1\u00A0? «\u00A0la raison du trou 3\u00A0»"));
         QVERIFY2(a.etat->text().contains(QStringLiteral("par le juge, 0,5 s par coup")), qPrintable(a.etat->text()));
 
         a.mode->setCurrentIndex(1);

@@ -4,7 +4,6 @@
 // the board; judged off the GUI thread, ahead of time once asked for, and
 // gone at the next move or take-back.
 #include "jeu/juge.h"
-#include "ui/geometrie.h"
 #include "jeu/partie.h"
 #include "jeu/pourquoi.h"
 #include "tests/plateau.h"

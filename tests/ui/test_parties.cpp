@@ -169,6 +169,7 @@ private slots:
             [](const T_TableauJeu&, int32_t, int32_t, TableTransposition&, const std::atomic<bool>*) {
                 return std::optional(std::vector<int32_t>{});
             });
+        a.mode->setCurrentIndex(1); // "Profondeur exacte": the counted analysis
         QTest::keyClick(fenetre->table, Qt::Key_Return);
         QCOMPARE(a.etude().partie().trous, test::trousAuHasard(3, 12));
         QTRY_VERIFY_WITH_TIMEOUT(bibliotheque().parties()[2].analyse.has_value(), 20000);
