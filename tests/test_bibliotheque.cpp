@@ -6,6 +6,8 @@
 #include "tools/protocole.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <sqlite3.h>
 
 #include <csignal>
@@ -180,6 +182,9 @@ struct CasMauvais {
     std::function<void(const fs::path&)> preparer;
     bool misDeCote = false;
 };
+
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const CasMauvais& c, std::ostream* os) { *os << c.nom; }
 
 class BibliothequeMauvaise : public BibliothequeTest, public testing::WithParamInterface<CasMauvais> {};
 
@@ -389,6 +394,9 @@ struct CasOutil {
     std::function<void(const fs::path&)> preparer;
     const char* reponse; // its start
 };
+
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const CasOutil& c, std::ostream* os) { *os << c.nom; }
 
 class OutilLibrary : public BibliothequeTest, public testing::WithParamInterface<CasOutil> {};
 

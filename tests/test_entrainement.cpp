@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -96,6 +98,9 @@ struct CasBoite {
     int32_t boiteApres;
     int64_t jours; // until it comes back; -1 never
 };
+
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const CasBoite& c, std::ostream* os) { *os << "box " << c.boite << (c.reussi ? " solved" : " failed"); }
 
 class Boites : public ::testing::TestWithParam<CasBoite> {};
 

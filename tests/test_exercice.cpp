@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <fstream>
 #include <map>
@@ -131,6 +133,9 @@ struct CasLigneFausse {
     std::string ligne;
     const char* raison;
 };
+
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const CasLigneFausse& c, std::ostream* os) { *os << c.raison; }
 
 class LigneFausse : public ::testing::TestWithParam<CasLigneFausse> {};
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <vector>
 
@@ -42,6 +44,9 @@ struct CasPeriode {
     int sens; // +1 the rating rises, -1 it falls, 0 it stays within a point
     bool surprise = false;
 };
+
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const CasPeriode& c, std::ostream* os) { *os << c.nom; }
 
 class Glicko2Periode : public testing::TestWithParam<CasPeriode> {};
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 #include <random>
 
@@ -91,6 +93,9 @@ struct CasFinal {
     int32_t joueur;
     std::vector<int32_t> marges; // each legal move's final margin, hole order
 };
+
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const CasFinal& c, std::ostream* os) { *os << c.nom; }
 
 class JugeFinal : public ::testing::TestWithParam<CasFinal> {};
 
@@ -215,6 +220,9 @@ struct CasErreur {
     int32_t perte;
     bool erreur;
 };
+
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const CasErreur& c, std::ostream* os) { *os << c.nom; }
 
 T_ValeurRacine estimation(int32_t trou, int32_t valeur, int32_t precedente)
 {

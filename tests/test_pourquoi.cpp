@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace pelumar;
 using pelumar::test::plateau;
 
@@ -18,6 +20,9 @@ struct CasPourquoi {
     std::vector<int32_t> ligne; // the move, then the replies
     std::string phrase;
 };
+
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const CasPourquoi& c, std::ostream* os) { *os << c.nom; }
 
 // A judgement of the one move, with its line: the sentence reads nothing else.
 T_Jugement jugementDeLigne(int32_t joueur, const std::vector<int32_t>& ligne)

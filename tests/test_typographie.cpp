@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,9 @@ struct Texte {
     const char* texte;
     bool juste;
 };
+
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const Texte& c, std::ostream* os) { *os << (c.juste ? "right" : "wrong"); }
 
 class Typographie : public ::testing::TestWithParam<Texte> {};
 
