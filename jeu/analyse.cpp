@@ -12,10 +12,10 @@ namespace {
 
 bool arrete(const std::atomic<bool>* arret) { return arret && arret->load(std::memory_order_relaxed); }
 
-// The computer's evaluation for `joueur` to move: the best score and the best
-// list are exact, and so is the second list.
-std::optional<T_EvaluationCPU> evaluer(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur,
-                                       TableTransposition& table, const std::atomic<bool>* arret, int fils)
+} // namespace
+
+std::optional<T_EvaluationCPU> evaluerCamp(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur,
+                                           TableTransposition& table, const std::atomic<bool>* arret, int fils)
 {
     T_EvaluationCPU e =
         evaluerCoupsCPU(jeu, joueur == 1, profondeur, Precision::DeuxMeilleursScores, arret, nullptr, &table, fils);
@@ -24,12 +24,10 @@ std::optional<T_EvaluationCPU> evaluer(const T_TableauJeu& jeu, int32_t joueur, 
     return e;
 }
 
-} // namespace
-
 std::optional<T_AnalyseCoup> analyserCoup(const T_TableauJeu& avant, int32_t joueur, int32_t trou, int32_t profondeur,
                                           TableTransposition& table, const std::atomic<bool>* arret, int fils)
 {
-    const auto e = evaluer(avant, joueur, profondeur, table, arret, fils);
+    const auto e = evaluerCamp(avant, joueur, profondeur, table, arret, fils);
     if (!e)
         return std::nullopt;
     int32_t k = 1;
@@ -54,7 +52,7 @@ std::optional<T_AnalyseCoup> analyserCoup(const T_TableauJeu& avant, int32_t jou
         if (profondeur == 0) {
             a.scoreJoue = difference(apres, joueur);
         } else {
-            const auto suite = evaluer(apres, 3 - joueur, profondeur - 1, table, arret, fils);
+            const auto suite = evaluerCamp(apres, 3 - joueur, profondeur - 1, table, arret, fils);
             if (!suite)
                 return std::nullopt;
             a.scoreJoue =
@@ -88,7 +86,7 @@ std::optional<std::vector<int32_t>> variantePrincipale(const T_TableauJeu& depar
     std::vector<int32_t> ligne;
     T_TableauJeu jeu = depart;
     for (int32_t p = profondeur; p >= 0 && static_cast<int32_t>(ligne.size()) < plis; --p) {
-        const auto e = evaluer(jeu, joueur, p, table, arret, fils);
+        const auto e = evaluerCamp(jeu, joueur, p, table, arret, fils);
         if (!e)
             return std::nullopt;
         if (e->coupsPossibles_.nb_coups == 0)

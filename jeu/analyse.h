@@ -13,6 +13,7 @@
 // and leaves the table fit for the next call.
 #pragma once
 
+#include "computer/choix.h"
 #include "computer/transposition.h"
 #include "jeu/rejeu.h"
 #include "rules/tableau.h"
@@ -36,6 +37,13 @@ struct T_AnalyseCoup {
 
     bool operator==(const T_AnalyseCoup&) const = default;
 };
+
+// The computer's evaluation for `joueur` to move, `profondeur` plies after
+// each hole: the best score and the best list are exact, and so is the second
+// list. Nothing when stopped.
+std::optional<T_EvaluationCPU> evaluerCamp(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur,
+                                           TableTransposition& table, const std::atomic<bool>* arret = nullptr,
+                                           int fils = 0);
 
 // The move `trou` of `joueur` (1 or 2) on `avant`, scored at `profondeur`
 // (0 or more). The hole must be one `joueur` can play on `avant`

@@ -17,16 +17,6 @@ namespace {
 
 bool arrete(const std::atomic<bool>* arret) { return arret && arret->load(std::memory_order_relaxed); }
 
-std::optional<T_EvaluationCPU> evaluer(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur,
-                                       TableTransposition& table, const std::atomic<bool>* arret, int fils)
-{
-    T_EvaluationCPU e =
-        evaluerCoupsCPU(jeu, joueur == 1, profondeur, Precision::DeuxMeilleursScores, arret, nullptr, &table, fils);
-    if (arrete(arret))
-        return std::nullopt;
-    return e;
-}
-
 T_TableauJeu jouer(const T_TableauJeu& jeu, int32_t joueur, int32_t trou, int32_t& gagne)
 {
     bool bon = false;
@@ -67,7 +57,7 @@ std::optional<int32_t> profondeurTrouvee(const T_TableauJeu& jeu, int32_t joueur
                                          TableTransposition& table, const std::atomic<bool>* arret, int fils)
 {
     for (int32_t d = 1; d < jusqua; ++d) {
-        const auto e = evaluer(jeu, joueur, d - 1, table, arret, fils);
+        const auto e = evaluerCamp(jeu, joueur, d - 1, table, arret, fils);
         if (!e)
             return std::nullopt;
         if (e->nb_meilleursCoups == 1 && e->meilleursCoups[1] == trou)
@@ -144,7 +134,7 @@ std::optional<T_CoupUnique> coupUnique(const T_TableauJeu& jeu, int32_t joueur, 
     T_CoupUnique u;
     u.marge = INT32_MAX;
     for (const int32_t d : profondeurs) {
-        const auto e = evaluer(jeu, joueur, d - 1, table, arret, fils);
+        const auto e = evaluerCamp(jeu, joueur, d - 1, table, arret, fils);
         if (!e || e->nb_meilleursCoups != 1 || e->nb_meilleursCoups2 == 0)
             return std::nullopt;
         const int32_t trou = e->meilleursCoups[1];
@@ -225,7 +215,7 @@ std::optional<T_Exercice> chercherExercice(const T_TableauJeu& jeu, int32_t joue
     std::vector<int32_t> suite;
     while (gagne == PartieEnCours) {
         // The opponent's best reply, as deep as the player's move was checked.
-        const auto e = evaluer(p, 3 - joueur, std::max(0, profondeurs[1] - 2), table, arret, fils);
+        const auto e = evaluerCamp(p, 3 - joueur, std::max(0, profondeurs[1] - 2), table, arret, fils);
         if (!e)
             return std::nullopt;
         if (e->coupsPossibles_.nb_coups == 0)
@@ -242,7 +232,7 @@ std::optional<T_Exercice> chercherExercice(const T_TableauJeu& jeu, int32_t joue
             return std::nullopt;
         if (!suivant) {
             // The continuation: what the player does best there, for the theme.
-            if (const auto f = evaluer(q, joueur, ProfondeursTri[0] - 1, table, arret, fils);
+            if (const auto f = evaluerCamp(q, joueur, ProfondeursTri[0] - 1, table, arret, fils);
                 f && f->coupsPossibles_.nb_coups > 0)
                 suite.push_back(f->meilleursCoups[1]);
             break;

@@ -82,38 +82,44 @@ T_Phase phaseDuCoup(size_t indice, const T_TableauJeu& avant)
     return surLePlateau <= GrainsFin ? T_Phase::Fin : T_Phase::Milieu;
 }
 
-T_ResumeAnalyse resumerAnalyse(const std::vector<std::optional<T_AnalyseCoup>>& analyses,
-                               const std::vector<T_TableauJeu>& avant, int32_t campPersonne, std::string reglage)
+namespace {
+
+// One summary whatever judged the moves: `bilan` gives a side's account,
+// `erreur` tells a mistake of a move that was judged.
+template <class Coup, class Bilan, class Erreur>
+T_ResumeAnalyse resumer(const std::vector<std::optional<Coup>>& coups, Bilan bilan, Erreur erreur,
+                        const std::vector<T_TableauJeu>& avant, int32_t campPersonne, std::string reglage)
 {
     T_ResumeAnalyse r;
     for (int32_t j = 1; j <= 2; ++j) {
-        const T_Bilan b = bilanCamp(analyses, j);
+        const auto b = bilan(coups, j);
         r.perteMoyenne[j - 1] = b.perteMoyenne();
         r.erreurs[j - 1] = b.erreurs;
     }
     const int32_t qui = campPersonne == 0 ? 1 : campPersonne;
-    for (size_t k = 0; k < analyses.size() && k < avant.size(); ++k)
-        if (analyses[k] && joueurDuCoup(k) == qui && analyses[k]->perte >= SeuilErreur)
+    for (size_t k = 0; k < coups.size() && k < avant.size(); ++k)
+        if (coups[k] && joueurDuCoup(k) == qui && erreur(*coups[k]))
             ++r.phases[static_cast<size_t>(phaseDuCoup(k, avant[k]))];
     r.reglage = std::move(reglage);
     return r;
 }
 
+} // namespace
+
+T_ResumeAnalyse resumerAnalyse(const std::vector<std::optional<T_AnalyseCoup>>& analyses,
+                               const std::vector<T_TableauJeu>& avant, int32_t campPersonne, std::string reglage)
+{
+    return resumer(
+        analyses, [](const auto& a, int32_t j) { return bilanCamp(a, j); },
+        [](const T_AnalyseCoup& a) { return a.perte >= SeuilErreur; }, avant, campPersonne, std::move(reglage));
+}
+
 T_ResumeAnalyse resumerAnalyse(const std::vector<std::optional<T_JugementCoup>>& jugements,
                                const std::vector<T_TableauJeu>& avant, int32_t campPersonne, std::string reglage)
 {
-    T_ResumeAnalyse r;
-    for (int32_t j = 1; j <= 2; ++j) {
-        const T_BilanJuge b = bilanJuge(jugements, j);
-        r.perteMoyenne[j - 1] = b.perteMoyenne();
-        r.erreurs[j - 1] = b.erreurs;
-    }
-    const int32_t qui = campPersonne == 0 ? 1 : campPersonne;
-    for (size_t k = 0; k < jugements.size() && k < avant.size(); ++k)
-        if (jugements[k] && joueurDuCoup(k) == qui && jugements[k]->erreur)
-            ++r.phases[static_cast<size_t>(phaseDuCoup(k, avant[k]))];
-    r.reglage = std::move(reglage);
-    return r;
+    return resumer(
+        jugements, [](const auto& c, int32_t j) { return bilanJuge(c, j); },
+        [](const T_JugementCoup& c) { return c.erreur; }, avant, campPersonne, std::move(reglage));
 }
 
 T_CourbePertes courbePertes(const std::vector<T_PartieGardee>& parties, size_t fenetre)

@@ -2,6 +2,7 @@
 
 #include "jeu/bibliotheque.h"
 #include "jeu/statistiques.h"
+#include "tools/chargement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,17 +10,6 @@
 namespace pelumar {
 
 namespace {
-
-bool blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-std::string_view sansBlancs(std::string_view s)
-{
-    while (!s.empty() && blanc(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blanc(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 std::string raison(const T_ProblemeBibliotheque& p)
 {
@@ -48,11 +38,7 @@ std::string raison(const T_ProblemeBibliotheque& p)
 
 std::string repondreLibrary(std::string_view ligne)
 {
-    ligne = sansBlancs(ligne);
-    size_t i = 0;
-    while (i < ligne.size() && !blanc(ligne[i]))
-        ++i;
-    const std::string_view chemin = sansBlancs(ligne.substr(i));
+    const std::string_view chemin = cheminDeLaLigne(ligne);
     if (chemin.empty())
         return "error missing path";
     T_Bibliotheque b(std::string(chemin), T_Bibliotheque::Mode::Lecture);

@@ -21,13 +21,18 @@ std::string_view sansBlancs(std::string_view s)
 
 } // namespace
 
-std::string repondreLoad(std::string_view ligne)
+std::string_view cheminDeLaLigne(std::string_view ligne)
 {
     ligne = sansBlancs(ligne);
     size_t i = 0;
     while (i < ligne.size() && !blanc(ligne[i]))
         ++i;
-    const std::string_view chemin = sansBlancs(ligne.substr(i));
+    return sansBlancs(ligne.substr(i));
+}
+
+std::string repondreLoad(std::string_view ligne)
+{
+    const std::string_view chemin = cheminDeLaLigne(ligne);
     if (chemin.empty())
         return "error missing path";
     const T_LecturePartie lecture = lireFichierPartie(std::string(chemin));

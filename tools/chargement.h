@@ -6,6 +6,10 @@
 
 namespace pelumar {
 
+// The path a `load` or `library` line names: the rest of the line after the
+// command, spaces included, blanks at its ends off; empty when there is none.
+std::string_view cheminDeLaLigne(std::string_view ligne);
+
 // The answer to a whole `load` line: the rest of the line after the command
 // is the path, spaces included (blanks at its ends are not). Answers
 // "<n> <holes...> | fin <position>" or "error <reason>".
