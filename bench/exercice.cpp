@@ -64,10 +64,12 @@ void BM_ExerciceFin(benchmark::State& state)
 // The start position, where no move stands out.
 void BM_Depart(benchmark::State& state) { chercher(state, positionDepart(), 1); }
 
-BENCHMARK(BM_ExerciceOuverture)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ExerciceMilieu)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ExerciceFin)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Depart)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The CPU column counts both threads: on a loaded machine it is the figure
+// that means something.
+BENCHMARK(BM_ExerciceOuverture)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+BENCHMARK(BM_ExerciceMilieu)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+BENCHMARK(BM_ExerciceFin)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+BENCHMARK(BM_Depart)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 
 } // namespace
 

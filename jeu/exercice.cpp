@@ -3,6 +3,8 @@
 #include "computer/choix.h"
 #include "computer/coups.h"
 #include "computer/plateaux.h"
+#include "computer/racine_exacte.h"
+#include "computer/recherche.h"
 #include "jeu/analyse.h"
 #include "rules/jouer.h"
 
@@ -56,14 +58,43 @@ T_Menace menace(const T_TableauJeu& jeu, int32_t joueur)
 std::optional<int32_t> profondeurTrouvee(const T_TableauJeu& jeu, int32_t joueur, int32_t trou, int32_t jusqua,
                                          TableTransposition& table, const std::atomic<bool>* arret, int fils)
 {
+    T_RacineExacte racine(jeu, joueur, table, arret, fils);
+    int32_t k = 0;
+    while (racine.trou(k) != trou)
+        ++k;
     for (int32_t d = 1; d < jusqua; ++d) {
-        const auto e = evaluerCamp(jeu, joueur, d - 1, table, arret, fils);
-        if (!e)
+        const bool seul = racine.seulMeilleur(k, d);
+        if (racine.arretee())
             return std::nullopt;
-        if (e->nb_meilleursCoups == 1 && e->meilleursCoups[1] == trou)
+        if (seul)
             return d;
     }
     return jusqua;
+}
+
+// The best hole of `joueur` on `jeu` at `plis`, the first in hole order
+// among equals; 0 when the side has no move. Nothing when stopped.
+std::optional<int32_t> meilleurTrou(const T_TableauJeu& jeu, int32_t joueur, int32_t plis, TableTransposition& table,
+                                    const std::atomic<bool>* arret, int fils)
+{
+    T_RacineExacte racine(jeu, joueur, table, arret, fils);
+    if (racine.nombre() == 0)
+        return 0;
+    // Shallower depths of the same parity order the moves.
+    for (int32_t d = 2 - plis % 2; d < plis; d += 2)
+        racine.meilleur(d);
+    const int32_t k = racine.meilleur(plis).first;
+    if (racine.arretee())
+        return std::nullopt;
+    return racine.trou(k);
+}
+
+// The bar every other move must stay at or below for the best, valued
+// `meilleur`, to be the only good one: SeuilExercice seeds below it, or
+// not above 0 when it wins by less (its line must then end the game won).
+int32_t barreDesAutres(int32_t meilleur)
+{
+    return meilleur >= 1 && meilleur < SeuilExercice ? 0 : meilleur - SeuilExercice;
 }
 
 // Whether `ligne`, played from `jeu` with `joueur` first, ends the game
@@ -129,32 +160,57 @@ std::optional<T_Theme> themeDuMot(std::string_view mot)
 std::optional<T_CoupUnique> coupUnique(const T_TableauJeu& jeu, int32_t joueur, TableTransposition& table,
                                        const std::atomic<bool>* arret, int fils, std::array<int32_t, 2> profondeurs)
 {
-    if (coupsPossibles(jeu, joueur).nb_coups < 2)
+    T_RacineExacte racine(jeu, joueur, table, arret, fils);
+    if (racine.nombre() < 2)
         return std::nullopt;
+    // The likeliest best and second best first, from shallower depths of the
+    // same parity: the margin's exact search then meets the second best first.
+    for (int32_t d = 2 - profondeurs[0] % 2; d < profondeurs[0]; d += 2) {
+        const int32_t k = racine.meilleur(d).first;
+        racine.auDessus(k, d, -Infini, Infini, true);
+    }
     T_CoupUnique u;
     u.marge = INT32_MAX;
+    int32_t k = -1; // the only move so far
     for (const int32_t d : profondeurs) {
-        const auto e = evaluerCamp(jeu, joueur, d - 1, table, arret, fils);
-        if (!e || e->nb_meilleursCoups != 1 || e->nb_meilleursCoups2 == 0)
-            return std::nullopt;
-        const int32_t trou = e->meilleursCoups[1];
-        if (u.trou != 0 && trou != u.trou)
-            return std::nullopt;
-        const auto meilleur = static_cast<int32_t>(e->max);
-        const auto second = static_cast<int32_t>(e->max2);
-        if (meilleur - second < SeuilExercice) {
-            // A value of 0 or less never reaches a won end; the best move's
-            // own line must end in one.
-            if (meilleur <= 0 || second > 0)
+        int32_t courant = k >= 0 ? k : racine.probable();
+        for (;;) {
+            const int32_t meilleur = racine.valeur(courant, d).valeur;
+            const int32_t barre = barreDesAutres(meilleur);
+            // The margin is wanted exactly at the first depth; at the next,
+            // only whether it is smaller, or below SeuilExercice: the others
+            // are searched no further than that, and one above `barre` ends it.
+            const int32_t ecartConnu = u.marge == INT32_MAX ? INT32_MAX : std::max(u.marge, SeuilExercice);
+            const int32_t plancher = ecartConnu == INT32_MAX ? -Infini : std::min(barre, meilleur - ecartConnu);
+            const auto autres = racine.auDessus(courant, d, plancher, barre + 1, true);
+            if (racine.arretee())
                 return std::nullopt;
-            const auto ligne = variantePrincipale(jeu, joueur, d - 1, table, arret, d, fils);
-            if (!ligne || !finitGagnee(jeu, joueur, *ligne))
-                return std::nullopt;
+            if (autres.atteint >= 0) {
+                // At the first depth a move above the guess is the new guess;
+                // anything else above the bar, and any at the next depth, ends it.
+                if (k >= 0
+                    || racine.valeur(autres.atteint, d, meilleur, meilleur + 1).sorte != T_ValeurCoup::Sorte::AuMoins)
+                    return std::nullopt;
+                courant = autres.atteint;
+                continue;
+            }
+            int32_t ecart = ecartConnu;
+            for (const auto& [autre, valeur] : autres.coups)
+                ecart = std::min(ecart, meilleur - valeur);
+            if (ecart < SeuilExercice) {
+                // A value of 1 to 4 with every other at 0 or less: the best
+                // move's own line must end the game won.
+                const auto ligne = variantePrincipale(jeu, joueur, d - 1, table, arret, d, fils);
+                if (!ligne || !finitGagnee(jeu, joueur, *ligne))
+                    return std::nullopt;
+            }
+            k = courant;
+            u.marge = std::min(u.marge, ecart);
+            u.gagne = u.gagne || ecart < SeuilExercice;
+            break;
         }
-        u.trou = trou;
-        u.marge = std::min(u.marge, meilleur - second);
-        u.gagne = u.gagne || meilleur - second < SeuilExercice;
     }
+    u.trou = racine.trou(k);
     return u;
 }
 
@@ -215,14 +271,13 @@ std::optional<T_Exercice> chercherExercice(const T_TableauJeu& jeu, int32_t joue
     std::vector<int32_t> suite;
     while (gagne == PartieEnCours) {
         // The opponent's best reply, as deep as the player's move was checked.
-        const auto e = evaluerCamp(p, 3 - joueur, std::max(0, profondeurs[1] - 2), table, arret, fils);
-        if (!e)
+        const auto reponse = meilleurTrou(p, 3 - joueur, std::max(0, profondeurs[1] - 2) + 1, table, arret, fils);
+        if (!reponse)
             return std::nullopt;
-        if (e->coupsPossibles_.nb_coups == 0)
+        if (*reponse == 0)
             break;
-        const int32_t reponse = e->meilleursCoups[1];
-        suite = {reponse};
-        const T_TableauJeu q = jouer(p, 3 - joueur, reponse, gagne);
+        suite = {*reponse};
+        const T_TableauJeu q = jouer(p, 3 - joueur, *reponse, gagne);
         if (gagne != PartieEnCours || ex.coups() == CoupsExerciceMax)
             break;
         const bool tri =
@@ -232,12 +287,11 @@ std::optional<T_Exercice> chercherExercice(const T_TableauJeu& jeu, int32_t joue
             return std::nullopt;
         if (!suivant) {
             // The continuation: what the player does best there, for the theme.
-            if (const auto f = evaluerCamp(q, joueur, ProfondeursTri[0] - 1, table, arret, fils);
-                f && f->coupsPossibles_.nb_coups > 0)
-                suite.push_back(f->meilleursCoups[1]);
+            if (const auto f = meilleurTrou(q, joueur, ProfondeursTri[0], table, arret, fils); f && *f != 0)
+                suite.push_back(*f);
             break;
         }
-        ex.ligne.push_back(reponse);
+        ex.ligne.push_back(*reponse);
         ex.ligne.push_back(suivant->trou);
         suite.clear();
         p = jouer(q, joueur, suivant->trou, gagne);

@@ -5,6 +5,10 @@
 #include "jeu/exercice.h"
 
 #include "computer/coups.h"
+#include "computer/plateaux.h"
+#include "computer/racine_exacte.h"
+#include "jeu/analyse.h"
+#include "rules/jouer.h"
 #include "tests/protocole_outils.h"
 #include "tools/protocole.h"
 
@@ -16,6 +20,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -78,6 +83,96 @@ INSTANTIATE_TEST_SUITE_P(
         // Player 1 can only play 9: a forced move is no exercise.
         CasCoupUnique{"CoupForce", "0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0 1 80 80 -1 -1", 1, std::nullopt}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// The rule as the scores of every hole say it, each valued exactly by
+// evaluerCamp: what coupUnique, which searches the other holes only as far
+// as the rule needs, must always agree with.
+std::optional<T_CoupUnique> coupUniqueParLesScores(const T_TableauJeu& jeu, int32_t joueur, TableTransposition& table,
+                                                   std::array<int32_t, 2> profondeurs)
+{
+    if (coupsPossibles(jeu, joueur).nb_coups < 2)
+        return std::nullopt;
+    T_CoupUnique u;
+    u.marge = INT32_MAX;
+    for (const int32_t d : profondeurs) {
+        const auto e = evaluerCamp(jeu, joueur, d - 1, table, nullptr, 1);
+        if (e->nb_meilleursCoups != 1 || e->nb_meilleursCoups2 == 0)
+            return std::nullopt;
+        const int32_t trou = e->meilleursCoups[1];
+        if (u.trou != 0 && trou != u.trou)
+            return std::nullopt;
+        const auto meilleur = static_cast<int32_t>(e->max);
+        const auto second = static_cast<int32_t>(e->max2);
+        if (meilleur - second < SeuilExercice) {
+            if (meilleur <= 0 || second > 0)
+                return std::nullopt;
+            // The best line must end the game won.
+            const auto ligne = variantePrincipale(jeu, joueur, d - 1, table, nullptr, d, 1);
+            T_TableauJeu p = jeu;
+            int32_t camp = joueur, gagne = PartieEnCours;
+            bool gagnee = false;
+            for (const int32_t t : *ligne) {
+                bool bon;
+                p = Jouer(t, 3 - camp, camp, p, true, gagne, bon);
+                camp = 3 - camp;
+                if (gagne != PartieEnCours) {
+                    gagnee = difference(p, joueur) > 0;
+                    break;
+                }
+            }
+            if (!gagnee)
+                return std::nullopt;
+        }
+        u.trou = trou;
+        u.marge = std::min(u.marge, meilleur - second);
+        u.gagne = u.gagne || meilleur - second < SeuilExercice;
+    }
+    return u;
+}
+
+// Positions of random play, early and late: the fast rule gives what every
+// hole's exact score gives, on one thread and on two, and so do the best
+// hole (the first of the best in hole order) and the lone best that the
+// line, the theme and the depth found read. The positions hold exercises and
+// positions refused because a second hole comes within the margin.
+TEST(Exercices, TheRuleSearchedAsFarAsNeededAgreesWithEveryScore)
+{
+    std::mt19937 alea(23);
+    int32_t exercices = 0, tropProches = 0;
+    TableTransposition reference(14), table(14);
+    for (int n = 0; n < 48; ++n) {
+        const PartieAleatoire partie = jouerAuHasard(alea, 6 + (n % 8) * 12);
+        if (partie.gagne != 0)
+            continue;
+        const T_TableauJeu& jeu = partie.jeu;
+        const int32_t joueur = partie.joueur;
+        for (const auto profondeurs : {Court, std::array<int32_t, 2>{4, 6}}) {
+            const auto attendu = coupUniqueParLesScores(jeu, joueur, reference, profondeurs);
+            for (const int fils : {1, 2}) {
+                table.vider();
+                EXPECT_EQ(coupUnique(jeu, joueur, table, nullptr, fils, profondeurs), attendu)
+                    << "game " << n << ", " << fils << " thread(s), depths " << profondeurs[1];
+            }
+            exercices += attendu.has_value();
+            const auto e = evaluerCamp(jeu, joueur, profondeurs[1] - 1, reference, nullptr, 1);
+            tropProches += !attendu && e->nb_meilleursCoups == 1 && e->max - e->max2 < SeuilExercice;
+        }
+        table.vider();
+        T_RacineExacte racine(jeu, joueur, table, nullptr, 2);
+        for (int32_t plis = 1; plis <= 6; ++plis) {
+            const auto e = evaluerCamp(jeu, joueur, plis - 1, reference, nullptr, 1);
+            const auto [k, valeur] = racine.meilleur(plis);
+            EXPECT_EQ(racine.trou(k), e->meilleursCoups[1]) << "game " << n << ", " << plis << " plies";
+            EXPECT_EQ(valeur, static_cast<int32_t>(e->max));
+            for (int32_t j = 0; j < racine.nombre(); ++j)
+                EXPECT_EQ(racine.seulMeilleur(j, plis),
+                          e->nb_meilleursCoups == 1 && e->meilleursCoups[1] == racine.trou(j))
+                    << "game " << n << ", hole " << racine.trou(j) << ", " << plis << " plies";
+        }
+    }
+    EXPECT_GT(exercices, 3);
+    EXPECT_GT(tropProches, 3);
+}
 
 struct CasTheme {
     const char* nom;
