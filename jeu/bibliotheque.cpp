@@ -35,6 +35,9 @@ constexpr const char* Migrations[] = {
     " cote REAL NOT NULL, deviation REAL NOT NULL, volatilite REAL NOT NULL,"
     " boite INTEGER NOT NULL, echeance INTEGER NOT NULL,"
     " essais INTEGER NOT NULL, reussites INTEGER NOT NULL) WITHOUT ROWID;",
+    // The kept game an own exercise comes from; whether a game's have been looked for.
+    "ALTER TABLE exercices ADD COLUMN partie INTEGER;"
+    "ALTER TABLE parties ADD COLUMN exercices_cherches INTEGER NOT NULL DEFAULT 0;",
 };
 static_assert(std::size(Migrations) == VersionBibliotheque);
 

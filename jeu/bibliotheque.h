@@ -31,8 +31,9 @@ namespace pelumar {
 struct T_SuiviExercice; // jeu/entrainement.h
 
 // The schema this program writes. 1: the games; 2: their analysis; 3: the
-// exercises' follow-up and the player's exercise rating.
-inline constexpr int32_t VersionBibliotheque = 3;
+// exercises' follow-up and the player's exercise rating; 4: the game an own
+// exercise comes from, and whether a game's have been looked for.
+inline constexpr int32_t VersionBibliotheque = 4;
 // PRAGMA application_id of a Pelumar library: "PELU".
 inline constexpr int32_t IdentifiantBibliotheque = 0x50454C55;
 
@@ -118,6 +119,10 @@ public:
     // The player's exercise rating; nothing before his first try.
     std::optional<T_CoteGlicko> coteExercices();
     bool noterCoteExercices(const T_CoteGlicko& cote);
+    // Whether the person's own exercises have been looked for in game `id`
+    // (once a game); nothing on a problem or for no such game.
+    std::optional<bool> exercicesCherches(int64_t id);
+    bool noterExercicesCherches(int64_t id);
 
 private:
     bool ouvrir(Mode mode, int64_t pagesMax);

@@ -26,10 +26,11 @@ std::vector<T_SuiviExercice> T_Bibliotheque::suivisExercices()
     if (!db_)
         return v;
     sqlite3_stmt* s = nullptr;
-    int c = sqlite3_prepare_v2(db_,
-                               "SELECT cle, personnel, cote, deviation, volatilite, boite, echeance, essais, reussites"
-                               " FROM exercices WHERE cle <> '' ORDER BY cle",
-                               -1, &s, nullptr);
+    int c = sqlite3_prepare_v2(
+        db_,
+        "SELECT cle, personnel, cote, deviation, volatilite, boite, echeance, essais, reussites, partie"
+        " FROM exercices WHERE cle <> '' ORDER BY cle",
+        -1, &s, nullptr);
     Requete r(s);
     if (c != SQLITE_OK)
         return echouer(c), v;
@@ -42,6 +43,8 @@ std::vector<T_SuiviExercice> T_Bibliotheque::suivisExercices()
         e.echeance = sqlite3_column_int64(s, 6);
         e.essais = sqlite3_column_int(s, 7);
         e.reussites = sqlite3_column_int(s, 8);
+        if (sqlite3_column_type(s, 9) != SQLITE_NULL)
+            e.partie = sqlite3_column_int64(s, 9);
         v.push_back(std::move(e));
     }
     if (c != SQLITE_DONE)
@@ -56,7 +59,7 @@ bool T_Bibliotheque::noterExercice(const T_SuiviExercice& e)
     sqlite3_stmt* s = nullptr;
     int c = sqlite3_prepare_v2(db_,
                                "INSERT OR REPLACE INTO exercices(cle, personnel, cote, deviation, volatilite, boite,"
-                               " echeance, essais, reussites) VALUES(?,?,?,?,?,?,?,?,?)",
+                               " echeance, essais, reussites, partie) VALUES(?,?,?,?,?,?,?,?,?,?)",
                                -1, &s, nullptr);
     Requete r(s);
     if (c != SQLITE_OK)
@@ -70,6 +73,10 @@ bool T_Bibliotheque::noterExercice(const T_SuiviExercice& e)
     sqlite3_bind_int64(s, 7, e.echeance);
     sqlite3_bind_int(s, 8, e.essais);
     sqlite3_bind_int(s, 9, e.reussites);
+    if (e.partie)
+        sqlite3_bind_int64(s, 10, *e.partie);
+    else
+        sqlite3_bind_null(s, 10);
     c = sqlite3_step(s);
     return c == SQLITE_DONE || echouer(c);
 }
@@ -97,14 +104,48 @@ bool T_Bibliotheque::noterCoteExercices(const T_CoteGlicko& cote)
     if (!db_)
         return false;
     sqlite3_stmt* s = nullptr;
-    int c = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO exercices VALUES('', 0, ?, ?, ?, -1, 0, 0, 0)", -1, &s,
-                               nullptr);
+    int c = sqlite3_prepare_v2(db_,
+                               "INSERT OR REPLACE INTO exercices(cle, personnel, cote, deviation, volatilite, boite,"
+                               " echeance, essais, reussites) VALUES('', 0, ?, ?, ?, -1, 0, 0, 0)",
+                               -1, &s, nullptr);
     Requete r(s);
     if (c != SQLITE_OK)
         return echouer(c);
     sqlite3_bind_double(s, 1, cote.cote);
     sqlite3_bind_double(s, 2, cote.deviation);
     sqlite3_bind_double(s, 3, cote.volatilite);
+    c = sqlite3_step(s);
+    return c == SQLITE_DONE || echouer(c);
+}
+
+std::optional<bool> T_Bibliotheque::exercicesCherches(int64_t id)
+{
+    if (!db_)
+        return std::nullopt;
+    sqlite3_stmt* s = nullptr;
+    int c = sqlite3_prepare_v2(db_, "SELECT exercices_cherches FROM parties WHERE id = ?", -1, &s, nullptr);
+    Requete r(s);
+    if (c != SQLITE_OK)
+        return echouer(c), std::nullopt;
+    sqlite3_bind_int64(s, 1, id);
+    c = sqlite3_step(s);
+    if (c == SQLITE_ROW)
+        return sqlite3_column_int(s, 0) != 0;
+    if (c != SQLITE_DONE)
+        echouer(c);
+    return std::nullopt;
+}
+
+bool T_Bibliotheque::noterExercicesCherches(int64_t id)
+{
+    if (!db_)
+        return false;
+    sqlite3_stmt* s = nullptr;
+    int c = sqlite3_prepare_v2(db_, "UPDATE parties SET exercices_cherches = 1 WHERE id = ?", -1, &s, nullptr);
+    Requete r(s);
+    if (c != SQLITE_OK)
+        return echouer(c);
+    sqlite3_bind_int64(s, 1, id);
     c = sqlite3_step(s);
     return c == SQLITE_DONE || echouer(c);
 }

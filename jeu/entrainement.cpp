@@ -165,12 +165,13 @@ T_SuiviExercice T_Entrainement::suiviDe(const T_Exercice& exercice,
     return s;
 }
 
-void T_Entrainement::ajouterPersonnel(const T_Exercice& exercice)
+void T_Entrainement::ajouterPersonnel(const T_Exercice& exercice, std::optional<int64_t> partie)
 {
     T_SuiviExercice s = suiviDe(exercice, lireSuivis());
     if (s.personnel)
         return;
     s.personnel = true;
+    s.partie = partie;
     stockage_.noter(s);
 }
 

@@ -91,8 +91,9 @@ inline constexpr std::array<int32_t, 3> JoursBoites{1, 3, 7};
 inline constexpr int64_t SecondesParJour = 86400;
 
 struct T_SuiviExercice {
-    std::string cle;        // the exercise's text form
-    bool personnel = false; // from the player's own games
+    std::string cle;               // the exercise's text form
+    bool personnel = false;        // from the player's own games
+    std::optional<int64_t> partie; // own: the kept game it comes from, when known
     T_CoteGlicko cote;
     int32_t boite = -1;    // -1 in none; else the index in JoursBoites
     int64_t echeance = 0;  // when it comes back, in seconds since 1970
@@ -138,8 +139,9 @@ public:
     // `livre`: the shipped set.
     T_Entrainement(T_StockageExercices& stockage, std::vector<T_Exercice> livre);
 
-    // An exercise from the player's own games, kept in his set.
-    void ajouterPersonnel(const T_Exercice& exercice);
+    // An exercise from the player's own games, kept in his set, with the
+    // kept game it comes from when there is one. One already his stays as it is.
+    void ajouterPersonnel(const T_Exercice& exercice, std::optional<int64_t> partie = std::nullopt);
     // The next exercise at `maintenant`, never `sauf`: a failed one that is
     // due (the longest due first), then one of his own not yet tried, then
     // the shipped one not yet tried nearest his rating. Nothing when none

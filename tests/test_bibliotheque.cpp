@@ -2,6 +2,7 @@
 // file migrated, every bad file refused with its message and left whole, and
 // a writer killed at random moments losing nothing it committed.
 #include "jeu/bibliotheque.h"
+#include "jeu/entrainement.h"
 #include "partie_au_hasard.h"
 #include "tools/protocole.h"
 
@@ -169,6 +170,39 @@ TEST_F(BibliothequeTest, MigreUneVersionPlusAncienne)
     EXPECT_FALSE(liste[0].analyse);
     ASSERT_TRUE(b.noterAnalyse(1, {{0.5, 1}, {0, 1}, {0, 0, 0}, "profondeur 4"}));
     EXPECT_TRUE(b.parties()[0].analyse);
+    EXPECT_EQ(b.exercicesCherches(1), false);
+    EXPECT_EQ(integrite(fichier_), "ok");
+}
+
+// A file of the third version, with an exercise tried and a game: the
+// exercise keeps its follow-up and comes from no game; the game's own
+// exercises are still to look for, once.
+TEST_F(BibliothequeTest, MigreLaVersionDesExercices)
+{
+    sql(fichier_, "CREATE TABLE parties(id INTEGER PRIMARY KEY, jouee TEXT NOT NULL,"
+                  " j1_genre INTEGER NOT NULL, j1_profondeur INTEGER NOT NULL, j1_difficulte INTEGER NOT NULL,"
+                  " j2_genre INTEGER NOT NULL, j2_profondeur INTEGER NOT NULL, j2_difficulte INTEGER NOT NULL,"
+                  " camp_personne INTEGER NOT NULL, resultat INTEGER NOT NULL, kazan1 INTEGER NOT NULL,"
+                  " kazan2 INTEGER NOT NULL, coups INTEGER NOT NULL, texte TEXT NOT NULL, perte1 REAL, perte2 REAL,"
+                  " erreurs1 INTEGER, erreurs2 INTEGER, phases TEXT, reglage_analyse TEXT);"
+                  "INSERT INTO parties VALUES(1, '2026-01-02 10:00:00', 0, 0, -1, 1, 3, 100, 1, 0, 2, 0, 2,"
+                  " '[Format \"1\"]\n\n1. 3 4 *\n', NULL, NULL, NULL, NULL, NULL, NULL);"
+                  "CREATE TABLE exercices(cle TEXT PRIMARY KEY, personnel INTEGER NOT NULL, cote REAL NOT NULL,"
+                  " deviation REAL NOT NULL, volatilite REAL NOT NULL, boite INTEGER NOT NULL,"
+                  " echeance INTEGER NOT NULL, essais INTEGER NOT NULL, reussites INTEGER NOT NULL) WITHOUT ROWID;"
+                  "INSERT INTO exercices VALUES('x', 1, 1600, 200, 0.06, 0, 1800000000, 1, 0);"
+                  "PRAGMA application_id = 1346718805; PRAGMA user_version = 3;");
+    T_Bibliotheque b(fichier_);
+    ASSERT_TRUE(b.ouverte());
+    const auto suivis = b.suivisExercices();
+    ASSERT_EQ(suivis.size(), 1u);
+    EXPECT_TRUE(suivis[0].personnel);
+    EXPECT_EQ(suivis[0].boite, 0);
+    EXPECT_EQ(suivis[0].partie, std::nullopt);
+    EXPECT_EQ(b.exercicesCherches(1), false);
+    EXPECT_TRUE(b.noterExercicesCherches(1));
+    EXPECT_EQ(b.exercicesCherches(1), true);
+    EXPECT_EQ(b.exercicesCherches(2), std::nullopt) << "no such game";
     EXPECT_EQ(integrite(fichier_), "ok");
 }
 

@@ -188,7 +188,8 @@ TEST(Entrainement, ShippedSetTextSkipsCommentsAndNamesABadLine)
 }
 
 // Kept in the player's library: the failed exercise, its box and both
-// ratings are there when the library is opened again.
+// ratings are there when the library is opened again, and an own exercise
+// with the game it comes from.
 TEST(Entrainement, KeptInTheLibraryAcrossRuns)
 {
     namespace fs = std::filesystem;
@@ -197,14 +198,19 @@ TEST(Entrainement, KeptInTheLibraryAcrossRuns)
     constexpr int64_t T = 1'800'000'000;
     T_Exercice rate;
     T_CoteGlicko cote;
+    int64_t partie = 0;
     {
         T_Bibliotheque b(dossier / "parties.sqlite");
         ASSERT_TRUE(b.ouverte());
+        T_PartieEnregistree jouee;
+        jouee.joueur2 = {true, 3, 100};
+        jouee.trous = {3, 4};
+        partie = b.ajouter(jouee).value();
         T_StockageBibliotheque stockage(b);
         T_Entrainement e(stockage, livre());
         rate = *e.suivant(T);
         e.noterEssai(rate, false, T);
-        e.ajouterPersonnel(lireExercice(DeuxCoups));
+        e.ajouterPersonnel(lireExercice(DeuxCoups), partie);
         cote = e.coteJoueur();
         EXPECT_LT(cote.cote, 1500);
     }
@@ -220,6 +226,12 @@ TEST(Entrainement, KeptInTheLibraryAcrossRuns)
         const auto suivis = stockage.suivis();
         ASSERT_EQ(suivis.size(), 2u);
         EXPECT_EQ(suivis[0].boite + suivis[1].boite, -1); // one in the first box, the other in none
+        const auto& personnel = suivis[0].cle == DeuxCoups ? suivis[0] : suivis[1];
+        EXPECT_TRUE(personnel.personnel);
+        EXPECT_EQ(personnel.partie, partie);
+        // Added again, from another game: it stays as it was.
+        e.ajouterPersonnel(lireExercice(DeuxCoups), partie + 1);
+        EXPECT_EQ(b.suivisExercices()[suivis[0].cle == DeuxCoups ? 0 : 1].partie, partie);
     }
     fs::remove_all(dossier);
 }

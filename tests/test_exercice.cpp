@@ -1,14 +1,18 @@
 // Exercises: the only-move rule, the theme read from a line, the text form
-// and its reader, and the shipped set. The rule is tried at shallow depths
-// on positions whose scores the engine tool's `score` gives; the deep
-// searches the shipped set was checked with are never run here.
+// and its reader, the shipped set, and the person's own from his games. The
+// rule is tried at shallow depths on positions whose scores the engine
+// tool's `score` gives; the deep searches the shipped set was checked with
+// are never run here.
 #include "jeu/exercice.h"
 
 #include "computer/coups.h"
 #include "computer/plateaux.h"
 #include "computer/racine_exacte.h"
 #include "jeu/analyse.h"
+#include "jeu/exercices_partie.h"
+#include "jeu/rejeu.h"
 #include "rules/jouer.h"
+#include "tests/partie_au_hasard.h"
 #include "tests/protocole_outils.h"
 #include "tools/protocole.h"
 
@@ -370,6 +374,84 @@ TEST(ProtocoleExercices, ExercisesAreReadableLinesThenTheirSummary)
     for (const std::string& l : lignes)
         attendu += l + '\n';
     EXPECT_EQ(*tout, attendu + *bilan);
+}
+
+} // namespace
+
+// The person's own exercises from a kept game.
+namespace {
+
+// A game of random holes, analysed at 2 plies: mistakes on both sides.
+struct PartieAnalysee {
+    std::vector<T_TableauJeu> avant;
+    std::vector<std::optional<T_AnalyseCoup>> analyses;
+};
+
+PartieAnalysee partieAnalysee(uint32_t graine)
+{
+    const T_PartieRejouee partie = rejouerPartie(test::trousAuHasard(graine, 120));
+    PartieAnalysee p;
+    p.avant.assign(partie.positions.begin(), partie.positions.end() - 1);
+    p.analyses.resize(partie.trous.size());
+    TableTransposition table(14);
+    analyserPartie(
+        partie, 2, table, [&](size_t k, const T_AnalyseCoup& a) { p.analyses[k] = a; }, nullptr, 0, 1);
+    return p;
+}
+
+TEST(ExercicesPersonnels, OneAtEachOfThePersonsMistakesWithAnOnlyMoveAndNoneOfTheComputers)
+{
+    const PartieAnalysee p = partieAnalysee(7);
+    TableTransposition table(14);
+    const auto erreurs = erreursDeLaPersonne(p.analyses, p.avant, 1);
+    ASSERT_FALSE(erreurs.empty());
+    for (const T_ErreurJouee& e : erreurs) {
+        EXPECT_EQ(e.joueur, 1);
+        EXPECT_GE(p.analyses[e.coup]->perte, SeuilErreur);
+        EXPECT_EQ(e.avant, p.avant[e.coup]);
+    }
+    const auto exercices = exercicesDeLaPartie(erreurs, table, nullptr, 1, Court);
+    ASSERT_TRUE(exercices);
+    ASSERT_FALSE(exercices->empty());
+    // Exactly the mistakes whose position has an only move, in the game's order.
+    std::vector<T_Exercice> attendus;
+    for (const T_ErreurJouee& e : erreurs)
+        if (auto ex = chercherExercice(e.avant, 1, table, nullptr, 1, Court))
+            attendus.push_back(*ex);
+    EXPECT_EQ(*exercices, attendus);
+
+    // The computer's side had its own mistakes with an only move: not his.
+    const auto erreursOrdinateur = erreursDeLaPersonne(p.analyses, p.avant, 2);
+    bool unSeulBonCoup = false;
+    for (const T_ErreurJouee& e : erreursOrdinateur)
+        unSeulBonCoup = unSeulBonCoup || chercherExercice(e.avant, 2, table, nullptr, 1, Court).has_value();
+    EXPECT_TRUE(unSeulBonCoup);
+    for (const T_Exercice& ex : *exercices)
+        EXPECT_EQ(ex.joueur(), 1);
+
+    // Between two people, nothing; stopped, nothing either.
+    EXPECT_TRUE(erreursDeLaPersonne(p.analyses, p.avant, 0).empty());
+    const std::atomic<bool> arret{true};
+    EXPECT_FALSE(exercicesDeLaPartie(erreurs, table, &arret, 1, Court));
+}
+
+// The judge's verdicts: its firm mistakes only, the person's side only.
+TEST(ExercicesPersonnels, TheJudgesFirmMistakesOfThePersonsSide)
+{
+    std::vector<std::optional<T_JugementCoup>> jugements(5);
+    std::vector<T_TableauJeu> avant(5, positionDepart());
+    for (const size_t k : {0u, 1u, 4u}) {
+        jugements[k] = T_JugementCoup{};
+        jugements[k]->erreur = true;
+    }
+    jugements[2] = T_JugementCoup{};
+    jugements[2]->douteux = true; // a loss not firm: no mistake
+    std::vector<size_t> coups;
+    for (const T_ErreurJouee& e : erreursDeLaPersonne(jugements, avant, 1))
+        coups.push_back(e.coup);
+    EXPECT_EQ(coups, (std::vector<size_t>{0, 4}));
+    ASSERT_EQ(erreursDeLaPersonne(jugements, avant, 2).size(), 1u);
+    EXPECT_EQ(erreursDeLaPersonne(jugements, avant, 2)[0].coup, 1u);
 }
 
 } // namespace
