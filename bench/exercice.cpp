@@ -1,7 +1,7 @@
 // An exercise from a mistake: the only move found and checked at 14 and 16
 // plies, its line, theme and depth, from a cleared table, as the game does
-// for each mistake of the player. One position of each phase from the
-// shipped set, and the start position.
+// for each mistake of the player, on one thread and on two. One position of
+// each phase from the shipped set, and the start position.
 #include "jeu/exercice.h"
 #include "jeu/entrainement.h"
 
@@ -32,7 +32,8 @@ T_Exercice premierDeLaPhase(T_Phase phase)
     throw std::runtime_error("no exercise of that phase");
 }
 
-// "exercice" counts 1 when the position has one.
+// "exercice" counts 1 when the position has one; the argument is the
+// number of threads (the own exercises are searched on one).
 void chercher(benchmark::State& state, const T_TableauJeu& jeu, int32_t joueur)
 {
     TableTransposition table;
@@ -41,7 +42,7 @@ void chercher(benchmark::State& state, const T_TableauJeu& jeu, int32_t joueur)
         state.PauseTiming();
         table.vider();
         state.ResumeTiming();
-        trouve = chercherExercice(jeu, joueur, table).has_value();
+        trouve = chercherExercice(jeu, joueur, table, nullptr, static_cast<int>(state.range(0))).has_value();
     }
     state.counters["exercice"] = trouve ? 1 : 0;
 }
@@ -66,10 +67,10 @@ void BM_Depart(benchmark::State& state) { chercher(state, positionDepart(), 1); 
 
 // The CPU column counts both threads: on a loaded machine it is the figure
 // that means something.
-BENCHMARK(BM_ExerciceOuverture)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
-BENCHMARK(BM_ExerciceMilieu)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
-BENCHMARK(BM_ExerciceFin)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
-BENCHMARK(BM_Depart)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+BENCHMARK(BM_ExerciceOuverture)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+BENCHMARK(BM_ExerciceMilieu)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+BENCHMARK(BM_ExerciceFin)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+BENCHMARK(BM_Depart)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 
 } // namespace
 

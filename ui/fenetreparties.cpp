@@ -1,6 +1,9 @@
 #include "ui/fenetreparties.h"
 
+#include "jeu/bibliotheque_exercices.h"
+#include "jeu/exercices_partie.h"
 #include "jeu/statistiques.h"
+#include "ui/exercicesfond.h"
 #include "ui/fenetreanalyse.h"
 #include "ui/graphiquepertes.h"
 #include "ui/message.h"
@@ -53,6 +56,8 @@ T_FenetreParties::T_FenetreParties(T_Parties& parties, QWidget* proprietaire)
         if (isVisible())
             recharger();
     });
+    exercicesFond = new T_ExercicesFond(this);
+    connect(exercicesFond, &T_ExercicesFond::trouves, this, &T_FenetreParties::noterExercices);
     resize(980, 680);
 }
 
@@ -293,7 +298,29 @@ void T_FenetreParties::analyseTerminee(const T_EtudePartie& etude)
                                                             + std::to_string(ms % 1000 / 100) + " s par coup")
                                        : resumerAnalyse(etude.analyses(), avant, enAnalyse_->campPersonne,
                                                         "profondeur " + std::to_string(etude.profondeur()));
-    if (T_Bibliotheque* b = parties_.bibliotheque(); b && b->noterAnalyse(enAnalyse_->id, resume))
+    T_Bibliotheque* b = parties_.bibliotheque();
+    if (!b || !b->noterAnalyse(enAnalyse_->id, resume))
+        return;
+    emit parties_.changee();
+    // The person's mistakes become his own exercises, looked for once a game.
+    if (b->exercicesCherches(enAnalyse_->id) == false)
+        exercicesFond->chercher(
+            enAnalyse_->id, etude.parJuge() ? erreursDeLaPersonne(etude.jugements(), avant, enAnalyse_->campPersonne)
+                                            : erreursDeLaPersonne(etude.analyses(), avant, enAnalyse_->campPersonne));
+}
+
+void T_FenetreParties::noterExercices(int64_t id, const std::vector<T_Exercice>& exercices)
+{
+    T_Bibliotheque* b = parties_.bibliotheque();
+    if (!b)
+        return;
+    T_StockageBibliotheque stockage(*b);
+    T_Entrainement entrainement(stockage, {});
+    for (const T_Exercice& ex : exercices)
+        entrainement.ajouterPersonnel(ex, id);
+    // Marked once they are all kept: a run cut short looks again, and finds
+    // the same ones already kept.
+    if (b->ouverte() && b->noterExercicesCherches(id))
         emit parties_.changee();
 }
 

@@ -7,6 +7,7 @@
 
 #include "jeu/bibliotheque.h"
 #include "jeu/etude.h"
+#include "jeu/exercice.h"
 
 #include <QWidget>
 
@@ -23,6 +24,7 @@ class QTableWidget;
 namespace pelumar {
 
 class T_GraphiquePertes;
+class T_ExercicesFond;
 class T_ModeleParties;
 class T_Parties;
 
@@ -44,8 +46,13 @@ public:
     // Removes the selected games (after the question, from the button).
     void supprimerSelection();
     // The analysis window has analysed every move of `etude`: when it is
-    // the game opened from here, its summary is kept.
+    // the game opened from here, its summary is kept, and the first time,
+    // the person's mistakes are searched for his own exercises, off the GUI
+    // thread (exercicesFond).
     void analyseTerminee(const T_EtudePartie& etude);
+    // The person's own exercises of game `id` are found: kept in his set,
+    // with the game they come from.
+    void noterExercices(int64_t id, const std::vector<T_Exercice>& exercices);
 
     // How a game is shown in the analysis window; set by the start window.
     std::function<void(const T_PartieEnregistree&)> analyser;
@@ -65,6 +72,7 @@ public:
     QLabel* niveau;
     QLabel* phase;
     T_GraphiquePertes* graphique;
+    T_ExercicesFond* exercicesFond;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* evenement) override;

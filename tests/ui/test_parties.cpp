@@ -2,12 +2,14 @@
 // analysis window with their summary written back, imported (bad files
 // told, the rest kept), exported and removed; and a game played in the board
 // window kept as it goes.
+#include "jeu/entrainement.h"
 #include "jeu/partie.h"
 #include "jeu/statistiques.h"
 #include "tests/partie_au_hasard.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/analysefond.h"
+#include "ui/exercicesfond.h"
 #include "ui/fenetreanalyse.h"
 #include "ui/fenetreparties.h"
 #include "ui/modeleparties.h"
@@ -180,6 +182,55 @@ private slots:
         QCOMPARE(QString::fromStdString(r.reglage), QStringLiteral("profondeur %1").arg(a.profondeur->value()));
         QTRY_COMPARE(fenetre->modele->data(fenetre->modele->index(2, T_ModeleParties::ColPerte)).toString(),
                      QStringLiteral("6,00"));
+        fenetre->hide();
+        a.hide();
+    }
+
+    // Once every move is analysed, the person's mistakes are searched for
+    // his own exercises, off the GUI thread, once a game: they are kept with
+    // the game they come from.
+    void exercicesPersonnels()
+    {
+        fenetre->table->sortByColumn(T_ModeleParties::ColDate, Qt::AscendingOrder);
+        fenetre->show();
+        fenetre->table->setFocus();
+        fenetre->table->setCurrentIndex(fenetre->modele->index(2, 0)); // the person player 1, 12 moves
+        T_FenetreAnalyse& a = depart->analyse();
+        a.analyseFond().utiliser(
+            [](const T_AnalyseFond::T_Tache&, int32_t, TableTransposition&, const std::atomic<bool>*) {
+                T_AnalyseCoup c;
+                c.perte = 6; // every move a mistake
+                return std::optional(c);
+            },
+            [](const T_TableauJeu&, int32_t, int32_t, TableTransposition&, const std::atomic<bool>*) {
+                return std::optional(std::vector<int32_t>{});
+            });
+        std::vector<std::vector<T_ErreurJouee>> demandes;
+        const T_Exercice trouve = lireExercice(
+            "1 1 10 9 2 5 8 4 1 5 7 4 5 4 3 6 3 9 2 39 35 -1 -1 | 8 1 3 | margin 9 | theme capture | depth 3");
+        fenetre->exercicesFond->utiliser(
+            [&](const std::vector<T_ErreurJouee>& erreurs, TableTransposition&, const std::atomic<bool>*) {
+                demandes.push_back(erreurs); // on the worker; read once the result is in
+                return std::optional(std::vector<T_Exercice>{trouve});
+            });
+        a.mode->setCurrentIndex(1);
+        QTest::keyClick(fenetre->table, Qt::Key_Return);
+        const int64_t id = bibliotheque().parties()[2].id;
+        QTRY_VERIFY_WITH_TIMEOUT(bibliotheque().exercicesCherches(id) == true, 20000);
+        QCOMPARE(demandes.size(), size_t(1));
+        QCOMPARE(demandes[0].size(), size_t(6)); // player 1's six moves, none of the master's
+        for (const T_ErreurJouee& e : demandes[0])
+            QCOMPARE(e.joueur, 1);
+        const auto suivis = bibliotheque().suivisExercices();
+        QCOMPARE(suivis.size(), size_t(1));
+        QCOMPARE(suivis[0].cle, ecrireExercice(trouve));
+        QVERIFY(suivis[0].personnel);
+        QCOMPARE(suivis[0].partie, std::optional<int64_t>(id));
+
+        // Analysed again: not searched again.
+        fenetre->analyseTerminee(a.etude());
+        QTest::qWait(50);
+        QCOMPARE(demandes.size(), size_t(1));
         fenetre->hide();
         a.hide();
     }
