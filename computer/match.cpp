@@ -154,7 +154,7 @@ std::vector<uint8_t> ouvertureAuHasard(std::mt19937_64& alea, int32_t plis)
         int32_t joueur = 1, gagne = 0;
         for (int32_t k = 0; k < plis && gagne == PartieEnCours; ++k) {
             const ListeCoups liste = listerCoups(jeu, joueur);
-            const CoupJoue& c = liste.coups[alea() % static_cast<uint64_t>(liste.n)];
+            const CoupLegal& c = liste.coups[alea() % static_cast<uint64_t>(liste.n)];
             trous.push_back(c.trou);
             jeu = c.jeu;
             gagne = c.gagne;

@@ -70,7 +70,7 @@ private:
         if (partie_.gagne != PartieEnCours || partie_.jeu == T_TableauJeu{})
             partie_ = PartieAleatoire{positionDepart()};
         const ListeCoups liste = listerCoups(partie_.jeu, partie_.joueur);
-        const CoupJoue& coup = liste.coups[alea_() % static_cast<uint64_t>(liste.n)];
+        const CoupLegal& coup = liste.coups[alea_() % static_cast<uint64_t>(liste.n)];
         partie_.jeu = coup.jeu;
         partie_.gagne = coup.gagne;
         partie_.joueur = 3 - partie_.joueur;

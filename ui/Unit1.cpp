@@ -201,7 +201,7 @@ void TForm1::Button1Click()
     afficherPlateau();
 }
 
-void TForm1::jouerDepuis(std::vector<T_CoupJoue> anterieurs)
+void TForm1::jouerDepuis(std::vector<T_CoupNote> anterieurs)
 {
     ecrireReglages();
     const T_Position position = positionDeReprise(anterieurs, nbjoueurs == 1, joueurDeLOrdinateur(), colonneCPU);
@@ -215,7 +215,7 @@ T_FenetreAnalyse& TForm1::analyse()
 {
     if (!analyse_) {
         analyse_ = new T_FenetreAnalyse(this);
-        analyse_->jouerDIci = [this](std::vector<T_CoupJoue> anterieurs) { jouerDepuis(std::move(anterieurs)); };
+        analyse_->jouerDIci = [this](std::vector<T_CoupNote> anterieurs) { jouerDepuis(std::move(anterieurs)); };
         analyse_->partieOuverte = [this] { dernierePartieChangee(); };
         connect(analyse_, &T_FenetreAnalyse::analyseComplete, this, [this] {
             if (fenetreParties_)

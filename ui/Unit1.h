@@ -62,7 +62,7 @@ public:
     T_FenetreAnalyse& analyse();
     // A game with this window's settings, taken up after `anterieurs`
     // (moves from the start position), as "Jouer" plays one.
-    void jouerDepuis(std::vector<T_CoupJoue> anterieurs);
+    void jouerDepuis(std::vector<T_CoupNote> anterieurs);
     // The last game has changed, or a game is over: "Analyse" and the
     // analysis window follow it.
     void dernierePartieChangee();

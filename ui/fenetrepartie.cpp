@@ -45,7 +45,7 @@ void T_FenetrePartie::montrer(const T_Historique& historique, bool contreLOrdina
     contreLOrdinateur_ = contreLOrdinateur;
     liste->clear();
     int numero = 0;
-    for (const T_CoupJoue& c : coups_) {
+    for (const T_CoupNote& c : coups_) {
         // Named as in the analysis window's list.
         QString qui = QStringLiteral("J%1").arg(c.joueur);
         if (contreLOrdinateur)

@@ -47,7 +47,7 @@ public:
     QPushButton* boutonCopier;
 
 private:
-    std::vector<T_CoupJoue> coups_;
+    std::vector<T_CoupNote> coups_;
     std::string ligne_;
     bool contreLOrdinateur_ = false;
 };

@@ -254,7 +254,7 @@ private slots:
         joueur = true;
         std::vector<int32_t> trous{1, 9, 5};
         trous.resize(size_t(anterieurs));
-        const std::vector<T_CoupJoue> joues = coupsJoues(rejouerPartie(trous), {});
+        const std::vector<T_CoupNote> joues = coupsNotes(rejouerPartie(trous), {});
         deroulement.reprendreA(joues, positionDeReprise(joues, false, 2, 0));
         deroulement.nouvellePartie();
         deroulement.activation();

@@ -172,7 +172,7 @@ class TestAnalyse : public QObject, public BancFenetre {
             const QString vu = a.liste->topLevelItem(int(k) + 1)->text(T_FenetreAnalyse::ColValeur);
             if (vu.isEmpty())
                 continue;
-            const T_CoupJoue& c = e.coups()[k];
+            const T_CoupNote& c = e.coups()[k];
             QCOMPARE(entier(vu), AnalyseComptee::valeur(c.avant, c.trou, e.profondeur()).valeurJ1);
         }
     }
@@ -258,7 +258,7 @@ private slots:
             scene->derouler();
         }
         QVERIFY(fenetre->BoutonAnnuler->isEnabled());
-        const std::vector<T_CoupJoue> joues = coups;
+        const std::vector<T_CoupNote> joues = coups;
         while (fenetre->BoutonAnnuler->isEnabled())
             fenetre->annuler();
         QCOMPARE(coups.size(), depuis);
@@ -271,7 +271,7 @@ private slots:
         fenetre->close();
         QVERIFY(dernierePartie);
         std::vector<int32_t> trous;
-        for (const T_CoupJoue& c : joues)
+        for (const T_CoupNote& c : joues)
             trous.push_back(c.trou);
         QCOMPARE(dernierePartie->trous, trous);
         QCOMPARE(dernierePartie->reprise, position);
