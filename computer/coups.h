@@ -124,7 +124,7 @@ struct ResultatPerft {
     uint64_t fins = 0;     // game-ending moves at any ply
 };
 
-struct PartieAleatoire {
+struct PositionAleatoire {
     T_TableauJeu jeu;
     int32_t joueur = 1; // to move
     int32_t gagne = 0;  // outcome of the last move
@@ -134,9 +134,9 @@ struct PartieAleatoire {
 // (a random bit generator); stops at the end of the game. For tests and
 // benchmarks that need positions of real play.
 template <class Generateur>
-PartieAleatoire jouerAuHasard(Generateur& alea, int plis)
+PositionAleatoire jouerAuHasard(Generateur& alea, int plis)
 {
-    PartieAleatoire p{positionDepart()};
+    PositionAleatoire p{positionDepart()};
     for (int n = 0; n < plis && p.gagne == 0; ++n) {
         const ListeCoups liste = listerCoups(p.jeu, p.joueur);
         const CoupLegal& coup = liste.coups[alea() % liste.n];

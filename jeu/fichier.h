@@ -65,7 +65,7 @@ struct T_PartieEnregistree {
 };
 
 // What is wrong with a file or a text that is not a game: the first fault.
-struct T_ErreurPartie {
+struct T_ErreurLecture {
     enum class Genre : uint8_t {
         Aucune,
         // The file (lireFichierPartie)
@@ -109,7 +109,7 @@ struct T_ErreurPartie {
 
 struct T_LecturePartie {
     std::optional<T_PartieEnregistree> partie; // the game, when the text is one
-    T_ErreurPartie erreur;                     // otherwise the first fault
+    T_ErreurLecture erreur;                    // otherwise the first fault
 
     explicit operator bool() const { return partie.has_value(); }
 };
@@ -154,6 +154,6 @@ std::string dateDuJour();
 // impossible, ce trou est vide. Characters that could hide what is quoted
 // (controls, writing-direction overrides, bytes that are not UTF-8) are
 // shown as U+XXXX, never raw.
-std::string messageErreurPartie(const T_ErreurPartie& erreur, const std::string& source);
+std::string messageErreurPartie(const T_ErreurLecture& erreur, const std::string& source);
 
 } // namespace pelumar

@@ -46,9 +46,9 @@ std::string raisonCoupIllegal(const CoupIllegal& coup)
 
 namespace pelumar {
 
-std::string raisonErreurPartie(const T_ErreurPartie& e)
+std::string raisonErreurPartie(const T_ErreurLecture& e)
 {
-    using Genre = T_ErreurPartie::Genre;
+    using Genre = T_ErreurLecture::Genre;
     const std::string coup = "move " + std::to_string(e.coup);
     const std::string cite = std::string("'").append(texteVisible(e.texte)).append("'");
     std::string raison;

@@ -20,6 +20,6 @@ std::string raisonCoupIllegal(const CoupIllegal& coup);
 
 // Why a file or a text is not a saved game, with its first bad line:
 // "line 7: move 23 (hole 4): hole 4 is empty", "no such file", ...
-std::string raisonErreurPartie(const T_ErreurPartie& erreur);
+std::string raisonErreurPartie(const T_ErreurLecture& erreur);
 
 } // namespace pelumar

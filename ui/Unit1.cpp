@@ -5,11 +5,11 @@
 #include "jeu/partie.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
+#include "ui/bibliothequejoueur.h"
 #include "ui/dernierepartie.h"
 #include "ui/fenetreanalyse.h"
 #include "ui/fenetreparties.h"
 #include "ui/message.h"
-#include "ui/parties.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -136,9 +136,9 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent), plateau_(pla
     setTabOrder(CaseMaitre, BoutonParties);
     // Every game played is kept; a library that cannot be is said once,
     // over the window in front.
-    parties_ = new T_Parties(this);
+    parties_ = new T_BibliothequeJoueur(this);
     parties_->suivre(plateau);
-    connect(parties_, &T_Parties::probleme, this, [this](const QString& texte) {
+    connect(parties_, &T_BibliothequeJoueur::probleme, this, [this](const QString& texte) {
         ouvrirMessage(plateau_->isVisible() ? static_cast<QWidget*>(plateau_) : this, texte);
     });
 

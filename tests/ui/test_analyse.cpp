@@ -13,7 +13,7 @@
 #include "ui/courbepartie.h"
 #include "ui/dernierepartie.h"
 #include "ui/fenetreanalyse.h"
-#include "ui/fenetrepartie.h"
+#include "ui/fenetrereleve.h"
 #include "ui/peintre.h"
 #include "ui/plateauanalyse.h"
 
