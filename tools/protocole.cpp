@@ -10,7 +10,7 @@
 #include "tools/chargement.h"
 #include "tools/exercices.h"
 #include "tools/juger.h"
-#include "tools/match.h"
+#include "tools/commande_match.h"
 #include "tools/penser.h"
 #include "tools/raisons.h"
 

@@ -4,7 +4,7 @@
 // tool, documented in docs/developpeurs.md (the matches).
 #include "computer/match.h"
 #include "computer/poids_maitre.h"
-#include "tools/match.h"
+#include "tools/commande_match.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tools/match.h"
+#include "tools/commande_match.h"
 
 #include <cmath>
 #include <cstdio>
