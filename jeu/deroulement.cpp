@@ -164,11 +164,11 @@ void T_Deroulement::messageFerme()
 
 // What the computer plays follows from its evaluation by the one rule that
 // JouerCPU uses too; its move is then worked out like a person's.
-void T_Deroulement::rechercheFinie(const T_EvaluationCPU& evaluation)
+void T_Deroulement::rechercheFinie(const EvaluationCPU& evaluation)
 {
     if (etat_ != Etat::OrdinateurCherche || maitreEnJeu())
         return;
-    const T_DecisionCPU decision = deciderCoupCPU(evaluation, difficulte, hasardJeu());
+    const DecisionCPU decision = deciderCoupCPU(evaluation, difficulte, hasardJeu());
     ordinateurJoue(decision.trou, decision.message);
     derouler();
 }

@@ -111,7 +111,7 @@ public:
     // or a state that no longer waits for them, are ignored.
     void tic();
     void messageFerme();
-    void rechercheFinie(const T_EvaluationCPU& evaluation);
+    void rechercheFinie(const EvaluationCPU& evaluation);
     // The master's hole (0: it has none). It may come while the person's
     // move is still shown: it is then played once that move is over.
     void penseeFinie(uint8_t trou);

@@ -32,7 +32,7 @@ public:
 
     T_EtudePartie();
 
-    // The game to study, replayed; throws CoupIllegal at a hole that
+    // The game to study, replayed; throws T_CoupIllegal at a hole that
     // cannot be played, and then keeps the game it had.
     void charger(const T_PartieEnregistree& partie);
     const T_PartieEnregistree& partie() const { return partie_; }

@@ -102,7 +102,7 @@ struct T_ErreurLecture {
     int32_t ligne = 0; // the line, from 1; 0 when it is about no line
     int32_t coup = 0;  // the move's number, from 1; 0 when it is about no move
     int32_t trou = 0;
-    T_Refus refus = T_Refus::Aucun;
+    Refus refus = Refus::Aucun;
     std::string etiquette; // the tag concerned
     std::string texte;     // the words at fault, cut to a few characters
 };

@@ -8,13 +8,13 @@ namespace {
 
 using Genre = T_ErreurLecture::Genre;
 
-std::string raisonRefusFr(T_Refus refus)
+std::string raisonRefusFr(Refus refus)
 {
     switch (refus) {
-    case T_Refus::TuzAdverse:
+    case Refus::TuzAdverse:
         return "ce trou est le tuz de l'adversaire";
-    case T_Refus::VideJ1:
-    case T_Refus::VideJ2:
+    case Refus::VideJ1:
+    case Refus::VideJ2:
         return "ce trou est vide";
     default:
         return "ce coup n'est pas permis";

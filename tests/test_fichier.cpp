@@ -287,10 +287,10 @@ TEST(FichierPartie, RefusesWhatIsNotAReadableFile)
 
 TEST(FichierPartie, MessagesNameTheFileAndTheFault)
 {
-    T_ErreurLecture vide{Genre::Refuse, 7, 23, 4, T_Refus::VideJ1, {}, "4"};
+    T_ErreurLecture vide{Genre::Refuse, 7, 23, 4, Refus::VideJ1, {}, "4"};
     EXPECT_EQ(messageErreurPartie(vide, "partie.pelumar"),
               "«\u00a0partie.pelumar\u00a0», ligne 7\u00a0: le coup 23 (trou 4) est impossible, ce trou est vide.");
-    T_ErreurLecture tuz{Genre::Refuse, 2, 5, 3, T_Refus::TuzAdverse, {}, "3"};
+    T_ErreurLecture tuz{Genre::Refuse, 2, 5, 3, Refus::TuzAdverse, {}, "3"};
     EXPECT_EQ(messageErreurPartie(tuz, ""),
               "Ligne 2\u00a0: le coup 5 (trou 3) est impossible, ce trou est le tuz de l'adversaire.");
     T_ErreurLecture gros;

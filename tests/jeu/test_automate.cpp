@@ -59,7 +59,7 @@ public:
 };
 
 // Always the first entry: the computer plays the first hole of its best list.
-class HasardZero : public T_Hasard {
+class HasardZero : public Hasard {
 public:
     int tirages = 0;
     int32_t tirer(int32_t) override
@@ -451,7 +451,7 @@ private slots:
     {
         amener(Etat::OrdinateurCherche);
         scene.demandes.clear();
-        deroulement.rechercheFinie(T_EvaluationCPU{});
+        deroulement.rechercheFinie(EvaluationCPU{});
         QCOMPARE(deroulement.etat(), Etat::MessageOuvert);
         QCOMPARE(scene.demandes, QStringList{QStringLiteral("message \"%1\"").arg(MessageCPUBloque)});
         QCOMPARE(colonneCPU, 0);

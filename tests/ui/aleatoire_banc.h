@@ -55,7 +55,7 @@ struct Recherche {
     uint64_t partie;
     T_TableauJeu jeu;
     size_t tirages;
-    std::optional<T_EvaluationCPU> resultat;
+    std::optional<EvaluationCPU> resultat;
 };
 
 struct Banc {

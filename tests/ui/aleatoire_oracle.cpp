@@ -231,7 +231,7 @@ void Oracle::rechercheCommencee(const T_TableauJeu& jeu, bool cpu1, int32_t prof
     banc.recherches.push_back({banc.pile.back().numero, jeu, banc.hasard.tirages.size(), std::nullopt});
 }
 
-void Oracle::rechercheFinie(const std::optional<T_EvaluationCPU>& resultat)
+void Oracle::rechercheFinie(const std::optional<EvaluationCPU>& resultat)
 {
     Recherche& r = banc.recherches[banc.recherchesActives.back()];
     banc.recherchesActives.pop_back();

@@ -38,7 +38,7 @@ public:
     void publication();
     void aide(const QUrl& url);
     void rechercheCommencee(const T_TableauJeu& jeu, bool cpu1, int32_t prof);
-    void rechercheFinie(const std::optional<T_EvaluationCPU>& resultat);
+    void rechercheFinie(const std::optional<EvaluationCPU>& resultat);
     void apresFermeture();
 
 protected:

@@ -64,7 +64,7 @@ T_PartieEnregistree partie(size_t n, bool ordinateurJ2 = false)
 int32_t trouPermis(const T_TableauJeu& jeu, int32_t joueurQuiJoue)
 {
     for (int32_t t = 1; t <= NbTrous; ++t)
-        if (refusDe(t, 3 - joueurQuiJoue, joueurQuiJoue, jeu) == T_Refus::Aucun)
+        if (refusDe(t, 3 - joueurQuiJoue, joueurQuiJoue, jeu) == Refus::Aucun)
             return t;
     return 0;
 }
