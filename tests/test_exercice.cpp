@@ -145,7 +145,7 @@ TEST(Exercices, TheRuleSearchedAsFarAsNeededAgreesWithEveryScore)
     int32_t exercices = 0, tropProches = 0;
     TableTransposition reference(14), table(14);
     for (int n = 0; n < 48; ++n) {
-        const PartieAleatoire partie = jouerAuHasard(alea, 6 + (n % 8) * 12);
+        const PositionAleatoire partie = jouerAuHasard(alea, 6 + (n % 8) * 12);
         if (partie.gagne != 0)
             continue;
         const T_TableauJeu& jeu = partie.jeu;
