@@ -96,12 +96,12 @@ void T_FenetreExercices::creerCommandes()
     boutons->addStretch(1);
     auto* tout = new QVBoxLayout(this);
     tout->addLayout(haut);
-    tout->addWidget(plateau, 1);
+    tout->addWidget(plateau);
     tout->addWidget(consigne);
     tout->addWidget(detail);
     tout->addWidget(explication);
     tout->addWidget(avis);
-    tout->addStretch(0);
+    tout->addStretch(1);
     tout->addLayout(boutons);
     setTabOrder(boutonIndice, boutonReessayer);
     setTabOrder(boutonReessayer, boutonSuivant);
@@ -191,6 +191,13 @@ void T_FenetreExercices::demander(const QString& avant)
     majCommandes();
 }
 
+// While a move is sown: whose it is.
+void T_FenetreExercices::direCoup(const QString& texte)
+{
+    consigne->setText(texte);
+    detail->clear();
+}
+
 void T_FenetreExercices::direBravo()
 {
     etat_ = Etat::Reussi;
@@ -209,16 +216,22 @@ void T_FenetreExercices::direManque(int32_t trou, int32_t solution)
     etat_ = Etat::Manque;
     consigne->setText(QStringLiteral("Le trou %1 n'était pas le meilleur coup.").arg(trou));
     detail->setText(QStringLiteral("La solution\u00a0: le trou %1, cerclé de vert.").arg(solution));
+    explication->setText(texteExplication_);
     majCommandes();
 }
 
 void T_FenetreExercices::direExplication(int32_t trou, const std::optional<T_Explication>& e)
 {
-    if (!e)
-        return explication->clear();
-    QString texte = QStringLiteral("Le trou %1 perd %2").arg(trou).arg(graines(e->perte));
-    explication->setText(e->phrase.empty() ? texte + QLatin1Char('.')
-                                           : texte + QStringLiteral("\u00a0: ") + QString::fromStdString(e->phrase));
+    texteExplication_.clear();
+    if (e) {
+        // The judge's sentence as a sentence of its own.
+        QString phrase = QString::fromStdString(e->phrase);
+        if (!phrase.isEmpty() && !phrase.endsWith(QLatin1Char('.')))
+            phrase += QLatin1Char('.');
+        texteExplication_ = QStringLiteral("Le trou %1 perd %2. ").arg(trou).arg(graines(e->perte)) + phrase;
+    }
+    if (etat_ == Etat::Manque)
+        explication->setText(texteExplication_);
 }
 
 } // namespace pelumar

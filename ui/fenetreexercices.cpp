@@ -1,6 +1,7 @@
 #include "ui/fenetreexercices.h"
 
 #include "jeu/bibliotheque_exercices.h"
+#include "ui/application.h"
 #include "ui/parties.h"
 #include "ui/plateauanalyse.h"
 #include "ui/travailfond.h"
@@ -79,10 +80,12 @@ void T_FenetreExercices::montrer()
     preparer();
     if (!seance_ || seance_->finie())
         suivant();
-    if (!isVisible()) {
-        resize(std::max(width(), 900), std::max(height(), 560));
-        show();
+    if (!dimensionnee_) {
+        dimensionnee_ = true;
+        resize(1000, 640);
+        centrerSurEcran(*this);
     }
+    show();
     raise();
     activateWindow();
 }
@@ -139,11 +142,14 @@ void T_FenetreExercices::jouerTrou(int trou)
     const T_TableauJeu avant = seance_->plateau();
     const int32_t moi = seance_->joueur();
     const T_Reponse r = seance_->jouer(trou);
+    if (r.genre != T_Reponse::Genre::Refusee)
+        direCoup(QStringLiteral("Vous jouez le trou %1.").arg(trou));
     switch (r.genre) {
     case T_Reponse::Genre::Refusee:
         return demander(QStringLiteral("Le trou %1 ne peut pas être joué.").arg(trou));
     case T_Reponse::Genre::Juste:
         return semer(imagesDuSemis(avant, moi, trou), moi, 0, [this, r, moi] {
+            direCoup(QStringLiteral("L'adversaire répond %1.").arg(r.reponse));
             semer(imagesDuSemis(r.apres, 3 - moi, r.reponse), 3 - moi, 0,
                   [this, r] { demander(QStringLiteral("Juste\u00a0! L'adversaire a répondu %1.").arg(r.reponse)); });
         });
@@ -277,7 +283,7 @@ void T_FenetreExercices::expliquer(const T_TableauJeu& jeu, int32_t trou)
         table_ = std::make_shared<TableTransposition>(18);
     arret_ = std::make_shared<std::atomic<bool>>(false);
     const int32_t joueur = seance_->joueur();
-    explication->setText(QStringLiteral("Pourquoi %1 est moins bon\u00a0: recherche en cours…").arg(trou));
+    texteExplication_ = QStringLiteral("Pourquoi le trou %1 est moins bon\u00a0: recherche en cours…").arg(trou);
     lancerEnFond<std::optional<T_Explication>>(
         this, fil_, veille_,
         [travail = explication_, jeu, joueur, trou, arret = arret_, table = table_] {

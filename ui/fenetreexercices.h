@@ -101,6 +101,7 @@ private:
     void majSource();
     void montrerPlateau(const T_TableauJeu& jeu, int32_t trait, int32_t anneau = 0);
     void demander(const QString& avant);
+    void direCoup(const QString& texte);
     void direBravo();
     void direManque(int32_t trou, int32_t solution);
     void direExplication(int32_t trou, const std::optional<T_Explication>& e);
@@ -142,6 +143,9 @@ private:
     std::shared_ptr<TableTransposition> table_;
     std::shared_ptr<std::atomic<bool>> arret_;
     QFutureWatcher<std::optional<T_Explication>>* veille_ = nullptr;
+    // Shown once the solution has been sown, whenever it comes.
+    QString texteExplication_;
+    bool dimensionnee_ = false;
 };
 
 } // namespace pelumar

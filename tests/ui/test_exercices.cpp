@@ -57,6 +57,7 @@ class TestExercices : public QObject {
     std::unique_ptr<T_Parties> parties;
     T_FenetreExercices* fenetre = nullptr;
     std::atomic<int> explications{0};
+    std::atomic<bool> liberee{false}; // the explanation may come
 
     T_SuiviExercice suivi(const T_Exercice& exercice)
     {
@@ -186,21 +187,23 @@ private slots:
     }
 
     // Wrong, at the first move or in the middle of the line: the
-    // explanation is asked off the GUI thread and shown when it comes, the
-    // solution is sown and ringed; "Réessayer" goes back to the position
+    // explanation is asked off the GUI thread and shown once the solution
+    // is sown and ringed, whether it comes before or after; "Réessayer" goes back to the position
     // without counting, and "Suivant" finds none left until the failed
     // exercise is due again the next day.
     void mauvaisCoup_data()
     {
         QTest::addColumn<T_Exercice>("exercice");
         QTest::addColumn<int>("justesAvant");
-        QTest::newRow("one move") << UnCoup << 0;
-        QTest::newRow("three moves, wrong second") << TroisCoups << 1;
+        QTest::addColumn<bool>("expliqueAvant"); // the explanation comes while the move is sown
+        QTest::newRow("one move, explained during the sowing") << UnCoup << 0 << true;
+        QTest::newRow("three moves, wrong second, explained after") << TroisCoups << 1 << false;
     }
     void mauvaisCoup()
     {
         QFETCH(T_Exercice, exercice);
         QFETCH(int, justesAvant);
+        QFETCH(bool, expliqueAvant);
         ouvrir(exercice);
         for (int k = 0; k < justesAvant; ++k) {
             touche(Qt::Key(Qt::Key_0 + exercice.ligne[static_cast<size_t>(2 * k)]));
@@ -213,12 +216,22 @@ private slots:
         touche(Qt::Key(Qt::Key_0 + trou));
         QCOMPARE(fenetre->etat(), T_FenetreExercices::Etat::Semis);
         QVERIFY(!fenetre->boutonSuivant->isEnabled());
-        QTRY_COMPARE(fenetre->explication->text(),
-                     QStringLiteral("Le trou %1 perd 7,5 graines\u00a0: Après %1, l'adversaire prend 14 graines au "
-                                    "trou 5")
-                         .arg(trou));
+        QCOMPARE(fenetre->consigne->text(), QStringLiteral("Vous jouez le trou %1.").arg(trou));
+        QVERIFY(fenetre->explicationEnCours());
+        if (expliqueAvant) {
+            liberee = true;
+            QTRY_VERIFY(!fenetre->explicationEnCours());
+            QVERIFY(fenetre->explication->text().isEmpty()); // not before the solution
+        }
         finirLesSemis();
         QCOMPARE(fenetre->etat(), T_FenetreExercices::Etat::Manque);
+        if (!expliqueAvant) {
+            QVERIFY(fenetre->explication->text().contains(QStringLiteral("recherche en cours")));
+            liberee = true;
+        }
+        QTRY_COMPARE(fenetre->explication->text(),
+                     QStringLiteral("Le trou %1 perd 7,5 graines. Après %1, l'adversaire prend 14 graines au trou 5.")
+                         .arg(trou));
         QCOMPARE(fenetre->plateau->meilleur(), solution);
         int32_t gagne = 0;
         bool bon = false;
