@@ -80,8 +80,11 @@ void T_FenetreExercices::creerCommandes()
     boutonReessayer->setToolTip(QStringLiteral("Le même exercice depuis le début (R)"));
     boutonSuivant = new QPushButton(QStringLiteral("Suivant"), this);
     boutonSuivant->setToolTip(QStringLiteral("L'exercice suivant (S)"));
-    for (QPushButton* b : {boutonIndice, boutonReessayer, boutonSuivant})
+    for (QPushButton* b : {boutonIndice, boutonReessayer, boutonSuivant}) {
         b->setMinimumSize(75, 37);
+        b->setFocusPolicy(Qt::TabFocus);
+    }
+    plateau->setFocusPolicy(Qt::StrongFocus);
     connect(boutonIndice, &QPushButton::clicked, this, &T_FenetreExercices::indice);
     connect(boutonReessayer, &QPushButton::clicked, this, &T_FenetreExercices::reessayer);
     connect(boutonSuivant, &QPushButton::clicked, this, &T_FenetreExercices::suivant);
@@ -103,6 +106,7 @@ void T_FenetreExercices::creerCommandes()
     tout->addWidget(avis);
     tout->addStretch(1);
     tout->addLayout(boutons);
+    setTabOrder(plateau, boutonIndice);
     setTabOrder(boutonIndice, boutonReessayer);
     setTabOrder(boutonReessayer, boutonSuivant);
 
@@ -136,11 +140,11 @@ void T_FenetreExercices::majCommandes()
     boutonSuivant->setEnabled(etat_ == Etat::Reussi || etat_ == Etat::Manque || etat_ == Etat::Aucun);
     for (QShortcut* touche : touchesSemis_)
         touche->setEnabled(etat_ == Etat::Semis);
-    // The focus leaves a button greyed for the one that goes on.
-    if (etat_ == Etat::Manque)
-        boutonReessayer->setFocus();
-    else if (etat_ == Etat::Reussi)
-        boutonSuivant->setFocus();
+    // Space pressed again and again to end the sowings must not press a
+    // button once they are over: at each step the focus goes back to the
+    // board, and a button has it only when Tab brings it there.
+    if (QWidget* f = focusWidget(); f == boutonIndice || f == boutonReessayer || f == boutonSuivant)
+        plateau->setFocus();
 }
 
 void T_FenetreExercices::majCote()
@@ -206,7 +210,11 @@ void T_FenetreExercices::direBravo()
     for (size_t k = 1; k + 1 < ligne.size(); k += 2)
         texte += QStringLiteral(", l'adversaire %1, vous %2").arg(ligne[k]).arg(ligne[k + 1]);
     consigne->setText(QStringLiteral("Bravo\u00a0!"));
-    detail->setText(texte + QStringLiteral(" — gain\u00a0: ") + graines(seance_->gainLigne(), true));
+    // The line's own gain may be small: what the move is worth shows deeper,
+    // in the margin by which it beats every other move.
+    detail->setText(
+        texte + QStringLiteral(" — gain\u00a0: ") + graines(seance_->gainLigne(), true)
+        + QStringLiteral(". Tout autre coup rapporte au moins %1 de moins.").arg(graines(seance_->exercice().marge)));
     explication->clear();
     majCommandes();
 }

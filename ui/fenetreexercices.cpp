@@ -180,6 +180,8 @@ void T_FenetreExercices::semer(std::vector<T_ImageSemis> images, int32_t trait, 
     anneauSemis_ = anneau;
     ensuite_ = std::move(ensuite);
     majCommandes();
+    // The side sowing is named at once, before its first seed's pause.
+    montrerPlateau(plateau->jeu(), trait, anneau);
     imageSuivante();
 }
 

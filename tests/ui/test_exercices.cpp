@@ -66,7 +66,12 @@ class TestExercices : public QObject {
                 return s;
         return {};
     }
-    void touche(Qt::Key k) { QTest::keyClick(fenetre, k); }
+    // As typed: to the widget with the focus.
+    void touche(Qt::Key k)
+    {
+        QWidget* cible = QApplication::focusWidget();
+        QTest::keyClick(cible && cible->window() == fenetre ? cible : fenetre, k);
+    }
     // Space until the sowing, the reply or the solution, is shown.
     void finirLesSemis()
     {
@@ -175,8 +180,11 @@ private slots:
         QCOMPARE(fenetre->consigne->text(), QStringLiteral("Bravo\u00a0!"));
         QVERIFY2(fenetre->detail->text().startsWith(QStringLiteral("Ligne\u00a0: %1").arg(exercice.ligne[0])),
                  qPrintable(fenetre->detail->text()));
-        QVERIFY(fenetre->detail->text().endsWith(
-            QStringLiteral("gain\u00a0: +%1 graines").arg(fenetre->seance()->gainLigne())));
+        QVERIFY2(fenetre->detail->text().contains(QStringLiteral("gain\u00a0: +%1 graines. Tout autre coup rapporte "
+                                                                 "au moins %2 graines de moins.")
+                                                      .arg(fenetre->seance()->gainLigne())
+                                                      .arg(exercice.marge)),
+                 qPrintable(fenetre->detail->text()));
         QCOMPARE(explications.load(), 0);
         const T_SuiviExercice s = suivi(exercice);
         QCOMPARE(s.essais, 1);
@@ -264,6 +272,25 @@ private slots:
         touche(Qt::Key_S);
         QCOMPARE(fenetre->etat(), T_FenetreExercices::Etat::Attente);
         QCOMPARE(fenetre->seance()->exercice(), exercice);
+    }
+
+    // Space pressed on after the sowings does not press the button that
+    // comes on; Tab reaches it, and Space then presses it.
+    void espaceApresLesSemis()
+    {
+        ouvrir(UnCoup);
+        touche(Qt::Key(Qt::Key_0 + mauvaisTrou(*fenetre->seance())));
+        for (int i = 0; i < 4; ++i)
+            touche(Qt::Key_Space);
+        QCOMPARE(fenetre->etat(), T_FenetreExercices::Etat::Manque);
+        touche(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), fenetre->boutonReessayer);
+        touche(Qt::Key_Space);
+        QCOMPARE(fenetre->etat(), T_FenetreExercices::Etat::Attente);
+        touche(Qt::Key(Qt::Key_0 + UnCoup.ligne[0]));
+        for (int i = 0; i < 4; ++i)
+            touche(Qt::Key_Space);
+        QCOMPARE(fenetre->etat(), T_FenetreExercices::Etat::Reussi);
     }
 
     // Closed while the explanation is being found: the search is told to
