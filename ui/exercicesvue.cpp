@@ -54,7 +54,7 @@ QString graines(double n, bool signe = false)
 
 void T_FenetreExercices::creerCommandes()
 {
-    setWindowTitle(QStringLiteral("Pelumar — Exercices"));
+    setWindowTitle(QStringLiteral("Exercices — Pelumar"));
     QFont police(QStringLiteral("Segoe UI"));
     police.setPixelSize(12);
     setFont(police);

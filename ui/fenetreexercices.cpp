@@ -82,7 +82,7 @@ void T_FenetreExercices::montrer()
         suivant();
     if (!dimensionnee_) {
         dimensionnee_ = true;
-        resize(1000, 640);
+        resize(1000, 580);
         centrerSurEcran(*this);
     }
     show();
