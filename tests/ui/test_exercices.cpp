@@ -274,6 +274,30 @@ private slots:
         QCOMPARE(fenetre->seance()->exercice(), exercice);
     }
 
+    // A library that cannot be opened: the window says so and keeps the
+    // tries in memory, where a solved exercise is not offered again.
+    void bibliothequeIllisible()
+    {
+        QFile bloque(dossier->filePath(QStringLiteral("fichier")));
+        QVERIFY(bloque.open(QIODevice::WriteOnly));
+        bloque.close();
+        delete fenetre;
+        parties = std::make_unique<T_Parties>(nullptr, dossier->filePath(QStringLiteral("fichier/parties.sqlite")));
+        fenetre = new T_FenetreExercices(*parties);
+        fenetre->maintenant = [] { return Maintenant; };
+        ouvrir(UnCoup);
+        QVERIFY(fenetre->avis->isVisible());
+        QVERIFY2(fenetre->avis->text().contains(QStringLiteral("ne peut pas être écrite")),
+                 qPrintable(fenetre->avis->text()));
+        const QString coteAvant = fenetre->cote->text();
+        touche(Qt::Key(Qt::Key_0 + UnCoup.ligne[0]));
+        finirLesSemis();
+        QCOMPARE(fenetre->etat(), T_FenetreExercices::Etat::Reussi);
+        QVERIFY(fenetre->cote->text() != coteAvant);
+        touche(Qt::Key_S);
+        QCOMPARE(fenetre->etat(), T_FenetreExercices::Etat::Aucun);
+    }
+
     // Space pressed on after the sowings does not press the button that
     // comes on; Tab reaches it, and Space then presses it.
     void espaceApresLesSemis()
