@@ -5,12 +5,12 @@
 #include "jeu/partie.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
+#include "ui/bibliothequejoueur.h"
 #include "ui/dernierepartie.h"
 #include "ui/fenetreanalyse.h"
 #include "ui/fenetreexercices.h"
 #include "ui/fenetreparties.h"
 #include "ui/message.h"
-#include "ui/parties.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -143,9 +143,9 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent), plateau_(pla
     setTabOrder(BoutonParties, BoutonExercices);
     // Every game played is kept; a library that cannot be is said once,
     // over the window in front.
-    parties_ = new T_Parties(this);
+    parties_ = new T_BibliothequeJoueur(this);
     parties_->suivre(plateau);
-    connect(parties_, &T_Parties::probleme, this, [this](const QString& texte) {
+    connect(parties_, &T_BibliothequeJoueur::probleme, this, [this](const QString& texte) {
         ouvrirMessage(plateau_->isVisible() ? static_cast<QWidget*>(plateau_) : this, texte);
     });
 
@@ -208,7 +208,7 @@ void TForm1::Button1Click()
     afficherPlateau();
 }
 
-void TForm1::jouerDepuis(std::vector<T_CoupJoue> anterieurs)
+void TForm1::jouerDepuis(std::vector<T_CoupNote> anterieurs)
 {
     ecrireReglages();
     const T_Position position = positionDeReprise(anterieurs, nbjoueurs == 1, joueurDeLOrdinateur(), colonneCPU);
@@ -222,7 +222,7 @@ T_FenetreAnalyse& TForm1::analyse()
 {
     if (!analyse_) {
         analyse_ = new T_FenetreAnalyse(this);
-        analyse_->jouerDIci = [this](std::vector<T_CoupJoue> anterieurs) { jouerDepuis(std::move(anterieurs)); };
+        analyse_->jouerDIci = [this](std::vector<T_CoupNote> anterieurs) { jouerDepuis(std::move(anterieurs)); };
         analyse_->partieOuverte = [this] { dernierePartieChangee(); };
         connect(analyse_, &T_FenetreAnalyse::analyseComplete, this, [this] {
             if (fenetreParties_)

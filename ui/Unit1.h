@@ -23,7 +23,7 @@ class TForm2;
 class T_FenetreAnalyse;
 class T_FenetreExercices;
 class T_FenetreParties;
-class T_Parties;
+class T_BibliothequeJoueur;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -65,7 +65,7 @@ public:
     T_FenetreAnalyse& analyse();
     // A game with this window's settings, taken up after `anterieurs`
     // (moves from the start position), as "Jouer" plays one.
-    void jouerDepuis(std::vector<T_CoupJoue> anterieurs);
+    void jouerDepuis(std::vector<T_CoupNote> anterieurs);
     // The last game has changed, or a game is over: "Analyse" and the
     // analysis window follow it.
     void dernierePartieChangee();
@@ -73,7 +73,7 @@ public:
     // The "Parties" window, made the first time it is asked for, and shown.
     T_FenetreParties& fenetreParties();
     void ouvrirParties();
-    T_Parties& parties() { return *parties_; }
+    T_BibliothequeJoueur& parties() { return *parties_; }
     // The "Exercices" window, made the first time it is asked for.
     T_FenetreExercices& fenetreExercices();
     void ouvrirExercices();
@@ -93,7 +93,7 @@ private:
 
     TForm2* plateau_;
     T_FenetreAnalyse* analyse_ = nullptr; // made the first time it is asked for
-    T_Parties* parties_;
+    T_BibliothequeJoueur* parties_;
     T_FenetreParties* fenetreParties_ = nullptr;
     T_FenetreExercices* fenetreExercices_ = nullptr;
 };

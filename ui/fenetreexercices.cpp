@@ -2,7 +2,7 @@
 
 #include "jeu/bibliotheque_exercices.h"
 #include "ui/application.h"
-#include "ui/parties.h"
+#include "ui/bibliothequejoueur.h"
 #include "ui/plateauanalyse.h"
 #include "ui/travailfond.h"
 
@@ -26,7 +26,7 @@ constexpr int32_t PauseAvantSolutionMs = 900;
 
 } // namespace
 
-T_FenetreExercices::T_FenetreExercices(T_Parties& parties, QWidget* proprietaire)
+T_FenetreExercices::T_FenetreExercices(T_BibliothequeJoueur& parties, QWidget* proprietaire)
     : QWidget(proprietaire, Qt::Window), parties_(parties), minuterie_(new QTimer(this))
 {
     fil_.setMaxThreadCount(1);

@@ -28,7 +28,7 @@ class QTimer;
 
 namespace pelumar {
 
-class T_Parties;
+class T_BibliothequeJoueur;
 class T_PlateauAnalyse;
 class T_StockageBibliotheque;
 
@@ -37,7 +37,7 @@ class T_FenetreExercices : public QWidget {
 public:
     // Its own top-level window; `proprietaire` (the start window) takes it
     // along when it closes. What is noted goes to `parties`' library.
-    explicit T_FenetreExercices(T_Parties& parties, QWidget* proprietaire = nullptr);
+    explicit T_FenetreExercices(T_BibliothequeJoueur& parties, QWidget* proprietaire = nullptr);
     ~T_FenetreExercices() override;
 
     // The shipped set, built into the program, or the set in `chemin`; an
@@ -115,7 +115,7 @@ private:
     void expliquer(const T_TableauJeu& jeu, int32_t trou);
     void abandonnerExplication();
 
-    T_Parties& parties_;
+    T_BibliothequeJoueur& parties_;
     std::vector<T_Exercice> livre_;
     bool livrePret_ = false;
     Explication explication_;

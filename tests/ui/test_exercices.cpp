@@ -7,8 +7,8 @@
 #include "jeu/entrainement.h"
 #include "jeu/exercice.h"
 #include "rules/jouer.h"
+#include "ui/bibliothequejoueur.h"
 #include "ui/fenetreexercices.h"
-#include "ui/parties.h"
 #include "ui/plateauanalyse.h"
 
 #include <QLabel>
@@ -54,7 +54,7 @@ class TestExercices : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dossier;
-    std::unique_ptr<T_Parties> parties;
+    std::unique_ptr<T_BibliothequeJoueur> parties;
     T_FenetreExercices* fenetre = nullptr;
     std::atomic<int> explications{0};
     std::atomic<bool> liberee{false}; // the explanation may come
@@ -92,7 +92,7 @@ private slots:
     void init()
     {
         dossier = std::make_unique<QTemporaryDir>();
-        parties = std::make_unique<T_Parties>(nullptr, dossier->filePath(QStringLiteral("parties.sqlite")));
+        parties = std::make_unique<T_BibliothequeJoueur>(nullptr, dossier->filePath(QStringLiteral("parties.sqlite")));
         fenetre = new T_FenetreExercices(*parties);
         fenetre->maintenant = [] { return Maintenant; };
         explications = 0;
@@ -282,7 +282,8 @@ private slots:
         QVERIFY(bloque.open(QIODevice::WriteOnly));
         bloque.close();
         delete fenetre;
-        parties = std::make_unique<T_Parties>(nullptr, dossier->filePath(QStringLiteral("fichier/parties.sqlite")));
+        parties = std::make_unique<T_BibliothequeJoueur>(nullptr,
+                                                         dossier->filePath(QStringLiteral("fichier/parties.sqlite")));
         fenetre = new T_FenetreExercices(*parties);
         fenetre->maintenant = [] { return Maintenant; };
         ouvrir(UnCoup);
