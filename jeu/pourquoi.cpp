@@ -204,8 +204,8 @@ std::string pourquoi(const T_TableauJeu& jeu, const T_Jugement& jugement, int32_
     const int32_t gain = ecart(plis.back().apres) - ecart(jeu);
     const size_t suite = plis.size() - 1;
     const std::string sur = suite == 0   ? t + " ne prend rien"
-                            : suite == 1 ? t + Insecable + ": sur le coup suivant, "
-                                         : t + Insecable + ": sur les " + std::to_string(suite) + " coups suivants, ";
+                            : suite == 1 ? "Après " + t + ", sur le coup suivant, "
+                                         : "Après " + t + ", sur les " + std::to_string(suite) + " coups suivants, ";
     if (suite == 0)
         return sur;
     if (gain > 0)

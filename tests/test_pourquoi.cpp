@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Depart,
                     1,
                     {1, 1, 2},
-                    "1\u00A0: sur les 2 coups suivants, vous prenez 10 graines de plus que l'adversaire"}),
+                    "Après 1, sur les 2 coups suivants, vous prenez 10 graines de plus que l'adversaire"}),
     [](const ::testing::TestParamInfo<CasPourquoi>& i) { return std::string(i.param.nom); });
 
 // A line that the board does not allow gives no sentence rather than a wrong one.

@@ -5,7 +5,8 @@
 # the game's record and a take-back; then a whole game against the computer
 # and its analysis (begun, halfway, done), the game saved, the position
 # before a mistake and "Jouer d'ici" from it, the saved game opened from the
-# command line, and a file that is no game.
+# command line, the Exercices window after a wrong move, and a file that is
+# no game.
 #   tools/captures.sh [build folder, default build/release]
 # Needs xvfb, xdotool, imagemagick and python3.
 set -euo pipefail
@@ -240,6 +241,17 @@ programme=$!
 xdotool search --sync --onlyvisible --name "$analyse" >/dev/null
 sleep 2
 capturer 1200 820 analyse-fichier "$analyse"
+quitter
+
+# The Exercices window on a library of its own: the shipped set's first
+# exercise, a wrong move, what it loses and why, and the solution ringed.
+XDG_DATA_HOME="$travail/donnees" lancer
+cliquer_depart 629 242 # "Exercices"
+xdotool windowfocus --sync "$(xdotool search --sync --onlyvisible --name '^Exercices .* Pelumar$' | head -1)"
+sleep 1
+xdotool key 2
+sleep 6 # the sowings, and the judge's second
+capturer 1000 580 exercices "Exercices .* Pelumar"
 quitter
 
 # A file that is no game: its message, before the start window.

@@ -8,6 +8,7 @@
 #include "ui/bibliothequejoueur.h"
 #include "ui/dernierepartie.h"
 #include "ui/fenetreanalyse.h"
+#include "ui/fenetreexercices.h"
 #include "ui/fenetreparties.h"
 #include "ui/message.h"
 
@@ -134,6 +135,12 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent), plateau_(pla
     BoutonParties->setToolTip(QStringLiteral("Vos parties gardées, vos résultats et votre niveau"));
     connect(BoutonParties, &QPushButton::clicked, this, &TForm1::ouvrirParties);
     setTabOrder(CaseMaitre, BoutonParties);
+    BoutonExercices = new QPushButton(QStringLiteral("Exercices"), this);
+    BoutonExercices->setGeometry(592, 224, 75, 37);
+    BoutonExercices->setToolTip(QStringLiteral("Trouver le meilleur coup : des positions de vos parties et du "
+                                               "recueil de Pelumar"));
+    connect(BoutonExercices, &QPushButton::clicked, this, &TForm1::ouvrirExercices);
+    setTabOrder(BoutonParties, BoutonExercices);
     // Every game played is kept; a library that cannot be is said once,
     // over the window in front.
     parties_ = new T_BibliothequeJoueur(this);
@@ -246,6 +253,15 @@ void TForm1::ouvrirParties()
     f.raise();
     f.activateWindow();
 }
+
+T_FenetreExercices& TForm1::fenetreExercices()
+{
+    if (!fenetreExercices_)
+        fenetreExercices_ = new T_FenetreExercices(*parties_, this);
+    return *fenetreExercices_;
+}
+
+void TForm1::ouvrirExercices() { fenetreExercices().montrer(); }
 
 void TForm1::ouvrirAnalyse()
 {

@@ -21,6 +21,7 @@ namespace pelumar {
 
 class TForm2;
 class T_FenetreAnalyse;
+class T_FenetreExercices;
 class T_FenetreParties;
 class T_BibliothequeJoueur;
 
@@ -48,6 +49,8 @@ public:
     QCheckBox* CaseMaitre;
     // Below "Analyse": the kept games, always enabled.
     QPushButton* BoutonParties;
+    // Below "Parties": the exercises, always enabled.
+    QPushButton* BoutonExercices;
 
     void TrackBar1Change();
     void Button1Click();
@@ -71,6 +74,9 @@ public:
     T_FenetreParties& fenetreParties();
     void ouvrirParties();
     T_BibliothequeJoueur& parties() { return *parties_; }
+    // The "Exercices" window, made the first time it is asked for.
+    T_FenetreExercices& fenetreExercices();
+    void ouvrirExercices();
 
     // Index of the selected item of `nbjoueur`: 0 "1 Joueur", 1 "2 Joueurs".
     int itemIndex() const;
@@ -89,6 +95,7 @@ private:
     T_FenetreAnalyse* analyse_ = nullptr; // made the first time it is asked for
     T_BibliothequeJoueur* parties_;
     T_FenetreParties* fenetreParties_ = nullptr;
+    T_FenetreExercices* fenetreExercices_ = nullptr;
 };
 
 } // namespace pelumar

@@ -2,6 +2,7 @@
 
 #include "ui/geometrie.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace pelumar {
@@ -48,12 +49,31 @@ QSize T_PlateauAnalyse::sizeHint() const { return {640, heightForWidth(640)}; }
 
 QSize T_PlateauAnalyse::minimumSizeHint() const { return {320, heightForWidth(320)}; }
 
+double T_PlateauAnalyse::echelle() const
+{
+    return std::min(width() / double(geo::largeurConcue), height() / double(HauteurVue));
+}
+
+QPointF T_PlateauAnalyse::origine() const
+{
+    return {(width() - geo::largeurConcue * echelle()) / 2, (height() - HauteurVue * echelle()) / 2};
+}
+
+void T_PlateauAnalyse::mousePressEvent(QMouseEvent* evenement)
+{
+    if (evenement->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(evenement);
+    const QPointF p = (evenement->position() - origine()) / echelle();
+    const geo::Trou trou = geo::trouSous(qRound(p.x()), qRound(p.y()) + HautVue, geo::largeurConcue);
+    if (trou.j == 1 || trou.j == 2)
+        emit trouPresse(trou.j, trou.i);
+}
+
 void T_PlateauAnalyse::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const double echelle = std::min(width() / double(geo::largeurConcue), height() / double(HauteurVue));
-    p.translate((width() - geo::largeurConcue * echelle) / 2, (height() - HauteurVue * echelle) / 2);
-    p.scale(echelle, echelle);
+    p.translate(origine());
+    p.scale(echelle(), echelle());
     p.translate(0, -HautVue);
     peindrePlateau(p, geo::largeurConcue, QFontMetrics(policeFenetre()), jeu_, marque_);
     if (meilleur_ >= 1 && meilleur_ <= NbTrous)

@@ -1,7 +1,8 @@
 // The board of the position under study in the analysis window: the game's
 // own painter, scaled to the widget, with the tuz and the computer's mark as
 // the board window draws them, each side's name above its end of the
-// board, the side to move's in red, and its best hole ringed.
+// board, the side to move's in red, and its best hole ringed. A press on
+// a hole is told, for the windows that play on it (the exercises).
 #pragma once
 
 #include "rules/tableau.h"
@@ -31,10 +32,19 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+signals:
+    // A left press on hole `trou` of row `rangee` (1 top, 2 bottom).
+    void trouPresse(int32_t rangee, int32_t trou);
+
 protected:
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* evenement) override;
 
 private:
+    // Where the designed board lies in the widget, scaled to fit.
+    double echelle() const;
+    QPointF origine() const;
+
     T_TableauJeu jeu_ = positionDepart();
     T_MarqueCPU marque_{};
     int32_t trait_ = 1;

@@ -187,28 +187,39 @@ private slots:
                     QFAIL(qPrintable(QStringLiteral("(%1, %2) differs").arg(x).arg(y)));
     }
 
-    // "Parties", below "Analyse" in its style: always enabled, after
-    // "Maître" in the tab order, and the window without it is the window as
-    // designed, but for its rectangle.
-    void boutonParties()
+    // "Parties" below "Analyse" and "Exercices" below it, in its style:
+    // always enabled, each after the one before in the tab order, and the
+    // window without it is the window as designed, but for its rectangle.
+    void boutonsDessous_data()
     {
-        QPushButton* parties = depart->BoutonParties;
-        QCOMPARE(parties->text(), QStringLiteral("Parties"));
-        QCOMPARE(parties->geometry(), QRect(592, 176, 75, 37));
-        QCOMPARE(parties->font(), depart->BoutonAnalyse->font());
-        QVERIFY(parties->isEnabled());
-        QCOMPARE(depart->CaseMaitre->nextInFocusChain(), parties);
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("Parties") << "Parties" << QRect(592, 176, 75, 37);
+        QTest::newRow("Exercices") << "Exercices" << QRect(592, 224, 75, 37);
+    }
+    void boutonsDessous()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QRect, place);
+        QPushButton* bouton = texte == QStringLiteral("Parties") ? depart->BoutonParties : depart->BoutonExercices;
+        QWidget* avant = texte == QStringLiteral("Parties") ? static_cast<QWidget*>(depart->CaseMaitre)
+                                                            : static_cast<QWidget*>(depart->BoutonParties);
+        QCOMPARE(bouton->text(), texte);
+        QCOMPARE(bouton->geometry(), place);
+        QCOMPARE(bouton->font(), depart->BoutonAnalyse->font());
+        QVERIFY(bouton->isEnabled());
+        QCOMPARE(avant->nextInFocusChain(), bouton);
 
         auto image = [&] { return depart->grab().toImage().convertToFormat(QImage::Format_RGB32); };
         image(); // the first grab lays the window out
         const QImage avec = image();
-        parties->hide();
+        bouton->hide();
         const QImage sans = image();
-        parties->show();
+        bouton->show();
         QCOMPARE(avec.size(), sans.size());
         for (int y = 0; y < avec.height(); ++y)
             for (int x = 0; x < avec.width(); ++x)
-                if (!parties->geometry().contains(x, y) && avec.pixel(x, y) != sans.pixel(x, y))
+                if (!bouton->geometry().contains(x, y) && avec.pixel(x, y) != sans.pixel(x, y))
                     QFAIL(qPrintable(QStringLiteral("(%1, %2) differs").arg(x).arg(y)));
     }
 
@@ -302,8 +313,9 @@ private slots:
         QRadioButton* choisi = depart->unJoueur->isChecked() ? depart->unJoueur : depart->deuxJoueurs;
         // The window's own controls, then those added to it that can be used.
         QList<QWidget*> ordre{choisi, depart->Button1, depart->CheckBox1, depart->TrackBar1, depart->SpinEdit1};
-        for (QWidget* ajoute : {static_cast<QWidget*>(depart->BoutonAnalyse), static_cast<QWidget*>(depart->CaseMaitre),
-                                static_cast<QWidget*>(depart->BoutonParties)})
+        for (QWidget* ajoute :
+             {static_cast<QWidget*>(depart->BoutonAnalyse), static_cast<QWidget*>(depart->CaseMaitre),
+              static_cast<QWidget*>(depart->BoutonParties), static_cast<QWidget*>(depart->BoutonExercices)})
             if (ajoute->isEnabled())
                 ordre << ajoute;
         auto nom = [](QWidget* w) {
