@@ -10,6 +10,13 @@ namespace pelumar {
 
 using sqlite::lierTout;
 
+namespace {
+
+// The rating's row is in no box.
+constexpr int PasDeBoite = -1;
+
+} // namespace
+
 std::vector<T_SuiviExercice> T_Bibliotheque::suivisExercices()
 {
     std::vector<T_SuiviExercice> v;
@@ -60,8 +67,8 @@ std::optional<T_CoteGlicko> T_Bibliotheque::coteExercices()
 bool T_Bibliotheque::noterCoteExercices(const T_CoteGlicko& c)
 {
     return requete("INSERT OR REPLACE INTO exercices(cle, personnel, cote, deviation, volatilite, boite, echeance,"
-                   " essais, reussites) VALUES('', 0, ?, ?, ?, -1, 0, 0, 0)",
-                   [&](sqlite3_stmt* s) { lierTout(s, c.cote, c.deviation, c.volatilite); });
+                   " essais, reussites) VALUES('', 0, ?, ?, ?, ?, 0, 0, 0)",
+                   [&](sqlite3_stmt* s) { lierTout(s, c.cote, c.deviation, c.volatilite, PasDeBoite); });
 }
 
 std::optional<bool> T_Bibliotheque::exercicesCherches(int64_t id)
