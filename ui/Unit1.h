@@ -72,12 +72,19 @@ public:
     void ouvrirParties();
     T_Parties& parties() { return *parties_; }
 
+    // The tooltip "Jouer" shows: the player's level and the level to try
+    // next, once his kept games give him a rating; empty before.
+    QString bulleJouer();
+
     // Index of the selected item of `nbjoueur`: 0 "1 Joueur", 1 "2 Joueurs".
     int itemIndex() const;
 
     // Runs one game: shows the board window modally by default; tests
     // replace it.
     std::function<void()> afficherPlateau;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     int32_t profondeurChoisie() const;
@@ -89,6 +96,7 @@ private:
     T_FenetreAnalyse* analyse_ = nullptr; // made the first time it is asked for
     T_Parties* parties_;
     T_FenetreParties* fenetreParties_ = nullptr;
+    std::optional<QString> bulleJouer_; // read again once the games change
 };
 
 } // namespace pelumar

@@ -46,6 +46,14 @@ T_Bibliotheque* T_Parties::bibliotheque()
     return nullptr;
 }
 
+std::vector<T_PartieGardee> T_Parties::partiesLues()
+{
+    if (bibliotheque_ && bibliotheque_->ouverte())
+        return bibliotheque_->parties();
+    T_Bibliotheque lue(std::filesystem::path(QFile::encodeName(fichier_).toStdString()), T_Bibliotheque::Mode::Lecture);
+    return lue.parties();
+}
+
 void T_Parties::suivre(TForm2* plateau)
 {
     connect(plateau, &TForm2::partieChangee, this, [this, plateau] {
