@@ -20,7 +20,7 @@ std::vector<T_TableauJeu> positionsMilieuDePartie(int nombre)
     std::vector<T_TableauJeu> positions;
     std::mt19937 alea(12345);
     while (static_cast<int>(positions.size()) < nombre) {
-        const PartieAleatoire p = jouerAuHasard(alea, 10 + static_cast<int>(alea() % 31));
+        const PositionAleatoire p = jouerAuHasard(alea, 10 + static_cast<int>(alea() % 31));
         if (p.gagne == 0)
             positions.push_back(p.jeu);
     }

@@ -5,9 +5,9 @@
 // notes; the targets are 300 ms to open and 100 ms to sort.
 #include "jeu/bibliotheque.h"
 #include "tests/partie_au_hasard.h"
+#include "ui/bibliothequejoueur.h"
 #include "ui/fenetreparties.h"
 #include "ui/modeleparties.h"
-#include "ui/parties.h"
 
 #include <QApplication>
 #include <QTableView>
@@ -80,7 +80,7 @@ BENCHMARK(BM_OuvrirLaListe)->Unit(benchmark::kMillisecond);
 
 void BM_OuvrirLaFenetre(benchmark::State& etat)
 {
-    T_Parties parties(nullptr, QString::fromStdString(bibliotheque().string()));
+    T_BibliothequeJoueur parties(nullptr, QString::fromStdString(bibliotheque().string()));
     T_FenetreParties fenetre(parties);
     for (auto _ : etat)
         fenetre.recharger();

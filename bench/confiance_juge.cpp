@@ -111,7 +111,7 @@ int generer(const std::string& chemin, int32_t parties, uint32_t graine)
             if (pli < 4) { // a random opening
                 trou = possibles.coups[1 + alea() % static_cast<uint32_t>(possibles.nb_coups)];
             } else {
-                T_EvaluationCPU e = evaluerCoupsCPU(jeu, joueur == 1, profondeur[joueur]);
+                EvaluationCPU e = evaluerCoupsCPU(jeu, joueur == 1, profondeur[joueur]);
                 trou = choisirCoupCPU(e, 100, hasard);
             }
             bool bon;

@@ -110,7 +110,7 @@ std::vector<ResultatBanc> lancerBanc(int32_t profondeur, int fils, TableTranspos
     return parcourirBanc(
         table,
         [&](const PositionBanc& p, CompteRecherche& compte) -> uint8_t {
-            const T_EvaluationCPU e =
+            const EvaluationCPU e =
                 evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, precision, nullptr, &compte, &table, fils);
             return e.nb_meilleursCoups > 0 ? e.meilleursCoups[1] : 0;
         },
@@ -123,7 +123,7 @@ std::vector<ResultatBanc> lancerBancMaitre(int32_t profondeur, TableTranspositio
     return parcourirBanc(
         table,
         [&](const PositionBanc& p, CompteRecherche& compte) {
-            const T_ChoixMaitre c = penserMaitre(p.jeu, p.cpuEstJoueur1, T_Echeance(), nullptr, &table, 1, profondeur);
+            const ChoixMaitre c = penserMaitre(p.jeu, p.cpuEstJoueur1, Echeance(), nullptr, &table, 1, profondeur);
             compte.noeuds = c.noeuds;
             return c.trou;
         },

@@ -12,7 +12,7 @@ int32_t difficulte = 0;
 int32_t profondeur = 0;
 
 // Best and second-best scores and their holes, in list order.
-void classerCoupsCPU(T_EvaluationCPU& e)
+void classerCoupsCPU(EvaluationCPU& e)
 {
     const int32_t n = e.coupsPossibles_.nb_coups;
     e.max = -999999.0;
@@ -37,11 +37,11 @@ void classerCoupsCPU(T_EvaluationCPU& e)
             e.meilleursCoups2[++e.nb_meilleursCoups2] = e.tableauCoups[k].coup;
 }
 
-T_EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t prof, Precision precision,
-                                const std::atomic<bool>* arret, CompteRecherche* compte, TableTransposition* table,
-                                int fils)
+EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t prof, Precision precision,
+                              const std::atomic<bool>* arret, CompteRecherche* compte, TableTransposition* table,
+                              int fils)
 {
-    T_EvaluationCPU e;
+    EvaluationCPU e;
     const int32_t joueurCpu = cpuEstJoueur1 ? 1 : 2;
     const ListeCoups liste = listerCoups(jeu, joueurCpu);
     const int32_t n = liste.n;
@@ -95,14 +95,14 @@ int32_t chancesMeilleurCoup(int32_t diff)
     return chances;
 }
 
-uint8_t choisirCoupCPU(const T_EvaluationCPU& e, int32_t diff, T_Hasard& hasard)
+uint8_t choisirCoupCPU(const EvaluationCPU& e, int32_t diff, Hasard& hasard)
 {
     if (choixMeilleurCoup(diff, hasard.tirer(100)) || e.nb_meilleursCoups2 == 0)
         return e.meilleursCoups[hasard.tirer(e.nb_meilleursCoups) + 1];
     return e.meilleursCoups2[hasard.tirer(e.nb_meilleursCoups2) + 1];
 }
 
-T_DecisionCPU deciderCoupCPU(const T_EvaluationCPU& e, int32_t diff, T_Hasard& hasard)
+DecisionCPU deciderCoupCPU(const EvaluationCPU& e, int32_t diff, Hasard& hasard)
 {
     if (e.coupsPossibles_.nb_coups == 0)
         return {0, MessageCPUBloque};
@@ -111,7 +111,7 @@ T_DecisionCPU deciderCoupCPU(const T_EvaluationCPU& e, int32_t diff, T_Hasard& h
 
 uint8_t JouerCPU()
 {
-    const T_DecisionCPU decision =
+    const DecisionCPU decision =
         deciderCoupCPU(evaluerCoupsCPU(TableauJeu, joueurCPU, profondeur), difficulte, hasardJeu());
     if (decision.message)
         affichageJeu().message(decision.message);

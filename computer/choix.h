@@ -27,7 +27,7 @@ struct TCoupEval {
 // The computer's holes scored: the candidates in list order with their
 // scores, the best and second-best scores and the holes that have them, in
 // list order, all 1-based.
-struct T_EvaluationCPU {
+struct EvaluationCPU {
     tcoups coupsPossibles_;
     std::array<TCoupEval, 10> tableauCoups{};
     double max = -999999.0;
@@ -49,20 +49,20 @@ enum class Precision { ToutesLesValeurs, DeuxMeilleursScores };
 // `compte`, when given, receives what the search did (nodes, cut-offs); `table`
 // replaces the program's shared transposition table; `fils` is the number of
 // threads (0: both cores). The scores never depend on `table` or `fils`.
-T_EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t profondeur,
-                                Precision precision = Precision::DeuxMeilleursScores,
-                                const std::atomic<bool>* arret = nullptr, CompteRecherche* compte = nullptr,
-                                TableTransposition* table = nullptr, int fils = 0);
+EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t profondeur,
+                              Precision precision = Precision::DeuxMeilleursScores,
+                              const std::atomic<bool>* arret = nullptr, CompteRecherche* compte = nullptr,
+                              TableTransposition* table = nullptr, int fils = 0);
 
 // Sets max, the best score, max2, the best score below it (-999999 when all
 // are equal), and the two lists of holes that have them, from tableauCoups.
-void classerCoupsCPU(T_EvaluationCPU& evaluation);
+void classerCoupsCPU(EvaluationCPU& evaluation);
 
 // The difficulty draw (0..99), then the draw of an index in the chosen list:
 // always exactly these two draws. The second list is used when the first
 // draw says so and it is not empty. The evaluation must list at least one
 // hole.
-uint8_t choisirCoupCPU(const T_EvaluationCPU& evaluation, int32_t difficulte, T_Hasard& hasard);
+uint8_t choisirCoupCPU(const EvaluationCPU& evaluation, int32_t difficulte, Hasard& hasard);
 
 // Chances in 100 that the best list is used at this difficulty.
 int32_t chancesMeilleurCoup(int32_t difficulte);
@@ -73,11 +73,11 @@ inline constexpr const char* MessageCPUBloque = "L'ordinateur ne peut pas jouer 
 // (trou 0), no draw, and the message to show; otherwise the hole drawn by
 // choisirCoupCPU. The one rule of the computer's move, for JouerCPU and for
 // the board window, which searches off the GUI thread and decides here.
-struct T_DecisionCPU {
+struct DecisionCPU {
     uint8_t trou = 0;              // 0: nothing to play
     const char* message = nullptr; // to show when trou is 0
 };
-T_DecisionCPU deciderCoupCPU(const T_EvaluationCPU& evaluation, int32_t difficulte, T_Hasard& hasard);
+DecisionCPU deciderCoupCPU(const EvaluationCPU& evaluation, int32_t difficulte, Hasard& hasard);
 
 // The computer's hole on TableauJeu (1..9), or 0 with the message
 // "L'ordinateur ne peut pas jouer ! A vous !" through affichageJeu() when it

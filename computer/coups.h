@@ -12,7 +12,7 @@
 namespace pelumar {
 
 // A legal move and what it leads to.
-struct CoupJoue {
+struct CoupLegal {
     T_TableauJeu jeu; // the board after the move
     int32_t gagne;    // its outcome code
     uint8_t trou;
@@ -21,17 +21,17 @@ struct CoupJoue {
 // Room for the moves of a node, left uninitialised: a board zeroed first
 // would only be written over, and the search makes one of these at every
 // node. Each move is built in place when it is played.
-class CoupsJoues {
+class CoupsLegaux {
 public:
-    CoupJoue* place(int32_t k) noexcept { return reinterpret_cast<CoupJoue*>(octets_) + k; }
-    CoupJoue& operator[](int32_t k) noexcept { return *std::launder(place(k)); }
-    const CoupJoue& operator[](int32_t k) const noexcept
+    CoupLegal* place(int32_t k) noexcept { return reinterpret_cast<CoupLegal*>(octets_) + k; }
+    CoupLegal& operator[](int32_t k) noexcept { return *std::launder(place(k)); }
+    const CoupLegal& operator[](int32_t k) const noexcept
     {
-        return *std::launder(reinterpret_cast<const CoupJoue*>(octets_) + k);
+        return *std::launder(reinterpret_cast<const CoupLegal*>(octets_) + k);
     }
 
 private:
-    alignas(CoupJoue) unsigned char octets_[NbTrous * sizeof(CoupJoue)];
+    alignas(CoupLegal) unsigned char octets_[NbTrous * sizeof(CoupLegal)];
 };
 
 namespace detail {
@@ -46,8 +46,8 @@ int32_t jouerChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, Place&& place, 
     auto jouer = [&](uint8_t trou) {
         int32_t gagne;
         bool bon;
-        const CoupJoue* coup =
-            new (place(n)) CoupJoue{Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon), gagne, trou};
+        const CoupLegal* coup =
+            new (place(n)) CoupLegal{Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon), gagne, trou};
         if (!bon)
             return false;
         ++n;
@@ -68,12 +68,12 @@ int32_t jouerChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, Place&& place, 
 // The one loop over a side's moves: plays each hole of `joueur`'s own row
 // with silent Jouer, `premier` and then `second` first when they are given
 // (0: none), then the others in ascending order, and hands each move Jouer
-// accepts to `suite(const CoupJoue&)`, which returns true to stop there.
+// accepts to `suite(const CoupLegal&)`, which returns true to stop there.
 // Returns the number of moves handed over.
 template <class Suite>
 int32_t pourChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, Suite&& suite, uint8_t premier = 0, uint8_t second = 0)
 {
-    alignas(CoupJoue) unsigned char place[sizeof(CoupJoue)];
+    alignas(CoupLegal) unsigned char place[sizeof(CoupLegal)];
     return detail::jouerChaqueCoup(
         jeu, joueur, [&](int32_t) { return place; }, suite, premier, second);
 }
@@ -81,7 +81,7 @@ int32_t pourChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, Suite&& suite, u
 // The same, keeping the moves: the k-th move accepted is played straight
 // into coups[k], so that keeping it costs no copy of its board.
 template <class Suite>
-int32_t pourChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, CoupsJoues& coups, Suite&& suite, uint8_t premier = 0,
+int32_t pourChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, CoupsLegaux& coups, Suite&& suite, uint8_t premier = 0,
                        uint8_t second = 0)
 {
     return detail::jouerChaqueCoup(
@@ -90,14 +90,14 @@ int32_t pourChaqueCoup(const T_TableauJeu& jeu, int32_t joueur, CoupsJoues& coup
 
 // Every legal move of `joueur` with its board, in ascending hole order.
 struct ListeCoups {
-    CoupsJoues coups;
+    CoupsLegaux coups;
     int32_t n = 0;
 };
 
 inline ListeCoups listerCoups(const T_TableauJeu& jeu, int32_t joueur)
 {
     ListeCoups liste;
-    liste.n = pourChaqueCoup(jeu, joueur, liste.coups, [](const CoupJoue&) { return false; });
+    liste.n = pourChaqueCoup(jeu, joueur, liste.coups, [](const CoupLegal&) { return false; });
     return liste;
 }
 
@@ -112,7 +112,7 @@ struct tcoups {
 inline tcoups coupsPossibles(const T_TableauJeu& jeu, int32_t joueur)
 {
     tcoups liste;
-    pourChaqueCoup(jeu, joueur, [&](const CoupJoue& c) {
+    pourChaqueCoup(jeu, joueur, [&](const CoupLegal& c) {
         liste.coups[++liste.nb_coups] = c.trou;
         return false;
     });
@@ -124,7 +124,7 @@ struct ResultatPerft {
     uint64_t fins = 0;     // game-ending moves at any ply
 };
 
-struct PartieAleatoire {
+struct PositionAleatoire {
     T_TableauJeu jeu;
     int32_t joueur = 1; // to move
     int32_t gagne = 0;  // outcome of the last move
@@ -134,12 +134,12 @@ struct PartieAleatoire {
 // (a random bit generator); stops at the end of the game. For tests and
 // benchmarks that need positions of real play.
 template <class Generateur>
-PartieAleatoire jouerAuHasard(Generateur& alea, int plis)
+PositionAleatoire jouerAuHasard(Generateur& alea, int plis)
 {
-    PartieAleatoire p{positionDepart()};
+    PositionAleatoire p{positionDepart()};
     for (int n = 0; n < plis && p.gagne == 0; ++n) {
         const ListeCoups liste = listerCoups(p.jeu, p.joueur);
-        const CoupJoue& coup = liste.coups[alea() % liste.n];
+        const CoupLegal& coup = liste.coups[alea() % liste.n];
         p.jeu = coup.jeu;
         p.gagne = coup.gagne;
         p.joueur = 3 - p.joueur;

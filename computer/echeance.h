@@ -10,15 +10,15 @@
 
 namespace pelumar {
 
-class T_Echeance {
+class Echeance {
 public:
     using Horloge = std::chrono::steady_clock;
 
-    T_Echeance() = default; // no limit yet
-    explicit T_Echeance(Horloge::time_point t) noexcept { fixer(t); }
+    Echeance() = default; // no limit yet
+    explicit Echeance(Horloge::time_point t) noexcept { fixer(t); }
     // Over once a search thread has counted `noeuds` positions, whatever the
     // time: the same moves on any machine, however busy.
-    static T_Echeance apresNoeuds(uint64_t noeuds) noexcept { return T_Echeance(noeuds); }
+    static Echeance apresNoeuds(uint64_t noeuds) noexcept { return Echeance(noeuds); }
 
     // Sets or moves the limit; safe from any thread while a search reads it.
     void fixer(Horloge::time_point t) noexcept
@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    explicit T_Echeance(uint64_t noeudsMax) noexcept : noeudsMax_(noeudsMax) {}
+    explicit Echeance(uint64_t noeudsMax) noexcept : noeudsMax_(noeudsMax) {}
 
     static constexpr int64_t SansLimite = std::numeric_limits<int64_t>::max();
     std::atomic<int64_t> ns_{SansLimite};

@@ -18,12 +18,12 @@ void HasardStandard::semerDepuisHorloge()
 
 namespace {
 HasardStandard hasardStandard;
-T_Hasard* hasardInstalle = &hasardStandard;
+Hasard* hasardInstalle = &hasardStandard;
 } // namespace
 
-T_Hasard& hasardJeu() noexcept { return *hasardInstalle; }
+Hasard& hasardJeu() noexcept { return *hasardInstalle; }
 
-void installerHasardJeu(T_Hasard* hasard) noexcept { hasardInstalle = hasard ? hasard : &hasardStandard; }
+void installerHasardJeu(Hasard* hasard) noexcept { hasardInstalle = hasard ? hasard : &hasardStandard; }
 
 void Randomize() { hasardStandard.semerDepuisHorloge(); }
 

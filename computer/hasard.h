@@ -7,15 +7,15 @@
 
 namespace pelumar {
 
-class T_Hasard {
+class Hasard {
 public:
-    virtual ~T_Hasard() = default;
+    virtual ~Hasard() = default;
     // A uniform whole number from 0 to n - 1 (n >= 1).
     virtual int32_t tirer(int32_t n) = 0;
 };
 
 // A Mersenne twister; `semerDepuisHorloge` gives a new sequence each game.
-class HasardStandard : public T_Hasard {
+class HasardStandard : public Hasard {
 public:
     explicit HasardStandard(uint64_t graine = 0) : moteur_(graine) {}
     int32_t tirer(int32_t n) override;
@@ -28,8 +28,8 @@ private:
 
 // The program-wide generator used by JouerCPU(). Never null; installing
 // nullptr restores the standard one.
-T_Hasard& hasardJeu() noexcept;
-void installerHasardJeu(T_Hasard* hasard) noexcept;
+Hasard& hasardJeu() noexcept;
+void installerHasardJeu(Hasard* hasard) noexcept;
 // Seeds the standard generator from the clock (the board window does it when
 // a game begins).
 void Randomize();

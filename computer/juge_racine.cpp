@@ -28,7 +28,7 @@ constexpr int32_t ProfondeurFinLigne = 2;
 struct Coup {
     T_TableauJeu apres; // opponent to move
     PlateauOctets octets;
-    T_ValeurRacine r;
+    ValeurRacine r;
     // This depth's result, kept apart until the depth is complete.
     int32_t valeur = 0;
     bool prouvee = false;
@@ -128,9 +128,9 @@ std::vector<int32_t> ligneDe(RechercheMaitre& recherche, TableTransposition& tab
 
 } // namespace
 
-std::optional<T_JugeRacine> jugerRacine(const T_TableauJeu& jeu, int32_t joueur, const T_Echeance& echeance,
-                                        TableTransposition& table, const std::atomic<bool>* arret, int fils,
-                                        int32_t profondeurMax)
+std::optional<JugeRacine> jugerRacine(const T_TableauJeu& jeu, int32_t joueur, const Echeance& echeance,
+                                      TableTransposition& table, const std::atomic<bool>* arret, int fils,
+                                      int32_t profondeurMax)
 {
     if (joueur != 1 && joueur != 2)
         throw std::invalid_argument("jugerRacine: the side to move is 1 or 2");
@@ -147,7 +147,7 @@ std::optional<T_JugeRacine> jugerRacine(const T_TableauJeu& jeu, int32_t joueur,
         c.r.trou = liste.coups[k].trou;
         coups.push_back(std::move(c));
     }
-    T_JugeRacine juge;
+    JugeRacine juge;
     const int32_t n = static_cast<int32_t>(coups.size());
     if (n == 0)
         return juge;

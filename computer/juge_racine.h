@@ -18,7 +18,7 @@
 
 namespace pelumar {
 
-struct T_ValeurRacine {
+struct ValeurRacine {
     int32_t trou = 0;
     // For the side that plays the move, in the master's units: at
     // `profondeur`, and at the depth before (when there was one).
@@ -32,9 +32,9 @@ struct T_ValeurRacine {
     std::vector<int32_t> ligne; // the move, then the best replies
 };
 
-struct T_JugeRacine {
-    std::vector<T_ValeurRacine> coups; // every legal move, in hole order
-    int32_t profondeur = 0;            // the deepest depth completed
+struct JugeRacine {
+    std::vector<ValeurRacine> coups; // every legal move, in hole order
+    int32_t profondeur = 0;          // the deepest depth completed
     uint64_t noeuds = 0;
 };
 
@@ -43,8 +43,8 @@ struct T_JugeRacine {
 // `profondeurMax`. `fils` threads share the moves of each depth (0: both
 // cores). Nothing when `arret` was set. Boards with a count above 255, which
 // no game reaches, are refused (std::invalid_argument).
-std::optional<T_JugeRacine> jugerRacine(const T_TableauJeu& jeu, int32_t joueur, const T_Echeance& echeance,
-                                        TableTransposition& table, const std::atomic<bool>* arret = nullptr,
-                                        int fils = 0, int32_t profondeurMax = ProfondeurMaitreMax);
+std::optional<JugeRacine> jugerRacine(const T_TableauJeu& jeu, int32_t joueur, const Echeance& echeance,
+                                      TableTransposition& table, const std::atomic<bool>* arret = nullptr, int fils = 0,
+                                      int32_t profondeurMax = ProfondeurMaitreMax);
 
 } // namespace pelumar

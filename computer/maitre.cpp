@@ -37,9 +37,9 @@ int32_t valeur(int32_t kazanMoi, int32_t kazanLui, int32_t chezMoi, int32_t chez
 
 } // namespace
 
-T_PoidsEnVigueur::T_PoidsEnVigueur(const T_PoidsMaitre& poids) noexcept : avant_(poidsFil) { poidsFil = poids; }
+PoidsEnVigueur::PoidsEnVigueur(const T_PoidsMaitre& poids) noexcept : avant_(poidsFil) { poidsFil = poids; }
 
-T_PoidsEnVigueur::~T_PoidsEnVigueur() { poidsFil = avant_; }
+PoidsEnVigueur::~PoidsEnVigueur() { poidsFil = avant_; }
 
 template <int32_t J>
 int32_t EvaluationMaitre::horizon(const PlateauOctets& p) noexcept
@@ -153,10 +153,10 @@ void reordonner(std::array<CoupRacine<P>, NbTrous>& coups, int32_t n, int32_t me
 }
 
 template <class P, class E, int32_t J>
-T_ChoixMaitre approfondir(const P& jeu, const T_Echeance& echeance, const std::atomic<bool>* arret,
-                          TableTransposition& table, int fils, int32_t profondeurMax)
+ChoixMaitre approfondir(const P& jeu, const Echeance& echeance, const std::atomic<bool>* arret,
+                        TableTransposition& table, int fils, int32_t profondeurMax)
 {
-    T_ChoixMaitre choix;
+    ChoixMaitre choix;
     std::array<CoupRacine<P>, NbTrous> coups;
     const int32_t n = listerRacine<P, J>(jeu, coups);
     if (n == 0)
@@ -201,7 +201,7 @@ T_ChoixMaitre approfondir(const P& jeu, const T_Echeance& echeance, const std::a
         }
         // One legal move: nothing to choose, the minimal depth only values it.
         if (p >= ProfondeurMaitreMin
-            && (n == 1 || echeance.depassee(T_Echeance::Horloge::now(), principale.compte().noeuds)
+            && (n == 1 || echeance.depassee(Echeance::Horloge::now(), principale.compte().noeuds)
                 || (arret && arret->load(std::memory_order_relaxed))))
             break;
     }
@@ -214,8 +214,8 @@ T_ChoixMaitre approfondir(const P& jeu, const T_Echeance& echeance, const std::a
 
 } // namespace
 
-T_ChoixMaitre penserMaitre(const T_TableauJeu& jeu, bool cpuEstJoueur1, const T_Echeance& echeance,
-                           const std::atomic<bool>* arret, TableTransposition* table, int fils, int32_t profondeurMax)
+ChoixMaitre penserMaitre(const T_TableauJeu& jeu, bool cpuEstJoueur1, const Echeance& echeance,
+                         const std::atomic<bool>* arret, TableTransposition* table, int fils, int32_t profondeurMax)
 {
     TableTransposition& t = table ? *table : tableMaitre();
     const int f = fils > 0 ? fils : filsParDefaut();

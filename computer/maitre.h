@@ -45,7 +45,7 @@ inline constexpr int32_t ProfondeurMaitreMax = 60;
 // a millisecond.
 inline constexpr int32_t ProfondeurMaitreMin = 4;
 
-struct T_ChoixMaitre {
+struct ChoixMaitre {
     uint8_t trou = 0;       // the hole to play, 1..9; 0 when the computer has no legal move
     int32_t profondeur = 0; // the deepest depth completed, in plies from this board, the move itself included
     int32_t valeur = 0;     // its value for the computer, in the master's units (see ValeurGagnee)
@@ -68,9 +68,9 @@ struct T_ChoixMaitre {
 //   threads, 0 for both cores.
 // - Boards of more than 255 seeds, which no game reaches, are searched with
 //   the store difference as the judgement of the horizon.
-T_ChoixMaitre penserMaitre(const T_TableauJeu& jeu, bool cpuEstJoueur1, const T_Echeance& echeance,
-                           const std::atomic<bool>* arret = nullptr, TableTransposition* table = nullptr, int fils = 0,
-                           int32_t profondeurMax = ProfondeurMaitreMax);
+ChoixMaitre penserMaitre(const T_TableauJeu& jeu, bool cpuEstJoueur1, const Echeance& echeance,
+                         const std::atomic<bool>* arret = nullptr, TableTransposition* table = nullptr, int fils = 0,
+                         int32_t profondeurMax = ProfondeurMaitreMax);
 
 // The master's value of `jeu` for `joueur` to move, searched exactly
 // `profondeur` plies deep on a table of its own: a fixed function of the

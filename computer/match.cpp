@@ -15,7 +15,7 @@
 
 namespace pelumar {
 
-std::string T_Reglage::nom() const
+std::string Reglage::nom() const
 {
     switch (genre) {
     case Genre::Profondeur:
@@ -45,7 +45,7 @@ int32_t lireNombre(std::string_view nombre, std::string_view nom, int32_t min, i
 
 } // namespace
 
-T_Reglage T_Reglage::lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax)
+Reglage Reglage::lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax)
 {
     // An exact level may carry its difficulty after a comma.
     constexpr std::string_view suffixe = ",difficulty=";
@@ -56,7 +56,7 @@ T_Reglage T_Reglage::lire(std::string_view mot, int32_t profondeurMax, int32_t m
     }
     const size_t egal = mot.find('=');
     const std::string_view genre = mot.substr(0, egal);
-    T_Reglage r;
+    Reglage r;
     int32_t max;
     if (genre == "depth") {
         r.genre = Genre::Profondeur;
@@ -91,9 +91,9 @@ double eloDe(double score)
 
 // The interval from the spread of the games' results (1, 1/2, 0) about
 // their mean, as a normal law: score +- 1.96 standard errors.
-T_BilanMatch bilanMatch(int32_t victoires, int32_t nulles, int32_t defaites)
+BilanMatch bilanMatch(int32_t victoires, int32_t nulles, int32_t defaites)
 {
-    T_BilanMatch b{victoires, nulles, defaites};
+    BilanMatch b{victoires, nulles, defaites};
     const double n = victoires + nulles + defaites;
     if (n == 0)
         return b;
@@ -112,28 +112,28 @@ namespace {
 // One side of the match: its setting, its table, its random draws.
 class Joueur {
 public:
-    Joueur(const T_Reglage& reglage, int fils) : reglage_(reglage), fils_(fils) {}
+    Joueur(const Reglage& reglage, int fils) : reglage_(reglage), fils_(fils) {}
 
-    uint8_t choisir(const T_TableauJeu& jeu, bool joueur1, T_Hasard& hasard)
+    uint8_t choisir(const T_TableauJeu& jeu, bool joueur1, Hasard& hasard)
     {
-        const T_PoidsEnVigueur poids(reglage_.poids);
+        const PoidsEnVigueur poids(reglage_.poids);
         switch (reglage_.genre) {
-        case T_Reglage::Genre::Profondeur: {
-            const T_EvaluationCPU e = evaluerCoupsCPU(jeu, joueur1, reglage_.valeur, Precision::DeuxMeilleursScores,
-                                                      nullptr, nullptr, &table_, fils_);
+        case Reglage::Genre::Profondeur: {
+            const EvaluationCPU e = evaluerCoupsCPU(jeu, joueur1, reglage_.valeur, Precision::DeuxMeilleursScores,
+                                                    nullptr, nullptr, &table_, fils_);
             return deciderCoupCPU(e, reglage_.difficulte, hasard).trou;
         }
-        case T_Reglage::Genre::Maitre:
+        case Reglage::Genre::Maitre:
             return penserMaitre(jeu, joueur1,
-                                T_Echeance(T_Echeance::Horloge::now() + std::chrono::milliseconds(reglage_.valeur)),
+                                Echeance(Echeance::Horloge::now() + std::chrono::milliseconds(reglage_.valeur)),
                                 nullptr, &table_, fils_)
                 .trou;
-        case T_Reglage::Genre::MaitreProfondeur:
-            return penserMaitre(jeu, joueur1, T_Echeance(), nullptr, &table_, fils_, reglage_.valeur).trou;
-        case T_Reglage::Genre::MaitreNoeuds:
+        case Reglage::Genre::MaitreProfondeur:
+            return penserMaitre(jeu, joueur1, Echeance(), nullptr, &table_, fils_, reglage_.valeur).trou;
+        case Reglage::Genre::MaitreNoeuds:
             // One thread: a second one's share of the table would depend
             // on the machine's pace.
-            return penserMaitre(jeu, joueur1, T_Echeance::apresNoeuds(static_cast<uint64_t>(reglage_.valeur)), nullptr,
+            return penserMaitre(jeu, joueur1, Echeance::apresNoeuds(static_cast<uint64_t>(reglage_.valeur)), nullptr,
                                 &table_, 1)
                 .trou;
         }
@@ -141,7 +141,7 @@ public:
     }
 
 private:
-    T_Reglage reglage_;
+    Reglage reglage_;
     int fils_;
     TableTransposition table_;
 };
@@ -154,7 +154,7 @@ std::vector<uint8_t> ouvertureAuHasard(std::mt19937_64& alea, int32_t plis)
         int32_t joueur = 1, gagne = 0;
         for (int32_t k = 0; k < plis && gagne == PartieEnCours; ++k) {
             const ListeCoups liste = listerCoups(jeu, joueur);
-            const CoupJoue& c = liste.coups[alea() % static_cast<uint64_t>(liste.n)];
+            const CoupLegal& c = liste.coups[alea() % static_cast<uint64_t>(liste.n)];
             trous.push_back(c.trou);
             jeu = c.jeu;
             gagne = c.gagne;
@@ -167,8 +167,8 @@ std::vector<uint8_t> ouvertureAuHasard(std::mt19937_64& alea, int32_t plis)
 
 } // namespace
 
-T_BilanMatch jouerMatch(const T_Reglage& premier, const T_Reglage& second, int32_t paires, int32_t plis,
-                        uint64_t graine, const std::function<void(const T_PartieMatch&)>& parPartie, int fils)
+BilanMatch jouerMatch(const Reglage& premier, const Reglage& second, int32_t paires, int32_t plis, uint64_t graine,
+                      const std::function<void(const PartieMatch&)>& parPartie, int fils)
 {
     std::mt19937_64 alea(graine);
     HasardStandard hasard(graine ^ 0x9E3779B97F4A7C15ull);
@@ -178,7 +178,7 @@ T_BilanMatch jouerMatch(const T_Reglage& premier, const T_Reglage& second, int32
     for (int32_t paire = 0; paire < paires; ++paire) {
         const std::vector<uint8_t> ouverture = ouvertureAuHasard(alea, plis);
         for (int32_t k = 0; k < 2; ++k) {
-            T_PartieMatch partie;
+            PartieMatch partie;
             partie.numero = 2 * paire + k + 1;
             partie.ouverture = ouverture;
             partie.premierEstJoueur1 = k == 0;

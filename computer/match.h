@@ -24,7 +24,7 @@ namespace pelumar {
 // move on one core.
 inline constexpr int32_t NoeudsMaitreMax = 1000000000;
 
-struct T_Reglage {
+struct Reglage {
     enum class Genre : uint8_t { Profondeur, Maitre, MaitreProfondeur, MaitreNoeuds };
     Genre genre = Genre::Profondeur;
     int32_t valeur = 0;                // the depth, the milliseconds or the positions per move
@@ -36,10 +36,10 @@ struct T_Reglage {
     // among them).
     std::string nom() const;
     // Reads those words; throws std::invalid_argument with the reason.
-    static T_Reglage lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax);
+    static Reglage lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax);
 };
 
-struct T_PartieMatch {
+struct PartieMatch {
     int32_t numero = 0;             // from 1
     std::vector<uint8_t> ouverture; // the opening's holes, player 1 first
     bool premierEstJoueur1 = true;
@@ -47,7 +47,7 @@ struct T_PartieMatch {
     int32_t coups = 0;                         // moves after the opening
 };
 
-struct T_BilanMatch {
+struct BilanMatch {
     int32_t victoires = 0, nulles = 0, defaites = 0; // the first setting's
     double score = 0;                                // in %, draws counting half
     double elo = 0, eloBas = 0, eloHaut = 0;         // and its 95 % interval; +-inf at 0 % or 100 %
@@ -55,7 +55,7 @@ struct T_BilanMatch {
 
 // The Elo difference of a score (0..1), and the bilan of these results.
 double eloDe(double score);
-T_BilanMatch bilanMatch(int32_t victoires, int32_t nulles, int32_t defaites);
+BilanMatch bilanMatch(int32_t victoires, int32_t nulles, int32_t defaites);
 
 // Plays `paires` pairs of games between `premier` and `second` from random
 // openings of `plis` plies (legal moves drawn from `graine`; an opening that
@@ -65,7 +65,7 @@ T_BilanMatch bilanMatch(int32_t victoires, int32_t nulles, int32_t defaites);
 // master's moves at a time per move also depend on the machine. Each side has
 // a transposition table of its own; searches use `fils` threads (0: both
 // cores), one game at a time.
-T_BilanMatch jouerMatch(const T_Reglage& premier, const T_Reglage& second, int32_t paires, int32_t plis,
-                        uint64_t graine, const std::function<void(const T_PartieMatch&)>& parPartie, int fils = 0);
+BilanMatch jouerMatch(const Reglage& premier, const Reglage& second, int32_t paires, int32_t plis, uint64_t graine,
+                      const std::function<void(const PartieMatch&)>& parPartie, int fils = 0);
 
 } // namespace pelumar

@@ -9,7 +9,7 @@ ResultatPerft perft(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur)
         total.feuilles = 1;
         return total;
     }
-    const int32_t n = pourChaqueCoup(jeu, joueur, [&](const CoupJoue& c) {
+    const int32_t n = pourChaqueCoup(jeu, joueur, [&](const CoupLegal& c) {
         total.fins += c.gagne != PartieEnCours;
         const ResultatPerft sous = perft(c.jeu, 3 - joueur, profondeur - 1);
         total.feuilles += sous.feuilles;

@@ -24,12 +24,12 @@ inline constexpr T_PoidsMaitre PoidsMaitre{200, 2};
 // While it lives, the master's searches started on this thread (their helper
 // thread included) judge with `poids`: for matches between weights, never
 // for the game.
-class T_PoidsEnVigueur {
+class PoidsEnVigueur {
 public:
-    explicit T_PoidsEnVigueur(const T_PoidsMaitre& poids) noexcept;
-    ~T_PoidsEnVigueur();
-    T_PoidsEnVigueur(const T_PoidsEnVigueur&) = delete;
-    T_PoidsEnVigueur& operator=(const T_PoidsEnVigueur&) = delete;
+    explicit PoidsEnVigueur(const T_PoidsMaitre& poids) noexcept;
+    ~PoidsEnVigueur();
+    PoidsEnVigueur(const PoidsEnVigueur&) = delete;
+    PoidsEnVigueur& operator=(const PoidsEnVigueur&) = delete;
 
 private:
     T_PoidsMaitre avant_;

@@ -44,7 +44,7 @@ public:
     // `arret` and `echeance`, when given, make the search give up: when the
     // flag is set, or once the time is past.
     explicit Recherche(TableTransposition& table, const std::atomic<bool>* arret = nullptr,
-                       const T_Echeance* echeance = nullptr)
+                       const Echeance* echeance = nullptr)
         : table_(table), arret_(arret), echeance_(echeance)
     {
     }
@@ -103,7 +103,7 @@ private:
 
     TableTransposition& table_;
     const std::atomic<bool>* arret_;
-    const T_Echeance* echeance_;
+    const Echeance* echeance_;
     CompteRecherche compte_;
     uint64_t prochainControle_ = 0; // the node count of the next look at the flags and the deadline
     bool interrompue_ = false;

@@ -31,7 +31,7 @@ bool Recherche<P, E>::doitArreter()
     if (abandon_.load(std::memory_order_relaxed)
         || (surveillee_
             && ((arret_ && arret_->load(std::memory_order_relaxed))
-                || (echeance_ && echeance_->depassee(T_Echeance::Horloge::now(), compte_.noeuds)))))
+                || (echeance_ && echeance_->depassee(Echeance::Horloge::now(), compte_.noeuds)))))
         interrompue_ = true;
     return interrompue_;
 }

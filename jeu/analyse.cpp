@@ -14,10 +14,10 @@ bool arrete(const std::atomic<bool>* arret) { return arret && arret->load(std::m
 
 } // namespace
 
-std::optional<T_EvaluationCPU> evaluerCamp(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur,
-                                           TableTransposition& table, const std::atomic<bool>* arret, int fils)
+std::optional<EvaluationCPU> evaluerCamp(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur,
+                                         TableTransposition& table, const std::atomic<bool>* arret, int fils)
 {
-    T_EvaluationCPU e =
+    EvaluationCPU e =
         evaluerCoupsCPU(jeu, joueur == 1, profondeur, Precision::DeuxMeilleursScores, arret, nullptr, &table, fils);
     if (arrete(arret))
         return std::nullopt;

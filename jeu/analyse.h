@@ -41,9 +41,9 @@ struct T_AnalyseCoup {
 // The computer's evaluation for `joueur` to move, `profondeur` plies after
 // each hole: the best score and the best list are exact, and so is the second
 // list. Nothing when stopped.
-std::optional<T_EvaluationCPU> evaluerCamp(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur,
-                                           TableTransposition& table, const std::atomic<bool>* arret = nullptr,
-                                           int fils = 0);
+std::optional<EvaluationCPU> evaluerCamp(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur,
+                                         TableTransposition& table, const std::atomic<bool>* arret = nullptr,
+                                         int fils = 0);
 
 // The move `trou` of `joueur` (1 or 2) on `avant`, scored at `profondeur`
 // (0 or more). The hole must be one `joueur` can play on `avant`

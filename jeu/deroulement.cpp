@@ -60,7 +60,7 @@ std::string messageResultat(int32_t gagne, const T_TableauJeu& jeu)
     }
 }
 
-void T_Deroulement::reprendreA(std::vector<T_CoupJoue> anterieurs, const T_Position& position)
+void T_Deroulement::reprendreA(std::vector<T_CoupNote> anterieurs, const T_Position& position)
 {
     reprise_ = T_Reprise{std::move(anterieurs), position};
 }
@@ -164,11 +164,11 @@ void T_Deroulement::messageFerme()
 
 // What the computer plays follows from its evaluation by the one rule that
 // JouerCPU uses too; its move is then worked out like a person's.
-void T_Deroulement::rechercheFinie(const T_EvaluationCPU& evaluation)
+void T_Deroulement::rechercheFinie(const EvaluationCPU& evaluation)
 {
     if (etat_ != Etat::OrdinateurCherche || maitreEnJeu())
         return;
-    const T_DecisionCPU decision = deciderCoupCPU(evaluation, difficulte, hasardJeu());
+    const DecisionCPU decision = deciderCoupCPU(evaluation, difficulte, hasardJeu());
     ordinateurJoue(decision.trou, decision.message);
     derouler();
 }
@@ -253,12 +253,12 @@ void T_Deroulement::placer(const T_Position& position)
 // sides alternating (a board set by hand), is not a game to keep.
 std::optional<T_PartieEnregistree> T_Deroulement::partieJouee() const
 {
-    const std::vector<T_CoupJoue>& coups = historique_.coups();
+    const std::vector<T_CoupNote>& coups = historique_.coups();
     if (coups.size() <= historique_.nbAnterieurs())
         return std::nullopt;
     T_PartieEnregistree partie;
     T_TableauJeu jeu = positionDepart();
-    for (const T_CoupJoue& c : coups) {
+    for (const T_CoupNote& c : coups) {
         if (c.avant != jeu || c.joueur != (partie.trous.size() % 2 == 0 ? 1 : 2))
             return std::nullopt;
         partie.trous.push_back(c.trou);

@@ -84,7 +84,7 @@ public:
     // from the start position that led to it, instead of from the start:
     // they stay in its record and are never taken back. It holds for the
     // next game only.
-    void reprendreA(std::vector<T_CoupJoue> anterieurs, const T_Position& position);
+    void reprendreA(std::vector<T_CoupNote> anterieurs, const T_Position& position);
 
     // The window is shown for a game: a fresh board (or the one it is
     // taken up at), nothing in progress.
@@ -111,7 +111,7 @@ public:
     // or a state that no longer waits for them, are ignored.
     void tic();
     void messageFerme();
-    void rechercheFinie(const T_EvaluationCPU& evaluation);
+    void rechercheFinie(const EvaluationCPU& evaluation);
     // The master's hole (0: it has none). It may come while the person's
     // move is still shown: it is then played once that move is over.
     void penseeFinie(uint8_t trou);
@@ -153,11 +153,11 @@ private:
     T_Scene* scene_;
     Etat etat_ = Etat::HorsJeu;
     std::deque<T_Etape> file_;
-    std::deque<T_CoupJoue> aNoter_; // the moves of the queue's Noter steps, in order
+    std::deque<T_CoupNote> aNoter_; // the moves of the queue's Noter steps, in order
     T_Historique historique_;
     T_Position avant_; // what an abandoned click gives back
     struct T_Reprise {
-        std::vector<T_CoupJoue> anterieurs;
+        std::vector<T_CoupNote> anterieurs;
         T_Position position;
     };
     std::optional<T_Reprise> reprise_; // for the next game

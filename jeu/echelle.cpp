@@ -25,10 +25,10 @@ std::optional<T_Echelle> T_Echelle::lire(std::string_view texte, std::string* er
         try {
             if (!(mots >> reglage >> b.elo >> b.bas >> b.haut) || !(b.bas <= b.elo && b.elo <= b.haut))
                 throw std::invalid_argument("expected a setting, its Elo and its interval");
-            const T_Reglage r = T_Reglage::lire(reglage, 10, 3600000);
-            if (r.genre == T_Reglage::Genre::MaitreProfondeur)
+            const Reglage r = Reglage::lire(reglage, 10, 3600000);
+            if (r.genre == Reglage::Genre::MaitreProfondeur)
                 throw std::invalid_argument("masterdepth is not a level of the game");
-            b.maitre = r.genre == T_Reglage::Genre::Maitre;
+            b.maitre = r.genre == Reglage::Genre::Maitre;
             b.valeur = r.valeur;
             b.difficulte = r.difficulte;
         } catch (const std::invalid_argument& e) {

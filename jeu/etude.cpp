@@ -14,7 +14,7 @@ void T_EtudePartie::charger(const T_PartieEnregistree& partie)
     const T_PartieRejouee rejouee = rejouerPartie(partie.trous);
     if (rejouee.erreur)
         throw *rejouee.erreur;
-    coups_ = coupsJoues(rejouee, {false, partie.joueur1.ordinateur, partie.joueur2.ordinateur});
+    coups_ = coupsNotes(rejouee, {false, partie.joueur1.ordinateur, partie.joueur2.ordinateur});
     gagne_ = rejouee.gagne;
     partie_ = partie;
     retrouver();
@@ -70,7 +70,7 @@ T_EtudePartie::Cle T_EtudePartie::cle(const T_TableauJeu& jeu, int32_t joueur, i
 
 T_EtudePartie::Cle T_EtudePartie::cleDuCoup(size_t k) const
 {
-    const T_CoupJoue& c = coups_[k];
+    const T_CoupNote& c = coups_[k];
     return cle(c.avant, c.joueur, c.trou, reglage());
 }
 

@@ -32,11 +32,11 @@ public:
 
     T_EtudePartie();
 
-    // The game to study, replayed; throws CoupIllegal at a hole that
+    // The game to study, replayed; throws T_CoupIllegal at a hole that
     // cannot be played, and then keeps the game it had.
     void charger(const T_PartieEnregistree& partie);
     const T_PartieEnregistree& partie() const { return partie_; }
-    const std::vector<T_CoupJoue>& coups() const { return coups_; }
+    const std::vector<T_CoupNote>& coups() const { return coups_; }
     size_t nbCoups() const { return coups_.size(); }
     // The outcome code after the last move, 0 while the game goes on.
     int32_t gagne() const { return gagne_; }
@@ -103,7 +103,7 @@ private:
     void retrouver();
 
     T_PartieEnregistree partie_{};
-    std::vector<T_CoupJoue> coups_;
+    std::vector<T_CoupNote> coups_;
     int32_t gagne_ = 0;
     int32_t profondeur_ = 12;
     std::vector<std::optional<T_AnalyseCoup>> analyses_;

@@ -43,7 +43,7 @@ struct T_Menace {
 T_Menace menace(const T_TableauJeu& jeu, int32_t joueur)
 {
     T_Menace m;
-    pourChaqueCoup(jeu, joueur, [&](const CoupJoue& c) {
+    pourChaqueCoup(jeu, joueur, [&](const CoupLegal& c) {
         m.tuz = m.tuz || (tuzDe(jeu, joueur) == PasDeTuz && tuzDe(c.jeu, joueur) != PasDeTuz);
         m.prise = std::max(m.prise, kazan(c.jeu, joueur) - kazan(jeu, joueur));
         return false;

@@ -99,14 +99,14 @@ bool nomEtiquette(std::string_view nom)
 
 namespace {
 
-using Genre = T_ErreurPartie::Genre;
+using Genre = T_ErreurLecture::Genre;
 
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
 constexpr size_t LongueurCitee = 24; // the words at fault are quoted up to this many bytes
 
-T_ErreurPartie erreur(Genre genre, int32_t ligne = 0)
+T_ErreurLecture erreur(Genre genre, int32_t ligne = 0)
 {
-    T_ErreurPartie e;
+    T_ErreurLecture e;
     e.genre = genre;
     e.ligne = ligne;
     return e;
@@ -136,7 +136,7 @@ std::string_view sansBlancs(std::string_view s)
 
 // A line, its carriage return already taken off, as text: UTF-8 with no
 // control character but the tab, and nothing that reorders what it shows.
-std::optional<T_ErreurPartie> fauteDeTexte(std::string_view ligne, int32_t numero)
+std::optional<T_ErreurLecture> fauteDeTexte(std::string_view ligne, int32_t numero)
 {
     for (size_t i = 0; i < ligne.size();) {
         const auto c = static_cast<unsigned char>(ligne[i]);
@@ -146,7 +146,7 @@ std::optional<T_ErreurPartie> fauteDeTexte(std::string_view ligne, int32_t numer
         if (n == 0)
             return erreur(Genre::PasDeLUtf8, numero);
         if (caractereTrompeur(ligne.substr(i), n)) {
-            T_ErreurPartie e = erreur(Genre::CaractereInterdit, numero);
+            T_ErreurLecture e = erreur(Genre::CaractereInterdit, numero);
             e.texte = texteVisible(ligne.substr(i, n));
             return e;
         }
@@ -297,7 +297,7 @@ public:
     }
 
     const std::vector<int32_t>& trous() const { return partie_.trous; }
-    const T_ErreurPartie& faute() const { return faute_; }
+    const T_ErreurLecture& faute() const { return faute_; }
 
 private:
     bool numero(std::string_view m, int32_t ligne)
@@ -355,7 +355,7 @@ private:
     }
 
     T_PartieRejouee partie_{{}, {positionDepart()}, PartieEnCours, std::nullopt};
-    T_ErreurPartie faute_;
+    T_ErreurLecture faute_;
     bool numeroSeul_ = false; // a turn number waits for its move
     std::optional<ResultatDonne> resultatFinal_;
 };
@@ -427,7 +427,7 @@ struct Etiquettes {
     std::vector<std::pair<std::string, std::string>> autres;
 };
 
-std::optional<T_ErreurPartie> retenir(Etiquettes& et, const std::string& nom, const std::string& valeur, int32_t ligne)
+std::optional<T_ErreurLecture> retenir(Etiquettes& et, const std::string& nom, const std::string& valeur, int32_t ligne)
 {
     const auto c = connue(nom);
     if (!c) {
@@ -435,7 +435,7 @@ std::optional<T_ErreurPartie> retenir(Etiquettes& et, const std::string& nom, co
         return std::nullopt;
     }
     auto faute = [&](Genre genre) {
-        T_ErreurPartie e = erreur(genre, ligne);
+        T_ErreurLecture e = erreur(genre, ligne);
         e.etiquette = nom;
         e.texte = citer(valeur);
         return e;
@@ -485,7 +485,7 @@ std::optional<T_ErreurPartie> retenir(Etiquettes& et, const std::string& nom, co
     return std::nullopt;
 }
 
-T_LecturePartie echec(const T_ErreurPartie& e) { return {std::nullopt, e}; }
+T_LecturePartie echec(const T_ErreurLecture& e) { return {std::nullopt, e}; }
 
 // Lines of moves from `ligne` on, then the end of the text; `resultat` is
 // what the tags say of the result.
@@ -564,7 +564,7 @@ T_LecturePartie lirePartie(std::string_view texte)
         return lecture;
     T_PartieEnregistree& p = *lecture.partie;
     if (static_cast<size_t>(et.reprise) > p.trous.size()) {
-        T_ErreurPartie e = erreur(Genre::ValeurInvalide, et.lignes[static_cast<size_t>(Connue::Reprise)]);
+        T_ErreurLecture e = erreur(Genre::ValeurInvalide, et.lignes[static_cast<size_t>(Connue::Reprise)]);
         e.etiquette = "Reprise";
         e.texte = std::to_string(et.reprise);
         return echec(e);

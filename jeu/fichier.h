@@ -65,7 +65,7 @@ struct T_PartieEnregistree {
 };
 
 // What is wrong with a file or a text that is not a game: the first fault.
-struct T_ErreurPartie {
+struct T_ErreurLecture {
     enum class Genre : uint8_t {
         Aucune,
         // The file (lireFichierPartie)
@@ -102,14 +102,14 @@ struct T_ErreurPartie {
     int32_t ligne = 0; // the line, from 1; 0 when it is about no line
     int32_t coup = 0;  // the move's number, from 1; 0 when it is about no move
     int32_t trou = 0;
-    T_Refus refus = T_Refus::Aucun;
+    Refus refus = Refus::Aucun;
     std::string etiquette; // the tag concerned
     std::string texte;     // the words at fault, cut to a few characters
 };
 
 struct T_LecturePartie {
     std::optional<T_PartieEnregistree> partie; // the game, when the text is one
-    T_ErreurPartie erreur;                     // otherwise the first fault
+    T_ErreurLecture erreur;                    // otherwise the first fault
 
     explicit operator bool() const { return partie.has_value(); }
 };
@@ -154,6 +154,6 @@ std::string dateDuJour();
 // impossible, ce trou est vide. Characters that could hide what is quoted
 // (controls, writing-direction overrides, bytes that are not UTF-8) are
 // shown as U+XXXX, never raw.
-std::string messageErreurPartie(const T_ErreurPartie& erreur, const std::string& source);
+std::string messageErreurPartie(const T_ErreurLecture& erreur, const std::string& source);
 
 } // namespace pelumar

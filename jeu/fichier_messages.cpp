@@ -6,15 +6,15 @@ namespace pelumar {
 
 namespace {
 
-using Genre = T_ErreurPartie::Genre;
+using Genre = T_ErreurLecture::Genre;
 
-std::string raisonRefusFr(T_Refus refus)
+std::string raisonRefusFr(Refus refus)
 {
     switch (refus) {
-    case T_Refus::TuzAdverse:
+    case Refus::TuzAdverse:
         return "ce trou est le tuz de l'adversaire";
-    case T_Refus::VideJ1:
-    case T_Refus::VideJ2:
+    case Refus::VideJ1:
+    case Refus::VideJ2:
         return "ce trou est vide";
     default:
         return "ce coup n'est pas permis";
@@ -29,7 +29,7 @@ std::string guillemets(std::string_view s) { return "«\u00a0" + texteVisible(s)
 
 // What is wrong, without the file's name and the line; `fichier`: a file,
 // not a pasted text.
-std::string raison(const T_ErreurPartie& e, bool fichier)
+std::string raison(const T_ErreurLecture& e, bool fichier)
 {
     const std::string coup = "le coup " + std::to_string(e.coup);
     const std::string coupTrou = coup + " (trou " + std::to_string(e.trou) + ")";
@@ -97,7 +97,7 @@ std::string raison(const T_ErreurPartie& e, bool fichier)
 
 } // namespace
 
-std::string messageErreurPartie(const T_ErreurPartie& e, const std::string& source)
+std::string messageErreurPartie(const T_ErreurLecture& e, const std::string& source)
 {
     std::string debut;
     if (!source.empty())

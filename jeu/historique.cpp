@@ -16,14 +16,14 @@ void T_Historique::vider()
     retablissables_.clear();
 }
 
-void T_Historique::commencerApres(std::vector<T_CoupJoue> anterieurs)
+void T_Historique::commencerApres(std::vector<T_CoupNote> anterieurs)
 {
     vider();
     coups_ = std::move(anterieurs);
     debut_ = coups_.size();
 }
 
-void T_Historique::noter(const T_CoupJoue& coup)
+void T_Historique::noter(const T_CoupNote& coup)
 {
     if (!coup.parOrdinateur)
         retablissables_.clear();
@@ -35,7 +35,7 @@ bool T_Historique::peutAnnuler(bool contreLOrdinateur) const
     const auto siens = coups_.begin() + static_cast<std::ptrdiff_t>(debut_);
     if (!contreLOrdinateur)
         return siens != coups_.end();
-    return std::any_of(siens, coups_.end(), [](const T_CoupJoue& c) { return !c.parOrdinateur; });
+    return std::any_of(siens, coups_.end(), [](const T_CoupNote& c) { return !c.parOrdinateur; });
 }
 
 T_Position T_Historique::annuler(bool contreLOrdinateur)
@@ -45,7 +45,7 @@ T_Position T_Historique::annuler(bool contreLOrdinateur)
         while (debut != coups_.begin() && std::prev(debut)->parOrdinateur)
             --debut;
     --debut; // the person's move
-    const T_CoupJoue& premier = *debut;
+    const T_CoupNote& premier = *debut;
     const T_Position avant{premier.avant, premier.joueur == 1, premier.colonneCPUAvant};
     retablissables_.emplace_back(debut, coups_.end());
     coups_.erase(debut, coups_.end());
@@ -54,10 +54,10 @@ T_Position T_Historique::annuler(bool contreLOrdinateur)
 
 T_Position T_Historique::retablir()
 {
-    std::vector<T_CoupJoue> groupe = std::move(retablissables_.back());
+    std::vector<T_CoupNote> groupe = std::move(retablissables_.back());
     retablissables_.pop_back();
     T_Position apres;
-    for (const T_CoupJoue& c : groupe) {
+    for (const T_CoupNote& c : groupe) {
         apres = {c.apres, c.joueur != 1, c.parOrdinateur ? c.trou : c.colonneCPUAvant};
         coups_.push_back(c);
     }
@@ -110,7 +110,7 @@ std::string effetEntre(int32_t joueur, const T_TableauJeu& avant, const T_Tablea
 // A move that ends the game is shown again to find the board before the
 // sweep: what the move did is told apart from where the sweep sent the
 // seeds left, each row's to its owner.
-std::string effetDuCoup(const T_CoupJoue& c)
+std::string effetDuCoup(const T_CoupNote& c)
 {
     T_TableauJeu avantBalayage = c.apres;
     if (plateauVide(c.apres) && !plateauVide(c.avant)) {
@@ -138,9 +138,9 @@ std::string effetDuCoup(const T_CoupJoue& c)
     return effet.empty() ? "—" : effet;
 }
 
-std::vector<T_CoupJoue> coupsJoues(const T_PartieRejouee& partie, const std::array<bool, 3>& parOrdinateur)
+std::vector<T_CoupNote> coupsNotes(const T_PartieRejouee& partie, const std::array<bool, 3>& parOrdinateur)
 {
-    std::vector<T_CoupJoue> coups;
+    std::vector<T_CoupNote> coups;
     int32_t colonne = 0;
     for (size_t k = 0; k < partie.trous.size(); ++k) {
         const int32_t joueur = joueurDuCoup(k);
@@ -152,7 +152,7 @@ std::vector<T_CoupJoue> coupsJoues(const T_PartieRejouee& partie, const std::arr
     return coups;
 }
 
-T_Position positionDeReprise(const std::vector<T_CoupJoue>& anterieurs, bool contreLOrdinateur,
+T_Position positionDeReprise(const std::vector<T_CoupNote>& anterieurs, bool contreLOrdinateur,
                              int32_t joueurOrdinateur, int32_t colonneCPU)
 {
     if (anterieurs.empty())
@@ -160,7 +160,7 @@ T_Position positionDeReprise(const std::vector<T_CoupJoue>& anterieurs, bool con
     T_Position position{anterieurs.back().apres, anterieurs.back().joueur == 2, colonneCPU};
     if (contreLOrdinateur) {
         const auto sien = std::find_if(anterieurs.rbegin(), anterieurs.rend(),
-                                       [&](const T_CoupJoue& c) { return c.joueur == joueurOrdinateur; });
+                                       [&](const T_CoupNote& c) { return c.joueur == joueurOrdinateur; });
         if (sien != anterieurs.rend())
             position.colonneCPU = sien->trou;
     }
@@ -170,7 +170,7 @@ T_Position positionDeReprise(const std::vector<T_CoupJoue>& anterieurs, bool con
 std::string T_Historique::enLigne() const
 {
     std::string ligne = "Pelumar";
-    for (const T_CoupJoue& c : coups_)
+    for (const T_CoupNote& c : coups_)
         ligne += ' ' + std::to_string(c.trou);
     return ligne;
 }

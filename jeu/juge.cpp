@@ -20,11 +20,11 @@ int32_t dixiemes(int32_t valeur)
 // Two seeds: how far the last two depths may differ on a firm value.
 constexpr int32_t EcartFerme = 20;
 
-bool issueSure(const T_ValeurRacine& v) { return v.prouvee || std::abs(v.valeur) >= ValeurGagnee; }
+bool issueSure(const ValeurRacine& v) { return v.prouvee || std::abs(v.valeur) >= ValeurGagnee; }
 
 // A certain outcome's margin is only a bound, which deepening moves: it is
 // held firmly, as an estimate is, once two depths agree on it.
-bool ferme(const T_ValeurRacine& v)
+bool ferme(const ValeurRacine& v)
 {
     if (v.prouvee)
         return true;
@@ -77,20 +77,20 @@ bool T_Jugement::erreur(int32_t trou) const
 std::optional<T_Jugement> juger(const T_TableauJeu& jeu, int32_t joueur, int32_t millisecondes,
                                 TableTransposition& table, const std::atomic<bool>* arret, int fils)
 {
-    const T_Echeance echeance(T_Echeance::Horloge::now() + std::chrono::milliseconds(millisecondes));
+    const Echeance echeance(Echeance::Horloge::now() + std::chrono::milliseconds(millisecondes));
     const auto r = jugerRacine(jeu, joueur, echeance, table, arret, fils);
     if (!r)
         return std::nullopt;
     return jugementDe(*r, joueur);
 }
 
-T_Jugement jugementDe(const T_JugeRacine& r, int32_t joueur)
+T_Jugement jugementDe(const JugeRacine& r, int32_t joueur)
 {
     T_Jugement j;
     j.joueur = joueur;
     j.profondeur = r.profondeur;
     j.noeuds = r.noeuds;
-    for (const T_ValeurRacine& c : r.coups) {
+    for (const ValeurRacine& c : r.coups) {
         T_Verdict v;
         v.trou = c.trou;
         v.valeur = c.valeur;

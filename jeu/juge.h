@@ -70,7 +70,7 @@ std::optional<T_Jugement> juger(const T_TableauJeu& jeu, int32_t joueur, int32_t
                                 TableTransposition& table, const std::atomic<bool>* arret = nullptr, int fils = 0);
 
 // The judgement made of the search's values: firmness, the best move.
-T_Jugement jugementDe(const T_JugeRacine& racine, int32_t joueur);
+T_Jugement jugementDe(const JugeRacine& racine, int32_t joueur);
 
 // A value in seeds, what is written on screen: a proven value's margin, an
 // estimate's tenths / 10.

@@ -12,18 +12,18 @@ T_PartieRejouee rejouerPartie(const std::vector<int32_t>& trous)
         const int32_t joueur = joueurDuCoup(k);
         const T_TableauJeu& jeu = partie.positions.back();
         if (partie.gagne != PartieEnCours) {
-            partie.erreur.emplace(k + 1, trou, CoupIllegal::Genre::PartieFinie);
+            partie.erreur.emplace(k + 1, trou, T_CoupIllegal::Genre::PartieFinie);
             break;
         }
         if (trou < 1 || trou > NbTrous) {
-            partie.erreur.emplace(k + 1, trou, CoupIllegal::Genre::HorsLimites);
+            partie.erreur.emplace(k + 1, trou, T_CoupIllegal::Genre::HorsLimites);
             break;
         }
         int32_t gagne = PartieEnCours;
         bool bon = false;
         T_TableauJeu apres = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
         if (!bon) {
-            partie.erreur.emplace(k + 1, trou, CoupIllegal::Genre::Refuse, refusDe(trou, 3 - joueur, joueur, jeu));
+            partie.erreur.emplace(k + 1, trou, T_CoupIllegal::Genre::Refuse, refusDe(trou, 3 - joueur, joueur, jeu));
             break;
         }
         partie.positions.push_back(apres);

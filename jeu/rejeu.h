@@ -18,7 +18,7 @@ namespace pelumar {
 
 // A hole of a game that cannot be played, as a value: the windows say it in
 // French, the engine tool in English.
-struct CoupIllegal : std::exception {
+struct T_CoupIllegal : std::exception {
     enum class Genre : uint8_t {
         HorsLimites, // not a hole 1..9
         Refuse,      // Jouer refuses it: `refus` says why
@@ -27,9 +27,9 @@ struct CoupIllegal : std::exception {
     size_t numero; // the move's number, from 1
     int32_t trou;
     Genre genre;
-    T_Refus refus = T_Refus::Aucun;
+    Refus refus = Refus::Aucun;
 
-    CoupIllegal(size_t n, int32_t t, Genre g, T_Refus r = T_Refus::Aucun) : numero(n), trou(t), genre(g), refus(r) {}
+    T_CoupIllegal(size_t n, int32_t t, Genre g, Refus r = Refus::Aucun) : numero(n), trou(t), genre(g), refus(r) {}
     const char* what() const noexcept override { return "coup impossible"; }
 };
 
@@ -41,7 +41,7 @@ struct T_PartieRejouee {
     std::vector<int32_t> trous;          // the moves played
     std::vector<T_TableauJeu> positions; // positions[k]: the board after k moves; one more than trous
     int32_t gagne = PartieEnCours;       // the outcome code of the last move (0 with no move)
-    std::optional<CoupIllegal> erreur;   // the first move that cannot be played; the replay stops before it
+    std::optional<T_CoupIllegal> erreur; // the first move that cannot be played; the replay stops before it
 
     const T_TableauJeu& fin() const { return positions.back(); }
 };

@@ -2,12 +2,12 @@
 
 namespace pelumar {
 
-Revue revoir(int32_t profondeur, const std::vector<int32_t>& trous, TableTransposition* table)
+T_Revue revoir(int32_t profondeur, const std::vector<int32_t>& trous, TableTransposition* table)
 {
     const T_PartieRejouee partie = rejouerPartie(trous);
     if (partie.erreur)
         throw *partie.erreur;
-    Revue revue;
+    T_Revue revue;
     revue.coups.reserve(partie.trous.size());
     analyserPartie(partie, profondeur, table ? *table : tableTransposition(),
                    [&](size_t, const T_AnalyseCoup& a) { revue.coups.push_back(a); });

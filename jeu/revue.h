@@ -13,18 +13,18 @@
 
 namespace pelumar {
 
-using CoupRevu = T_AnalyseCoup;
+using T_CoupRevu = T_AnalyseCoup;
 
-struct Revue {
-    std::vector<CoupRevu> coups;
+struct T_Revue {
+    std::vector<T_CoupRevu> coups;
     T_TableauJeu fin;
 };
 
 // Replays `trous` from the start position, player 1 first and sides
 // alternating, each hole 1..9 in the row of the side that plays it, and
 // analyses every move at `profondeur` plies on `table` (the program's shared
-// table when none is given). Throws CoupIllegal for the first move that
+// table when none is given). Throws T_CoupIllegal for the first move that
 // cannot be played, before any search.
-Revue revoir(int32_t profondeur, const std::vector<int32_t>& trous, TableTransposition* table = nullptr);
+T_Revue revoir(int32_t profondeur, const std::vector<int32_t>& trous, TableTransposition* table = nullptr);
 
 } // namespace pelumar

@@ -157,7 +157,7 @@ T_TableauJeu jouerCoup(Affichage& aff, int32_t alveoleX, int32_t row, int32_t jo
     gagne = 0;
 
     // 2. Checks, first match refuses.
-    if (const T_Refus refus = refusDe(alveoleX, row, joueur_, jeu); refus != T_Refus::Aucun) {
+    if (const Refus refus = refusDe(alveoleX, row, joueur_, jeu); refus != Refus::Aucun) {
         bon = false;
         aff.message(texteRefus(refus));
         return jeu;

@@ -9,7 +9,7 @@
 
 namespace pelumar {
 
-enum class T_Refus : uint8_t {
+enum class Refus : uint8_t {
     Aucun,        // the move is allowed
     HorsDesTrous, // row 3: a press that hit no hole
     RangeeJ2,     // player 1 on row 1
@@ -22,38 +22,38 @@ enum class T_Refus : uint8_t {
 // Inline for the search: Jouer makes these checks on every move tried.
 // Row 3 is refused before the hole is looked at; otherwise the hole must be
 // 1..9 and the player 1 or 2 (Jouer checks its arguments first).
-inline T_Refus refusDe(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& jeu) noexcept
+inline Refus refusDe(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& jeu) noexcept
 {
     if (row == 3)
-        return T_Refus::HorsDesTrous;
+        return Refus::HorsDesTrous;
     if (joueur_ == 1 && row == 1)
-        return T_Refus::RangeeJ2;
+        return Refus::RangeeJ2;
     if (joueur_ == 2 && row == 2)
-        return T_Refus::RangeeJ1;
+        return Refus::RangeeJ1;
     if ((joueur_ == 2 && jeu.tuzPlayer1 == alveoleX) || (joueur_ == 1 && jeu.tuzPlayer2 == alveoleX))
-        return T_Refus::TuzAdverse;
+        return Refus::TuzAdverse;
     if (jeu.tableau.anneau[T_Tableau::indice(row, alveoleX)] <= 0)
-        return joueur_ == 2 ? T_Refus::VideJ2 : T_Refus::VideJ1;
-    return T_Refus::Aucun;
+        return joueur_ == 2 ? Refus::VideJ2 : Refus::VideJ1;
+    return Refus::Aucun;
 }
 
 // The message Jouer shows for a refusal, spaces included; nullptr for Aucun.
-constexpr const char* texteRefus(T_Refus refus) noexcept
+constexpr const char* texteRefus(Refus refus) noexcept
 {
     switch (refus) {
-    case T_Refus::Aucun:
+    case Refus::Aucun:
         return nullptr;
-    case T_Refus::HorsDesTrous:
+    case Refus::HorsDesTrous:
         return "Vous avez cliqué hors des trous ! ";
-    case T_Refus::RangeeJ2:
+    case Refus::RangeeJ2:
         return " Ce n'est pas votre trou ";
-    case T_Refus::RangeeJ1:
+    case Refus::RangeeJ1:
         return "ce n'est pas votre trou  ";
-    case T_Refus::TuzAdverse:
+    case Refus::TuzAdverse:
         return "On ne clique pas sur un Tuz  ";
-    case T_Refus::VideJ2:
+    case Refus::VideJ2:
         return "Votre trou est vide  ";
-    case T_Refus::VideJ1:
+    case Refus::VideJ1:
         return " votre trou est vide  ";
     }
     return nullptr;

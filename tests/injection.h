@@ -18,7 +18,7 @@ public:
     Injection& operator=(const Injection&) = delete;
 };
 
-using HasardInjecte = Injection<T_Hasard, installerHasardJeu>;
+using HasardInjecte = Injection<Hasard, installerHasardJeu>;
 using AffichageInjecte = Injection<T_Affichage, installerAffichageJeu>;
 
 } // namespace pelumar::test

@@ -32,9 +32,9 @@ inline int32_t valeurMinMaxReference(const T_TableauJeu& jeu, int32_t profondeur
 
 // The computer's evaluation of its holes, every candidate scored in full by
 // the plain minimax, then ranked into the best and second-best lists.
-inline T_EvaluationCPU evaluationReference(const T_TableauJeu& jeu, bool cpuJ1, int32_t profondeur)
+inline EvaluationCPU evaluationReference(const T_TableauJeu& jeu, bool cpuJ1, int32_t profondeur)
 {
-    T_EvaluationCPU e;
+    EvaluationCPU e;
     const int32_t joueurCpu = cpuJ1 ? 1 : 2;
     e.coupsPossibles_ = coupsPossibles(jeu, joueurCpu);
     for (int32_t k = 1; k <= e.coupsPossibles_.nb_coups; ++k) {

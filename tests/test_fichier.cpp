@@ -20,7 +20,7 @@
 
 using namespace pelumar;
 using namespace pelumar::test;
-using Genre = T_ErreurPartie::Genre;
+using Genre = T_ErreurLecture::Genre;
 
 namespace {
 
@@ -287,13 +287,13 @@ TEST(FichierPartie, RefusesWhatIsNotAReadableFile)
 
 TEST(FichierPartie, MessagesNameTheFileAndTheFault)
 {
-    T_ErreurPartie vide{Genre::Refuse, 7, 23, 4, T_Refus::VideJ1, {}, "4"};
+    T_ErreurLecture vide{Genre::Refuse, 7, 23, 4, Refus::VideJ1, {}, "4"};
     EXPECT_EQ(messageErreurPartie(vide, "partie.pelumar"),
               "«\u00a0partie.pelumar\u00a0», ligne 7\u00a0: le coup 23 (trou 4) est impossible, ce trou est vide.");
-    T_ErreurPartie tuz{Genre::Refuse, 2, 5, 3, T_Refus::TuzAdverse, {}, "3"};
+    T_ErreurLecture tuz{Genre::Refuse, 2, 5, 3, Refus::TuzAdverse, {}, "3"};
     EXPECT_EQ(messageErreurPartie(tuz, ""),
               "Ligne 2\u00a0: le coup 5 (trou 3) est impossible, ce trou est le tuz de l'adversaire.");
-    T_ErreurPartie gros;
+    T_ErreurLecture gros;
     gros.genre = Genre::TropGros;
     EXPECT_EQ(messageErreurPartie(gros, "film.mkv"),
               "«\u00a0film.mkv\u00a0»\u00a0: ce fichier est bien trop gros pour être une partie (plus de 1\u00a0Mio).");
@@ -303,7 +303,7 @@ TEST(FichierPartie, MessagesNameTheFileAndTheFault)
     EXPECT_EQ(messageErreurPartie(lirePartie("").erreur, "partie.pelumar"),
               "«\u00a0partie.pelumar\u00a0»\u00a0: le fichier est vide.");
     // A name that would turn the message around is spelt out, not shown.
-    T_ErreurPartie introuvable;
+    T_ErreurLecture introuvable;
     introuvable.genre = Genre::Introuvable;
     EXPECT_EQ(messageErreurPartie(introuvable, "a\u202Erammu\x1B.pelumar"),
               "«\u00a0aU+202ErammuU+001B.pelumar\u00a0»\u00a0: ce fichier n'existe pas.");

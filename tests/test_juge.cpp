@@ -215,7 +215,7 @@ TEST(Juge, AStoppedJudgementGivesNothing)
 // seeds; a certain outcome thrown away whatever the margin.
 struct CasErreur {
     const char* nom;
-    T_ValeurRacine meilleur, joue;
+    ValeurRacine meilleur, joue;
     bool fermeJoue;
     int32_t perte;
     bool erreur;
@@ -224,9 +224,9 @@ struct CasErreur {
 // Named in test listings by what it is, not by its bytes.
 void PrintTo(const CasErreur& c, std::ostream* os) { *os << c.nom; }
 
-T_ValeurRacine estimation(int32_t trou, int32_t valeur, int32_t precedente)
+ValeurRacine estimation(int32_t trou, int32_t valeur, int32_t precedente)
 {
-    T_ValeurRacine v;
+    ValeurRacine v;
     v.trou = trou;
     v.valeur = valeur;
     v.valeurPrecedente = precedente;
@@ -236,9 +236,9 @@ T_ValeurRacine estimation(int32_t trou, int32_t valeur, int32_t precedente)
     return v;
 }
 
-T_ValeurRacine prouvee(int32_t trou, int32_t marge)
+ValeurRacine prouvee(int32_t trou, int32_t marge)
 {
-    T_ValeurRacine v = estimation(trou, valeurFinale(marge), 0);
+    ValeurRacine v = estimation(trou, valeurFinale(marge), 0);
     v.prouvee = true;
     return v;
 }
@@ -248,7 +248,7 @@ class RegleErreur : public ::testing::TestWithParam<CasErreur> {};
 TEST_P(RegleErreur, AsksForAFirmVerdict)
 {
     const CasErreur& c = GetParam();
-    const T_Jugement j = jugementDe(T_JugeRacine{{c.meilleur, c.joue}, 9, 0}, 1);
+    const T_Jugement j = jugementDe(JugeRacine{{c.meilleur, c.joue}, 9, 0}, 1);
     ASSERT_EQ(j.meilleurTrou, c.meilleur.trou);
     EXPECT_EQ(j.verdict(c.joue.trou)->ferme, c.fermeJoue);
     EXPECT_EQ(j.perte(c.joue.trou), c.perte);

@@ -19,7 +19,7 @@ using pelumar::test::plateau;
 
 namespace {
 
-using Horloge = T_Echeance::Horloge;
+using Horloge = Echeance::Horloge;
 
 // How late the master may answer after its deadline: it completes the first
 // four plies whatever the time, which under a sanitizer on a loaded machine
@@ -37,7 +37,7 @@ bool legal(const T_TableauJeu& jeu, bool cpuJ1, uint8_t trou)
 
 // The hole is the best of the depth it reports: its value is the master's
 // fixed-depth value of the board, and the move leads to that value.
-void attendreMeilleurDeSaProfondeur(const T_TableauJeu& jeu, bool cpuJ1, const T_ChoixMaitre& c)
+void attendreMeilleurDeSaProfondeur(const T_TableauJeu& jeu, bool cpuJ1, const ChoixMaitre& c)
 {
     const int32_t joueur = cpuJ1 ? 1 : 2;
     ASSERT_TRUE(legal(jeu, cpuJ1, c.trou)) << test::decrire(jeu);
@@ -57,7 +57,7 @@ TEST_P(PenserMaitre, PlaysTheBestHoleOfItsDeepestDepthWithinItsTime)
     TableTransposition table(16);
     for (int fils : {1, 2}) {
         const auto debut = Horloge::now();
-        const T_ChoixMaitre c = penserMaitre(p.jeu, p.cpuEstJoueur1, T_Echeance(debut + 40ms), nullptr, &table, fils);
+        const ChoixMaitre c = penserMaitre(p.jeu, p.cpuEstJoueur1, Echeance(debut + 40ms), nullptr, &table, fils);
         // A generous margin: the machine may be busy; the search itself
         // stops within a few hundred microseconds of its time.
         EXPECT_LT(Horloge::now() - debut, 40ms + Retard);
@@ -73,7 +73,7 @@ TEST(Maitre, AFixedDepthGivesTheFixedDepthValue)
 {
     for (const PositionBanc& p : positionsBanc()) {
         TableTransposition table(16);
-        const T_ChoixMaitre c = penserMaitre(p.jeu, p.cpuEstJoueur1, T_Echeance(), nullptr, &table, 2, 7);
+        const ChoixMaitre c = penserMaitre(p.jeu, p.cpuEstJoueur1, Echeance(), nullptr, &table, 2, 7);
         EXPECT_EQ(c.profondeur, 7);
         attendreMeilleurDeSaProfondeur(p.jeu, p.cpuEstJoueur1, c);
     }
@@ -83,10 +83,10 @@ TEST(Maitre, AnswersALegalHoleWhenTheTimeIsAlreadyUpOrTheStopSet)
 {
     const std::atomic<bool> arret{true};
     for (const PositionBanc& p : positionsBanc()) {
-        const T_ChoixMaitre tard = penserMaitre(p.jeu, p.cpuEstJoueur1, T_Echeance(Horloge::now() - 1s));
+        const ChoixMaitre tard = penserMaitre(p.jeu, p.cpuEstJoueur1, Echeance(Horloge::now() - 1s));
         EXPECT_TRUE(legal(p.jeu, p.cpuEstJoueur1, tard.trou));
         EXPECT_EQ(tard.profondeur, ProfondeurMaitreMin);
-        const T_ChoixMaitre arrete = penserMaitre(p.jeu, p.cpuEstJoueur1, T_Echeance(), &arret);
+        const ChoixMaitre arrete = penserMaitre(p.jeu, p.cpuEstJoueur1, Echeance(), &arret);
         EXPECT_TRUE(legal(p.jeu, p.cpuEstJoueur1, arrete.trou));
         EXPECT_EQ(arrete.profondeur, ProfondeurMaitreMin);
     }
@@ -96,13 +96,13 @@ TEST(Maitre, AnswersALegalHoleWhenTheTimeIsAlreadyUpOrTheStopSet)
 // gives the master one more second: the limit moves while it searches.
 TEST(Maitre, HeedsADeadlineSetWhileItSearches)
 {
-    T_Echeance echeance;
+    Echeance echeance;
     const auto debut = Horloge::now();
     std::thread gui([&] {
         std::this_thread::sleep_for(30ms);
         echeance.fixerDans(30ms);
     });
-    const T_ChoixMaitre c = penserMaitre(positionDepart(), true, echeance);
+    const ChoixMaitre c = penserMaitre(positionDepart(), true, echeance);
     gui.join();
     EXPECT_LT(Horloge::now() - debut, 60ms + Retard);
     EXPECT_TRUE(legal(positionDepart(), true, c.trou));
@@ -118,15 +118,15 @@ TEST(Maitre, StopsWithinALookOfItsNodeBudgetAndRepeatsItself)
     for (const uint64_t budget : {uint64_t{30000}, uint64_t{150000}}) {
         for (const PositionBanc& p : positionsBanc()) {
             TableTransposition table(16);
-            const T_ChoixMaitre c =
-                penserMaitre(p.jeu, p.cpuEstJoueur1, T_Echeance::apresNoeuds(budget), nullptr, &table, 1);
+            const ChoixMaitre c =
+                penserMaitre(p.jeu, p.cpuEstJoueur1, Echeance::apresNoeuds(budget), nullptr, &table, 1);
             EXPECT_TRUE(legal(p.jeu, p.cpuEstJoueur1, c.trou));
             if (c.profondeur > ProfondeurMaitreMin && !c.prouvee) {
                 EXPECT_LT(c.noeuds, budget + 2048) << test::decrire(p.jeu) << " budget " << budget;
             }
             table.vider();
-            const T_ChoixMaitre encore =
-                penserMaitre(p.jeu, p.cpuEstJoueur1, T_Echeance::apresNoeuds(budget), nullptr, &table, 1);
+            const ChoixMaitre encore =
+                penserMaitre(p.jeu, p.cpuEstJoueur1, Echeance::apresNoeuds(budget), nullptr, &table, 1);
             EXPECT_EQ(encore.trou, c.trou);
             EXPECT_EQ(encore.noeuds, c.noeuds);
         }
@@ -143,11 +143,11 @@ TEST(Maitre, TheWeightsInForceAreThoseOfTheWholeSearch)
         const int32_t joueur = p.cpuEstJoueur1 ? 1 : 2;
         const int32_t propre = valeurMaitre(p.jeu, joueur, 6);
         {
-            const T_PoidsEnVigueur enVigueur(T_PoidsMaitre{400, 9});
+            const PoidsEnVigueur enVigueur(T_PoidsMaitre{400, 9});
             const int32_t autre = valeurMaitre(p.jeu, joueur, 6);
             EXPECT_NE(autre, propre) << test::decrire(p.jeu);
             TableTransposition table(16);
-            const T_ChoixMaitre c = penserMaitre(p.jeu, p.cpuEstJoueur1, T_Echeance(), nullptr, &table, 2, 6);
+            const ChoixMaitre c = penserMaitre(p.jeu, p.cpuEstJoueur1, Echeance(), nullptr, &table, 2, 6);
             EXPECT_EQ(c.valeur, autre) << test::decrire(p.jeu);
         }
         EXPECT_EQ(valeurMaitre(p.jeu, joueur, 6), propre);
@@ -172,7 +172,7 @@ TEST(Maitre, StopsWhenTheGameIsSolved)
     // the proof off by a few plies (never make a false one).
     for (const Cas& c : cas) {
         TableTransposition table(16);
-        const T_ChoixMaitre choix = penserMaitre(c.jeu, c.cpuJ1, T_Echeance(), nullptr, &table, 1);
+        const ChoixMaitre choix = penserMaitre(c.jeu, c.cpuJ1, Echeance(), nullptr, &table, 1);
         EXPECT_TRUE(choix.prouvee) << test::decrire(c.jeu);
         EXPECT_TRUE(legal(c.jeu, c.cpuJ1, choix.trou));
         // The final margin of best play, as the exact levels find it deep
@@ -186,7 +186,7 @@ TEST(Maitre, StopsWhenTheGameIsSolved)
 TEST(Maitre, NoLegalMoveGivesNoHole)
 {
     const T_TableauJeu jeu = plateau("0 0 0 0 0 0 0 0 0", "3 0 0 0 0 0 0 0 0", 80, 79);
-    EXPECT_EQ(penserMaitre(jeu, false, T_Echeance()).trou, 0);
+    EXPECT_EQ(penserMaitre(jeu, false, Echeance()).trou, 0);
 }
 
 } // namespace

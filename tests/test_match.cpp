@@ -29,28 +29,28 @@ TEST(Match, ScoreAndEloWithTheirInterval)
         {330, 40, 30, 87.5, 338.0, 296.7, 388.5}, {1, 2, 1, 50.0, 0.0, -296.6, 296.6},
     };
     for (const Cas& c : cas) {
-        const T_BilanMatch b = bilanMatch(c.v, c.n, c.d);
+        const BilanMatch b = bilanMatch(c.v, c.n, c.d);
         EXPECT_NEAR(b.score, c.score, 0.05) << c.v << ' ' << c.n << ' ' << c.d;
         EXPECT_NEAR(b.elo, c.elo, 0.1) << c.v << ' ' << c.n << ' ' << c.d;
         EXPECT_NEAR(b.eloBas, c.bas, 0.1) << c.v << ' ' << c.n << ' ' << c.d;
         EXPECT_NEAR(b.eloHaut, c.haut, 0.1) << c.v << ' ' << c.n << ' ' << c.d;
     }
-    const T_BilanMatch tout = bilanMatch(4, 0, 0);
+    const BilanMatch tout = bilanMatch(4, 0, 0);
     EXPECT_TRUE(std::isinf(tout.elo) && tout.elo > 0);
 }
 
-std::vector<T_PartieMatch> jouer(uint64_t graine, T_BilanMatch& bilan)
+std::vector<PartieMatch> jouer(uint64_t graine, BilanMatch& bilan)
 {
-    std::vector<T_PartieMatch> parties;
-    bilan = jouerMatch({T_Reglage::Genre::Profondeur, 1}, {T_Reglage::Genre::Profondeur, 2}, 3, 4, graine,
-                       [&](const T_PartieMatch& p) { parties.push_back(p); });
+    std::vector<PartieMatch> parties;
+    bilan = jouerMatch({Reglage::Genre::Profondeur, 1}, {Reglage::Genre::Profondeur, 2}, 3, 4, graine,
+                       [&](const PartieMatch& p) { parties.push_back(p); });
     return parties;
 }
 
 TEST(Match, PairsShareAnOpeningWithTheColoursSwapped)
 {
-    T_BilanMatch bilan;
-    const std::vector<T_PartieMatch> parties = jouer(7, bilan);
+    BilanMatch bilan;
+    const std::vector<PartieMatch> parties = jouer(7, bilan);
     ASSERT_EQ(parties.size(), 6u);
     EXPECT_EQ(bilan.victoires + bilan.nulles + bilan.defaites, 6);
     int32_t victoires = 0;
@@ -66,8 +66,8 @@ TEST(Match, PairsShareAnOpeningWithTheColoursSwapped)
     EXPECT_NE(parties[0].ouverture, parties[2].ouverture);
 
     // The same seed, the same games; another seed, other openings.
-    T_BilanMatch encore;
-    const std::vector<T_PartieMatch> memes = jouer(7, encore);
+    BilanMatch encore;
+    const std::vector<PartieMatch> memes = jouer(7, encore);
     for (size_t k = 0; k < parties.size(); ++k) {
         EXPECT_EQ(memes[k].ouverture, parties[k].ouverture);
         EXPECT_EQ(memes[k].kazanPremier, parties[k].kazanPremier);
@@ -80,15 +80,15 @@ TEST(Match, PairsShareAnOpeningWithTheColoursSwapped)
 // seed alone, whatever the machine's load: each side keeps its weights.
 TEST(Match, MastersAtFixedNodesPlayTheSameGamesFromTheSameSeed)
 {
-    T_Reglage a{T_Reglage::Genre::MaitreNoeuds, 3000};
-    T_Reglage b = a;
+    Reglage a{Reglage::Genre::MaitreNoeuds, 3000};
+    Reglage b = a;
     b.poids = T_PoidsMaitre{300, 1};
     auto jouer = [&] {
-        std::vector<T_PartieMatch> parties;
-        jouerMatch(a, b, 2, 4, 5, [&](const T_PartieMatch& p) { parties.push_back(p); });
+        std::vector<PartieMatch> parties;
+        jouerMatch(a, b, 2, 4, 5, [&](const PartieMatch& p) { parties.push_back(p); });
         return parties;
     };
-    const std::vector<T_PartieMatch> une = jouer(), autre = jouer();
+    const std::vector<PartieMatch> une = jouer(), autre = jouer();
     ASSERT_EQ(une.size(), 4u);
     for (size_t k = 0; k < une.size(); ++k) {
         EXPECT_EQ(autre[k].kazanPremier, une[k].kazanPremier) << k;
@@ -98,17 +98,17 @@ TEST(Match, MastersAtFixedNodesPlayTheSameGamesFromTheSameSeed)
 
 TEST(Match, SettingsAreReadOrRefused)
 {
-    EXPECT_EQ(T_Reglage::lire("depth=10", 14, 1000).nom(), "depth=10");
-    EXPECT_EQ(T_Reglage::lire("master=1000", 14, 1000).nom(), "master=1000");
-    EXPECT_EQ(T_Reglage::lire("masterdepth=12", 14, 1000).nom(), "masterdepth=12");
-    EXPECT_EQ(T_Reglage::lire("masternodes=50000", 14, 1000).nom(), "masternodes=50000");
-    EXPECT_EQ(T_Reglage::lire("depth=5,difficulty=0", 14, 1000).difficulte, 0);
-    EXPECT_EQ(T_Reglage::lire("depth=5,difficulty=80", 14, 1000).nom(), "depth=5,difficulty=80");
-    EXPECT_EQ(T_Reglage::lire("depth=5,difficulty=100", 14, 1000).nom(), "depth=5");
+    EXPECT_EQ(Reglage::lire("depth=10", 14, 1000).nom(), "depth=10");
+    EXPECT_EQ(Reglage::lire("master=1000", 14, 1000).nom(), "master=1000");
+    EXPECT_EQ(Reglage::lire("masterdepth=12", 14, 1000).nom(), "masterdepth=12");
+    EXPECT_EQ(Reglage::lire("masternodes=50000", 14, 1000).nom(), "masternodes=50000");
+    EXPECT_EQ(Reglage::lire("depth=5,difficulty=0", 14, 1000).difficulte, 0);
+    EXPECT_EQ(Reglage::lire("depth=5,difficulty=80", 14, 1000).nom(), "depth=5,difficulty=80");
+    EXPECT_EQ(Reglage::lire("depth=5,difficulty=100", 14, 1000).nom(), "depth=5");
     for (const char* mauvais :
          {"depth=15", "master=0", "master=1001", "depth=", "depth=x", "deep=3", "masterdepth=0", "masternodes=0",
           "masternodes=1000000001", "depth=5,difficulty=101", "depth=5,difficulty=", "master=5,difficulty=50"})
-        EXPECT_THROW(T_Reglage::lire(mauvais, 14, 1000), std::invalid_argument) << mauvais;
+        EXPECT_THROW(Reglage::lire(mauvais, 14, 1000), std::invalid_argument) << mauvais;
 }
 
 TEST(Protocole, MatchWritesOneCommentPerGameThenTheScore)

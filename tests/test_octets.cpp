@@ -68,16 +68,16 @@ private:
     const T_TableauJeu& avancerPartie()
     {
         if (partie_.gagne != PartieEnCours || partie_.jeu == T_TableauJeu{})
-            partie_ = PartieAleatoire{positionDepart()};
+            partie_ = PositionAleatoire{positionDepart()};
         const ListeCoups liste = listerCoups(partie_.jeu, partie_.joueur);
-        const CoupJoue& coup = liste.coups[alea_() % static_cast<uint64_t>(liste.n)];
+        const CoupLegal& coup = liste.coups[alea_() % static_cast<uint64_t>(liste.n)];
         partie_.jeu = coup.jeu;
         partie_.gagne = coup.gagne;
         partie_.joueur = 3 - partie_.joueur;
         return partie_.jeu;
     }
 
-    PartieAleatoire partie_{};
+    PositionAleatoire partie_{};
     int32_t entre(int32_t a, int32_t b) { return a + static_cast<int32_t>(alea_() % static_cast<uint64_t>(b - a + 1)); }
     std::mt19937_64 alea_;
 };

@@ -77,7 +77,7 @@ TEST(ValeurMinMax, LinesThatAllEndKeepTheirValueAtGreaterDepths)
         EXPECT_EQ(valeurMinMax(jeu, profondeur, true, true), 2);
 }
 
-void attendreMemesListes(const T_EvaluationCPU& e, const T_EvaluationCPU& ref)
+void attendreMemesListes(const EvaluationCPU& e, const EvaluationCPU& ref)
 {
     ASSERT_EQ(e.coupsPossibles_.nb_coups, ref.coupsPossibles_.nb_coups);
     EXPECT_EQ(e.max, ref.max);
@@ -96,11 +96,11 @@ void attendreMemesListes(const T_EvaluationCPU& e, const T_EvaluationCPU& ref)
 void attendreCommeLaReference(const T_TableauJeu& jeu, bool cpuJ1, int32_t profondeur,
                               std::initializer_list<int> fils = {0})
 {
-    const T_EvaluationCPU ref = test::evaluationReference(jeu, cpuJ1, profondeur);
+    const EvaluationCPU ref = test::evaluationReference(jeu, cpuJ1, profondeur);
     for (int f : fils) {
         SCOPED_TRACE(test::decrire(jeu) + " cpuJ1=" + std::to_string(cpuJ1) + " depth=" + std::to_string(profondeur)
                      + " threads=" + std::to_string(f));
-        const T_EvaluationCPU toutes =
+        const EvaluationCPU toutes =
             evaluerCoupsCPU(jeu, cpuJ1, profondeur, Precision::ToutesLesValeurs, nullptr, nullptr, nullptr, f);
         attendreMemesListes(toutes, ref);
         for (int k = 1; k <= ref.coupsPossibles_.nb_coups; ++k) {
@@ -163,9 +163,9 @@ TEST_P(DeuxFils, GiveTheSameScoresAndListsAsOne)
     for (const PositionBanc& p : positionsBanc()) {
         SCOPED_TRACE(test::decrire(p.jeu) + " cpuJ1=" + std::to_string(p.cpuEstJoueur1));
         for (Precision precision : {Precision::ToutesLesValeurs, Precision::DeuxMeilleursScores}) {
-            const T_EvaluationCPU un =
+            const EvaluationCPU un =
                 evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, precision, nullptr, nullptr, nullptr, 1);
-            const T_EvaluationCPU deux =
+            const EvaluationCPU deux =
                 evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, precision, nullptr, nullptr, nullptr, 2);
             attendreMemesListes(deux, un);
             if (precision == Precision::ToutesLesValeurs) {
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(EvaluationCPU, DeuxFils, ::testing::Range(6, 9),
 TEST(EvaluationCPU, DepthZeroJudgesTheMoveByTheStoresRightAfterIt)
 {
     // Player 2's hole 1 captures 10 from the start; every other hole nothing.
-    const T_EvaluationCPU e = evaluerCoupsCPU(positionDepart(), false, 0, Precision::ToutesLesValeurs);
+    const EvaluationCPU e = evaluerCoupsCPU(positionDepart(), false, 0, Precision::ToutesLesValeurs);
     ASSERT_EQ(e.coupsPossibles_.nb_coups, 9);
     EXPECT_EQ(e.tableauCoups[1].valeur, 10);
     for (int k = 2; k <= 8; ++k)
@@ -191,7 +191,7 @@ TEST(EvaluationCPU, DepthZeroJudgesTheMoveByTheStoresRightAfterIt)
 }
 
 // Draws handed out in order; records the n of each request.
-struct HasardScripte : T_Hasard {
+struct HasardScripte : Hasard {
     std::deque<int32_t> tirages;
     std::vector<int32_t> demandes;
     int32_t tirer(int32_t n) override
@@ -207,9 +207,9 @@ struct HasardScripte : T_Hasard {
     }
 };
 
-T_EvaluationCPU evaluationAvecScores(std::initializer_list<std::pair<uint8_t, int32_t>> scores)
+EvaluationCPU evaluationAvecScores(std::initializer_list<std::pair<uint8_t, int32_t>> scores)
 {
-    T_EvaluationCPU e;
+    EvaluationCPU e;
     for (auto [trou, valeur] : scores) {
         ++e.coupsPossibles_.nb_coups;
         e.coupsPossibles_.coups[e.coupsPossibles_.nb_coups] = trou;
@@ -221,7 +221,7 @@ T_EvaluationCPU evaluationAvecScores(std::initializer_list<std::pair<uint8_t, in
 
 TEST(ChoixCPU, BestAndSecondListsFromTheScores)
 {
-    const T_EvaluationCPU e = evaluationAvecScores({{1, 5}, {2, 3}, {4, 5}, {7, -2}, {9, 3}});
+    const EvaluationCPU e = evaluationAvecScores({{1, 5}, {2, 3}, {4, 5}, {7, -2}, {9, 3}});
     EXPECT_EQ(e.max, 5.0);
     EXPECT_EQ(e.max2, 3.0);
     ASSERT_EQ(e.nb_meilleursCoups, 2);
@@ -253,7 +253,7 @@ class ChoixParTirage : public ::testing::TestWithParam<CasTirage> {};
 
 TEST_P(ChoixParTirage, DrawsTwiceInOrderAndPicksTheList)
 {
-    const T_EvaluationCPU e = evaluationAvecScores({{1, 5}, {2, 3}, {4, 5}, {7, -2}, {9, 3}});
+    const EvaluationCPU e = evaluationAvecScores({{1, 5}, {2, 3}, {4, 5}, {7, -2}, {9, 3}});
     HasardScripte hasard;
     hasard.tirages = {GetParam().tirage, 1};
     EXPECT_EQ(choisirCoupCPU(e, GetParam().difficulte, hasard), GetParam().attendu);
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(ChoixCPU, ChoixParTirage,
 
 TEST(ChoixCPU, SingleHoleStillDrawsTwice)
 {
-    const T_EvaluationCPU e = evaluationAvecScores({{6, -4}});
+    const EvaluationCPU e = evaluationAvecScores({{6, -4}});
     HasardScripte hasard;
     hasard.tirages = {99, 0};
     EXPECT_EQ(choisirCoupCPU(e, 0, hasard), 6);
@@ -279,7 +279,7 @@ TEST(ChoixCPU, SingleHoleStillDrawsTwice)
 
 TEST(ChoixCPU, EqualScoresLeaveTheSecondListEmpty)
 {
-    const T_EvaluationCPU e = evaluationAvecScores({{2, 7}, {3, 7}, {8, 7}});
+    const EvaluationCPU e = evaluationAvecScores({{2, 7}, {3, 7}, {8, 7}});
     EXPECT_EQ(e.nb_meilleursCoups2, 0);
     EXPECT_EQ(e.max2, -999999.0);
     for (int32_t index = 0; index < 3; ++index) {
@@ -326,7 +326,7 @@ TEST(JouerCPU, PlaysABestHoleOfItsRowAndLeavesTableauJeuAlone)
         hasard.tirages = {0, 0};
         const uint8_t trou = JouerCPU();
         EXPECT_EQ(TableauJeu, avant);
-        const T_EvaluationCPU ref = test::evaluationReference(avant, cote, 3);
+        const EvaluationCPU ref = test::evaluationReference(avant, cote, 3);
         EXPECT_EQ(trou, ref.meilleursCoups[1]);
     }
 }

@@ -29,26 +29,26 @@ std::string repondreSolve(const T_TableauJeu& jeu, bool cpuEstJoueur1, TableTran
 
 namespace {
 
-struct T_Niveau {
+struct Niveau {
     int32_t profondeur;
     int32_t difficulte;
 };
 
 // The computer's levels that make mistakes worth an exercise: shallow to
 // medium depths, often settling for a second-best hole.
-T_Niveau tirerNiveau(T_Hasard& hasard) { return {2 + hasard.tirer(7), 40 + hasard.tirer(61)}; }
+Niveau tirerNiveau(Hasard& hasard) { return {2 + hasard.tirer(7), 40 + hasard.tirer(61)}; }
 
-struct T_Candidat {
+struct Candidat {
     T_TableauJeu jeu;
     int32_t joueur;
 };
 
 // A game between two levels from two random plies; the positions it goes
 // through, each with its side to move.
-std::vector<T_Candidat> jouerPartie(T_Hasard& hasard, TableTransposition& table)
+std::vector<Candidat> jouerPartie(Hasard& hasard, TableTransposition& table)
 {
-    const std::array<T_Niveau, 2> niveaux{tirerNiveau(hasard), tirerNiveau(hasard)};
-    std::vector<T_Candidat> positions;
+    const std::array<Niveau, 2> niveaux{tirerNiveau(hasard), tirerNiveau(hasard)};
+    std::vector<Candidat> positions;
     T_TableauJeu jeu = positionDepart();
     int32_t joueur = 1;
     for (int32_t pli = 0; pli < 400; ++pli) {
@@ -60,9 +60,9 @@ std::vector<T_Candidat> jouerPartie(T_Hasard& hasard, TableTransposition& table)
         if (pli < 2) {
             trou = liste.coups[1 + hasard.tirer(liste.nb_coups)];
         } else {
-            const T_Niveau& n = niveaux[joueur - 1];
-            const T_EvaluationCPU e = evaluerCoupsCPU(jeu, joueur == 1, n.profondeur, Precision::DeuxMeilleursScores,
-                                                      nullptr, nullptr, &table, 1);
+            const Niveau& n = niveaux[joueur - 1];
+            const EvaluationCPU e = evaluerCoupsCPU(jeu, joueur == 1, n.profondeur, Precision::DeuxMeilleursScores,
+                                                    nullptr, nullptr, &table, 1);
             trou = choisirCoupCPU(e, n.difficulte, hasard);
         }
         int32_t gagne = 0;
@@ -88,12 +88,12 @@ std::string repondreExercices(int32_t parties, uint64_t graine, TableTranspositi
     std::map<std::string, int32_t> parPhase, parTheme;
     int32_t total = 0;
     for (int32_t g = 0; g < parties; ++g) {
-        std::vector<T_Candidat> positions = jouerPartie(hasard, table);
+        std::vector<Candidat> positions = jouerPartie(hasard, table);
         // Shuffled, so that a game's exercises are not all from its first moves.
         for (size_t k = positions.size(); k > 1; --k)
             std::swap(positions[k - 1], positions[static_cast<size_t>(hasard.tirer(static_cast<int32_t>(k)))]);
         std::array<int32_t, 3> trouvees{};
-        for (const T_Candidat& c : positions) {
+        for (const Candidat& c : positions) {
             const auto phase = static_cast<size_t>(phaseDe(c.jeu));
             if (trouvees[phase] >= ParPhaseEtPartie)
                 continue;

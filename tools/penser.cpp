@@ -8,8 +8,8 @@ namespace pelumar {
 
 std::string repondrePenser(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t millisecondes)
 {
-    const T_Echeance echeance(T_Echeance::Horloge::now() + std::chrono::milliseconds(millisecondes));
-    const T_ChoixMaitre c = penserMaitre(jeu, cpuEstJoueur1, echeance);
+    const Echeance echeance(Echeance::Horloge::now() + std::chrono::milliseconds(millisecondes));
+    const ChoixMaitre c = penserMaitre(jeu, cpuEstJoueur1, echeance);
     if (c.trou == 0)
         return "none";
     return std::to_string(c.trou) + " depth " + std::to_string(c.profondeur) + " value " + std::to_string(c.valeur)

@@ -8,9 +8,9 @@
 #include "rules/jouer.h"
 #include "tools/bibliotheque.h"
 #include "tools/chargement.h"
+#include "tools/commande_match.h"
 #include "tools/exercices.h"
 #include "tools/juger.h"
-#include "tools/match.h"
 #include "tools/penser.h"
 #include "tools/raisons.h"
 
@@ -181,7 +181,7 @@ std::string ecrire(const T_TableauJeu& jeu)
     return s;
 }
 
-std::string decrireScores(const T_EvaluationCPU& e)
+std::string decrireScores(const EvaluationCPU& e)
 {
     if (e.coupsPossibles_.nb_coups == 0)
         return "none";
@@ -521,9 +521,9 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
                 const std::string nom = "move " + std::to_string(trous.size() + 1) + ": hole";
                 trous.push_back(lecteur.trou(nom.c_str()));
             }
-            const Revue revue = revoir(prof, trous);
+            const T_Revue revue = revoir(prof, trous);
             std::string s;
-            for (const CoupRevu& c : revue.coups)
+            for (const T_CoupRevu& c : revue.coups)
                 s += std::to_string(c.trou) + ':' + std::to_string(c.perte) + ' ';
             return s + "| fin " + ecrire(revue.fin);
         }
@@ -592,7 +592,7 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
         return "error unknown command '" + extrait(commande) + "'";
     } catch (const ErreurLigne& e) {
         return "error " + e.raison;
-    } catch (const CoupIllegal& e) {
+    } catch (const T_CoupIllegal& e) {
         return "error " + raisonCoupIllegal(e);
     } catch (const std::exception& e) {
         return std::string("error ") + e.what();

@@ -4,38 +4,38 @@
 
 namespace pelumar {
 
-std::string raisonRefus(T_Refus refus, int32_t trou)
+std::string raisonRefus(Refus refus, int32_t trou)
 {
     const std::string trouN = "hole " + std::to_string(trou);
     switch (refus) {
-    case T_Refus::Aucun:
+    case Refus::Aucun:
         return "no refusal";
-    case T_Refus::HorsDesTrous:
+    case Refus::HorsDesTrous:
         return "a press outside the holes";
-    case T_Refus::RangeeJ2:
+    case Refus::RangeeJ2:
         return "player 1 does not play row 1";
-    case T_Refus::RangeeJ1:
+    case Refus::RangeeJ1:
         return "player 2 does not play row 2";
-    case T_Refus::TuzAdverse:
+    case Refus::TuzAdverse:
         return trouN + " is the opponent's tuz";
-    case T_Refus::VideJ1:
-    case T_Refus::VideJ2:
+    case Refus::VideJ1:
+    case Refus::VideJ2:
         return trouN + " is empty";
     }
     return "unknown refusal";
 }
 
-std::string raisonCoupIllegal(const CoupIllegal& coup)
+std::string raisonCoupIllegal(const T_CoupIllegal& coup)
 {
     std::string raison;
     switch (coup.genre) {
-    case CoupIllegal::Genre::HorsLimites:
+    case T_CoupIllegal::Genre::HorsLimites:
         raison = "hole out of range 1..9";
         break;
-    case CoupIllegal::Genre::Refuse:
+    case T_CoupIllegal::Genre::Refuse:
         raison = raisonRefus(coup.refus, coup.trou);
         break;
-    case CoupIllegal::Genre::PartieFinie:
+    case T_CoupIllegal::Genre::PartieFinie:
         raison = "the game is over";
         break;
     }
@@ -46,9 +46,9 @@ std::string raisonCoupIllegal(const CoupIllegal& coup)
 
 namespace pelumar {
 
-std::string raisonErreurPartie(const T_ErreurPartie& e)
+std::string raisonErreurPartie(const T_ErreurLecture& e)
 {
-    using Genre = T_ErreurPartie::Genre;
+    using Genre = T_ErreurLecture::Genre;
     const std::string coup = "move " + std::to_string(e.coup);
     const std::string cite = std::string("'").append(texteVisible(e.texte)).append("'");
     std::string raison;

@@ -13,13 +13,13 @@
 namespace pelumar {
 
 // "hole 4 is empty", "hole 4 is the opponent's tuz", ...
-std::string raisonRefus(T_Refus refus, int32_t trou);
+std::string raisonRefus(Refus refus, int32_t trou);
 
 // "move 12: hole 4 is empty", "move 3: hole out of range 1..9", ...
-std::string raisonCoupIllegal(const CoupIllegal& coup);
+std::string raisonCoupIllegal(const T_CoupIllegal& coup);
 
 // Why a file or a text is not a saved game, with its first bad line:
 // "line 7: move 23 (hole 4): hole 4 is empty", "no such file", ...
-std::string raisonErreurPartie(const T_ErreurPartie& erreur);
+std::string raisonErreurPartie(const T_ErreurLecture& erreur);
 
 } // namespace pelumar

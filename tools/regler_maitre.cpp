@@ -4,7 +4,7 @@
 // tool, documented in docs/developpeurs.md (the matches).
 #include "computer/match.h"
 #include "computer/poids_maitre.h"
-#include "tools/match.h"
+#include "tools/commande_match.h"
 
 #include <charconv>
 #include <cmath>
@@ -53,9 +53,9 @@ std::string nom(const T_PoidsMaitre& p)
     return "tuz=" + std::to_string(p.tuz) + ",row=" + std::to_string(p.graineChezSoi);
 }
 
-T_Reglage maitre(int32_t noeuds, const T_PoidsMaitre& poids)
+Reglage maitre(int32_t noeuds, const T_PoidsMaitre& poids)
 {
-    T_Reglage r{T_Reglage::Genre::MaitreNoeuds, noeuds};
+    Reglage r{Reglage::Genre::MaitreNoeuds, noeuds};
     r.poids = poids;
     return r;
 }
@@ -111,7 +111,7 @@ void spsa(const std::vector<std::string_view>& mots)
             moins[i] = x[i] - c * delta[i];
         }
         const T_PoidsMaitre haut = poids(plus), bas = poids(moins);
-        T_BilanMatch bilan;
+        BilanMatch bilan;
         ecrireMatch(maitre(noeuds, haut), maitre(noeuds, bas), nom(haut), nom(bas), paires, 4,
                     static_cast<uint64_t>(graine) + 1000003ull * static_cast<uint64_t>(k + 1), {}, &bilan);
         const double ecart = bilan.score / 100 - 0.5;

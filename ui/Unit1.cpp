@@ -6,11 +6,11 @@
 #include "jeu/statistiques.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
+#include "ui/bibliothequejoueur.h"
 #include "ui/dernierepartie.h"
 #include "ui/fenetreanalyse.h"
 #include "ui/fenetreparties.h"
 #include "ui/message.h"
-#include "ui/parties.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -138,16 +138,16 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent), plateau_(pla
     setTabOrder(CaseMaitre, BoutonParties);
     // Every game played is kept; a library that cannot be is said once,
     // over the window in front.
-    parties_ = new T_Parties(this);
+    parties_ = new T_BibliothequeJoueur(this);
     parties_->suivre(plateau);
-    connect(parties_, &T_Parties::probleme, this, [this](const QString& texte) {
+    connect(parties_, &T_BibliothequeJoueur::probleme, this, [this](const QString& texte) {
         ouvrirMessage(plateau_->isVisible() ? static_cast<QWidget*>(plateau_) : this, texte);
     });
 
     // The suggestion on "Jouer" is read when it is about to show: nothing
     // at start-up, and the window's image is the same.
     Button1->installEventFilter(this);
-    connect(parties_, &T_Parties::changee, this, [this] { bulleJouer_.reset(); });
+    connect(parties_, &T_BibliothequeJoueur::changee, this, [this] { bulleJouer_.reset(); });
 
     afficherPlateau = [plateau] { plateau->afficherModal(); };
     connect(plateau, &TForm2::fermee, this, &TForm1::dernierePartieChangee);
@@ -226,7 +226,7 @@ void TForm1::Button1Click()
     afficherPlateau();
 }
 
-void TForm1::jouerDepuis(std::vector<T_CoupJoue> anterieurs)
+void TForm1::jouerDepuis(std::vector<T_CoupNote> anterieurs)
 {
     ecrireReglages();
     const T_Position position = positionDeReprise(anterieurs, nbjoueurs == 1, joueurDeLOrdinateur(), colonneCPU);
@@ -240,7 +240,7 @@ T_FenetreAnalyse& TForm1::analyse()
 {
     if (!analyse_) {
         analyse_ = new T_FenetreAnalyse(this);
-        analyse_->jouerDIci = [this](std::vector<T_CoupJoue> anterieurs) { jouerDepuis(std::move(anterieurs)); };
+        analyse_->jouerDIci = [this](std::vector<T_CoupNote> anterieurs) { jouerDepuis(std::move(anterieurs)); };
         analyse_->partieOuverte = [this] { dernierePartieChangee(); };
         connect(analyse_, &T_FenetreAnalyse::analyseComplete, this, [this] {
             if (fenetreParties_)

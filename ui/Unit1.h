@@ -22,7 +22,7 @@ namespace pelumar {
 class TForm2;
 class T_FenetreAnalyse;
 class T_FenetreParties;
-class T_Parties;
+class T_BibliothequeJoueur;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -62,7 +62,7 @@ public:
     T_FenetreAnalyse& analyse();
     // A game with this window's settings, taken up after `anterieurs`
     // (moves from the start position), as "Jouer" plays one.
-    void jouerDepuis(std::vector<T_CoupJoue> anterieurs);
+    void jouerDepuis(std::vector<T_CoupNote> anterieurs);
     // The last game has changed, or a game is over: "Analyse" and the
     // analysis window follow it.
     void dernierePartieChangee();
@@ -70,7 +70,7 @@ public:
     // The "Parties" window, made the first time it is asked for, and shown.
     T_FenetreParties& fenetreParties();
     void ouvrirParties();
-    T_Parties& parties() { return *parties_; }
+    T_BibliothequeJoueur& parties() { return *parties_; }
 
     // The tooltip "Jouer" shows: the player's level and the level to try
     // next, once his kept games give him a rating; empty before.
@@ -94,7 +94,7 @@ private:
 
     TForm2* plateau_;
     T_FenetreAnalyse* analyse_ = nullptr; // made the first time it is asked for
-    T_Parties* parties_;
+    T_BibliothequeJoueur* parties_;
     T_FenetreParties* fenetreParties_ = nullptr;
     std::optional<QString> bulleJouer_; // read again once the games change
 };

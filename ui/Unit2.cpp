@@ -4,7 +4,7 @@
 #include "jeu/partie.h"
 #include "ui/application.h"
 #include "ui/dernierepartie.h"
-#include "ui/fenetrepartie.h"
+#include "ui/fenetrereleve.h"
 #include "ui/geometrie.h"
 #include "ui/peintre.h"
 #include "ui/regles.h"

@@ -22,7 +22,7 @@ class QTimer;
 
 namespace pelumar {
 
-class T_FenetrePartie;
+class T_FenetreReleve;
 
 // A paint surface that hands its paints and presses to the window. It is
 // drawn in the designed coordinates, scaled by `echelle` where the screen is
@@ -60,7 +60,7 @@ public:
     QPushButton* BoutonConseil;  // H
     QPushButton* BoutonPartie;   // F2
     QPushButton* BoutonMenaces;  // M
-    T_FenetrePartie* FenetrePartie;
+    T_FenetreReleve* FenetrePartie;
 
     void PaintBox1Paint();
     void FormActivate();

@@ -60,7 +60,7 @@ void T_FenetreAnalyse::remplirListe()
     depart->setText(ColEffet, QStringLiteral("Position de départ"));
     depart->setText(ColKazans, QStringLiteral("0 – 0"));
     int numero = 0;
-    for (const T_CoupJoue& c : etude_.coups()) {
+    for (const T_CoupNote& c : etude_.coups()) {
         auto* ligne = new QTreeWidgetItem(liste);
         ligne->setText(ColNumero, QString::number(++numero));
         ligne->setText(ColJoueur, nomCourt(c.joueur));
@@ -149,7 +149,7 @@ void T_FenetreAnalyse::majCourbe()
 {
     std::vector<T_PointCourbe> points{T_PointCourbe{}};
     for (size_t k = 0; k < etude_.nbCoups(); ++k) {
-        const T_CoupJoue& c = etude_.coups()[k];
+        const T_CoupNote& c = etude_.coups()[k];
         std::optional<int32_t> valeur;
         if (etude_.parJuge()) {
             if (const auto& j = etude_.jugement(k))

@@ -183,7 +183,7 @@ void T_FenetreAnalyse::relancer()
 {
     std::vector<T_AnalyseFond::T_Tache> taches;
     for (size_t k : etude_.aAnalyser()) {
-        const T_CoupJoue& c = etude_.coups()[k];
+        const T_CoupNote& c = etude_.coups()[k];
         taches.push_back({c.avant, c.joueur, c.trou});
     }
     analyseFond_.analyser(std::move(taches), etude_.reglage());

@@ -75,7 +75,7 @@ public:
 
     // "Jouer d'ici": a game from the selected position, after the moves
     // that led to it. Set by the start window, which plays it.
-    std::function<void(std::vector<T_CoupJoue> anterieurs)> jouerDIci;
+    std::function<void(std::vector<T_CoupNote> anterieurs)> jouerDIci;
     // Told when a game opened or pasted here has become the last game.
     std::function<void()> partieOuverte;
     // How a message is shown (tests record it); a box over the window by default.

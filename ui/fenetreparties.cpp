@@ -1,11 +1,11 @@
 #include "ui/fenetreparties.h"
 
 #include "jeu/statistiques.h"
+#include "ui/bibliothequejoueur.h"
 #include "ui/fenetreanalyse.h"
 #include "ui/graphiquepertes.h"
 #include "ui/message.h"
 #include "ui/modeleparties.h"
-#include "ui/parties.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,7 +39,7 @@ const char* const NomsPhases[] = {"l'ouverture", "le milieu de partie", "la fin 
 
 } // namespace
 
-T_FenetreParties::T_FenetreParties(T_Parties& parties, QWidget* proprietaire)
+T_FenetreParties::T_FenetreParties(T_BibliothequeJoueur& parties, QWidget* proprietaire)
     : QWidget(proprietaire, Qt::Window), parties_(parties)
 {
     QFont police(QStringLiteral("Segoe UI"));
@@ -49,7 +49,7 @@ T_FenetreParties::T_FenetreParties(T_Parties& parties, QWidget* proprietaire)
     setAcceptDrops(true);
     signaler = [this](const QString& texte) { ouvrirMessage(this, texte); };
     creerCommandes();
-    connect(&parties_, &T_Parties::changee, this, [this] {
+    connect(&parties_, &T_BibliothequeJoueur::changee, this, [this] {
         if (isVisible())
             recharger();
     });
@@ -141,7 +141,7 @@ void T_FenetreParties::creerCommandes()
 
     connect(filtreAdversaire, &QComboBox::currentIndexChanged, this, &T_FenetreParties::appliquerFiltres);
     connect(filtreResultat, &QComboBox::currentIndexChanged, this, &T_FenetreParties::appliquerFiltres);
-    connect(caseGarder, &QCheckBox::toggled, &parties_, &T_Parties::changerGarder);
+    connect(caseGarder, &QCheckBox::toggled, &parties_, &T_BibliothequeJoueur::changerGarder);
     connect(table, &QAbstractItemView::activated, this, [this](const QModelIndex& i) { ouvrir(i.row()); });
     connect(boutonExporter, &QPushButton::clicked, this, [this] {
         auto* dialogue = new QFileDialog(this, QStringLiteral("Exporter les parties choisies dans le dossier"),

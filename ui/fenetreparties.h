@@ -24,13 +24,13 @@ namespace pelumar {
 
 class T_GraphiquePertes;
 class T_ModeleParties;
-class T_Parties;
+class T_BibliothequeJoueur;
 
 class T_FenetreParties : public QWidget {
     Q_OBJECT
 public:
     // Its own top-level window; `proprietaire` takes it along when it closes.
-    T_FenetreParties(T_Parties& parties, QWidget* proprietaire = nullptr);
+    T_FenetreParties(T_BibliothequeJoueur& parties, QWidget* proprietaire = nullptr);
 
     // Reads the library again: the list, the filters' choices, the statistics.
     void recharger();
@@ -77,7 +77,7 @@ private:
     void appliquerFiltres();
     std::vector<int64_t> selection() const;
 
-    T_Parties& parties_;
+    T_BibliothequeJoueur& parties_;
     struct T_EnAnalyse {
         int64_t id;
         std::vector<int32_t> trous;

@@ -8,7 +8,7 @@ namespace pelumar {
 
 T_PenseeFond::T_PenseeFond(QThreadPool& fil, QObject* parent)
     : QObject(parent),
-      pensee_([](const T_TableauJeu& jeu, bool cpuJ1, const T_Echeance& echeance, const std::atomic<bool>* arret) {
+      pensee_([](const T_TableauJeu& jeu, bool cpuJ1, const Echeance& echeance, const std::atomic<bool>* arret) {
           return penserMaitre(jeu, cpuJ1, echeance, arret);
       }),
       fil_(fil)
@@ -28,7 +28,7 @@ void T_PenseeFond::lancer(const T_TableauJeu& jeu, bool cpuEstJoueur1)
         [pensee = pensee_, jeu, cpuEstJoueur1, commande] {
             return pensee(jeu, cpuEstJoueur1, commande->echeance, &commande->arret);
         },
-        [this](const T_ChoixMaitre& choix) {
+        [this](const ChoixMaitre& choix) {
             commande_.reset();
             emit trouvee(choix.trou);
         });

@@ -21,8 +21,8 @@ class T_PenseeFond : public QObject {
     Q_OBJECT
 public:
     // What the master plays, stoppable and bounded by the deadline.
-    using Pensee = std::function<T_ChoixMaitre(const T_TableauJeu&, bool cpuEstJoueur1, const T_Echeance&,
-                                               const std::atomic<bool>* arret)>;
+    using Pensee = std::function<ChoixMaitre(const T_TableauJeu&, bool cpuEstJoueur1, const Echeance&,
+                                             const std::atomic<bool>* arret)>;
 
     // Thinking runs on `fil`, which must outlive this object; it shares the
     // worker of the board window's other searches, so that none overlaps.
@@ -43,11 +43,11 @@ signals:
 private:
     struct Commande {
         std::atomic<bool> arret{false};
-        T_Echeance echeance;
+        Echeance echeance;
     };
     Pensee pensee_;
     QThreadPool& fil_;
-    QFutureWatcher<T_ChoixMaitre>* veille_ = nullptr;
+    QFutureWatcher<ChoixMaitre>* veille_ = nullptr;
     std::shared_ptr<Commande> commande_;
 };
 

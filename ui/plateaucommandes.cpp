@@ -8,7 +8,7 @@
 #include "jeu/partie.h"
 #include "jeu/pourquoi.h"
 #include "ui/accessibilite.h"
-#include "ui/fenetrepartie.h"
+#include "ui/fenetrereleve.h"
 #include "ui/peintre.h"
 
 #include <QAccessible>
@@ -85,7 +85,7 @@ void TForm2::creerCommandes()
         raccourci(this, QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + trou)), [this, trou] { jouerTrou(trou); });
     }
 
-    FenetrePartie = new T_FenetrePartie(this);
+    FenetrePartie = new T_FenetreReleve(this);
     deroulement_.surChangement = [this] { majCommandes(); };
     connect(&conseil_, &T_Conseil::change, PaintBox1, qOverload<>(&QWidget::update));
     majCommandes();

@@ -10,8 +10,8 @@ T_RechercheFond::T_RechercheFond(QThreadPool& fil, QObject* parent) : QObject(pa
 // thousand nodes.
 T_RechercheFond::~T_RechercheFond() { abandonner(); }
 
-T_EvaluationCPU T_RechercheFond::evaluationCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t prof,
-                                               const std::atomic<bool>* arret)
+EvaluationCPU T_RechercheFond::evaluationCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t prof,
+                                             const std::atomic<bool>* arret)
 {
     return evaluerCoupsCPU(jeu, cpuEstJoueur1, prof, Precision::DeuxMeilleursScores, arret);
 }
@@ -26,7 +26,7 @@ void T_RechercheFond::lancer(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_
         [evaluation = evaluation_, jeu, cpuEstJoueur1, profondeur, arret] {
             return evaluation(jeu, cpuEstJoueur1, profondeur, arret.get());
         },
-        [this](const T_EvaluationCPU& evaluation) { emit trouvee(evaluation); });
+        [this](const EvaluationCPU& evaluation) { emit trouvee(evaluation); });
 }
 
 void T_RechercheFond::abandonner()

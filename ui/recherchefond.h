@@ -18,8 +18,8 @@ class T_RechercheFond : public QObject {
     Q_OBJECT
 public:
     // The computer's scoring of its holes, stoppable through the flag.
-    using Evaluation = std::function<T_EvaluationCPU(const T_TableauJeu&, bool cpuEstJoueur1, int32_t profondeur,
-                                                     const std::atomic<bool>* arret)>;
+    using Evaluation = std::function<EvaluationCPU(const T_TableauJeu&, bool cpuEstJoueur1, int32_t profondeur,
+                                                   const std::atomic<bool>* arret)>;
 
     // Searches run on `fil`, which must outlive this object and have one
     // worker: searches share the transposition table and never overlap.
@@ -38,16 +38,16 @@ public:
     void utiliser(Evaluation evaluation) { evaluation_ = std::move(evaluation); }
 
     // What JouerCPU evaluates, made stoppable.
-    static T_EvaluationCPU evaluationCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t profondeur,
-                                         const std::atomic<bool>* arret);
+    static EvaluationCPU evaluationCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t profondeur,
+                                       const std::atomic<bool>* arret);
 
 signals:
-    void trouvee(const pelumar::T_EvaluationCPU& evaluation);
+    void trouvee(const pelumar::EvaluationCPU& evaluation);
 
 private:
     Evaluation evaluation_ = evaluationCPU;
     QThreadPool& fil_;
-    QFutureWatcher<T_EvaluationCPU>* veille_ = nullptr;
+    QFutureWatcher<EvaluationCPU>* veille_ = nullptr;
     std::shared_ptr<std::atomic<bool>> arret_;
 };
 

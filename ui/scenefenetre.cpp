@@ -16,7 +16,7 @@ T_SceneFenetre::T_SceneFenetre(QWidget* fenetre, QWidget* surface, T_Deroulement
     minuterie_.setTimerType(Qt::PreciseTimer);
     connect(&minuterie_, &QTimer::timeout, this, [this] { deroulement_.tic(); });
     connect(&recherche_, &T_RechercheFond::trouvee, this,
-            [this](const T_EvaluationCPU& evaluation) { deroulement_.rechercheFinie(evaluation); });
+            [this](const EvaluationCPU& evaluation) { deroulement_.rechercheFinie(evaluation); });
     connect(&pensee_, &T_PenseeFond::trouvee, this, [this](int trou) { deroulement_.penseeFinie(uint8_t(trou)); });
     fenetre_->installEventFilter(this);
 }

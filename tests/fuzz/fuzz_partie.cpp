@@ -15,7 +15,7 @@ using namespace pelumar;
 
 void verifierFaute(const T_LecturePartie& lecture)
 {
-    if (lecture.erreur.genre == T_ErreurPartie::Genre::Aucune)
+    if (lecture.erreur.genre == T_ErreurLecture::Genre::Aucune)
         std::abort();
     if (messageErreurPartie(lecture.erreur, "partie.pelumar").empty() || raisonErreurPartie(lecture.erreur).empty())
         std::abort();

@@ -59,7 +59,7 @@ public:
 };
 
 // Always the first entry: the computer plays the first hole of its best list.
-class HasardZero : public T_Hasard {
+class HasardZero : public Hasard {
 public:
     int tirages = 0;
     int32_t tirer(int32_t) override
@@ -254,7 +254,7 @@ private slots:
         joueur = true;
         std::vector<int32_t> trous{1, 9, 5};
         trous.resize(size_t(anterieurs));
-        const std::vector<T_CoupJoue> joues = coupsJoues(rejouerPartie(trous), {});
+        const std::vector<T_CoupNote> joues = coupsNotes(rejouerPartie(trous), {});
         deroulement.reprendreA(joues, positionDeReprise(joues, false, 2, 0));
         deroulement.nouvellePartie();
         deroulement.activation();
@@ -451,7 +451,7 @@ private slots:
     {
         amener(Etat::OrdinateurCherche);
         scene.demandes.clear();
-        deroulement.rechercheFinie(T_EvaluationCPU{});
+        deroulement.rechercheFinie(EvaluationCPU{});
         QCOMPARE(deroulement.etat(), Etat::MessageOuvert);
         QCOMPARE(scene.demandes, QStringList{QStringLiteral("message \"%1\"").arg(MessageCPUBloque)});
         QCOMPARE(colonneCPU, 0);

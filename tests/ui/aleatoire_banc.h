@@ -34,7 +34,7 @@ struct Evenement {
 };
 
 // One display of the board window, from "Jouer" to its close.
-struct Partie {
+struct SeancePlateau {
     uint64_t numero = 0;
     int32_t nbJ = 2;
     bool cpuJ1 = false;
@@ -55,7 +55,7 @@ struct Recherche {
     uint64_t partie;
     T_TableauJeu jeu;
     size_t tirages;
-    std::optional<T_EvaluationCPU> resultat;
+    std::optional<EvaluationCPU> resultat;
 };
 
 struct Banc {
@@ -64,7 +64,7 @@ struct Banc {
     SceneAleatoire scene;
     HasardNote hasard;
 
-    std::deque<Partie> pile; // the game under way, if any, at the back
+    std::deque<SeancePlateau> pile; // the game under way, if any, at the back
     std::vector<Message> messages;
     std::vector<Recherche> recherches;
     std::vector<size_t> recherchesActives;

@@ -16,7 +16,7 @@ namespace pelumar::test::aleatoire {
 
 namespace geo = pelumar::geometrie;
 
-void Oracle::commencerEvenement(Partie& p, Genre genre)
+void Oracle::commencerEvenement(SeancePlateau& p, Genre genre)
 {
     p.evenement = {genre, etatCourant(), banc.messages.size(), banc.recherches.size(), banc.aidesOuvertes, {}, true};
 }
@@ -29,7 +29,7 @@ void Oracle::verifierPlateau()
 }
 
 // The game goes on and no handler runs.
-void Oracle::verifierEnJeu(Partie& p)
+void Oracle::verifierEnJeu(SeancePlateau& p)
 {
     verifierPlateau();
     EXIGER(!banc.plateau->deroulement().coupEnCours(), "no move left in progress");
@@ -62,7 +62,7 @@ T_TableauJeu Oracle::coupDeLOrdinateurAttendu(const Recherche& r, int32_t colonn
     return apres;
 }
 
-void Oracle::verifierEvenement(Partie& p)
+void Oracle::verifierEvenement(SeancePlateau& p)
 {
     Evenement& ev = p.evenement;
     ev.aVerifier = false;
@@ -115,7 +115,7 @@ void Oracle::verifierEvenement(Partie& p)
 }
 
 // A press against the rules replayed silently from the board it met.
-void Oracle::verifierAppui(Partie& p, const Etat& apres, const std::vector<std::string>& nouveaux,
+void Oracle::verifierAppui(SeancePlateau& p, const Etat& apres, const std::vector<std::string>& nouveaux,
                            const std::vector<const Recherche*>& rech)
 {
     const Evenement& ev = p.evenement;
@@ -156,7 +156,7 @@ void Oracle::verifierAppui(Partie& p, const Etat& apres, const std::vector<std::
 }
 
 // --- a game's ends ---
-void Oracle::debutDePartie(Partie& p)
+void Oracle::debutDePartie(SeancePlateau& p)
 {
     EXIGER(TableauJeu == positionDepart() && joueur, "a game starts from the start position, player 1 to move");
     EXIGER(colonneCPU == banc.dernierEtatConnu.colonneCPU, "colonneCPU is kept from the last game, as it was left");
@@ -165,7 +165,7 @@ void Oracle::debutDePartie(Partie& p)
     commencerEvenement(p, Genre::Activation);
 }
 
-void Oracle::finDePartie(Partie& p)
+void Oracle::finDePartie(SeancePlateau& p)
 {
     if (p.evenement.aVerifier)
         verifierEvenement(p);
@@ -231,7 +231,7 @@ void Oracle::rechercheCommencee(const T_TableauJeu& jeu, bool cpu1, int32_t prof
     banc.recherches.push_back({banc.pile.back().numero, jeu, banc.hasard.tirages.size(), std::nullopt});
 }
 
-void Oracle::rechercheFinie(const std::optional<T_EvaluationCPU>& resultat)
+void Oracle::rechercheFinie(const std::optional<EvaluationCPU>& resultat)
 {
     Recherche& r = banc.recherches[banc.recherchesActives.back()];
     banc.recherchesActives.pop_back();
@@ -245,7 +245,7 @@ bool Oracle::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (objet == banc.plateau && evenement->type() == QEvent::Close && banc.plateau->isVisible()
         && !banc.pile.empty()) {
-        Partie& p = banc.pile.back();
+        SeancePlateau& p = banc.pile.back();
         // A close that lands once the last event has come to rest, before the
         // driver's next step: that event is judged first, as it ended.
         if (p.evenement.aVerifier && p.evenement.genre != Genre::Fermeture
@@ -272,7 +272,7 @@ void Oracle::apresFermeture()
 {
     if (!std::exchange(fermetureSuivie_, false))
         return;
-    const Partie& p = banc.pile.back();
+    const SeancePlateau& p = banc.pile.back();
     EXIGER(!banc.plateau->deroulement().coupEnCours(), "closing leaves no move in progress");
     if (p.coupEnCoursALaFermeture)
         EXIGER(etatCourant() == p.evenement.avant, "a close undoes the click in progress at once");

@@ -24,21 +24,21 @@ public:
     explicit Oracle(Banc& b) : banc(b) {}
 
     // Before an event: what the oracle will compare its effect with.
-    void commencerEvenement(Partie& p, Genre genre);
+    void commencerEvenement(SeancePlateau& p, Genre genre);
     // What the last event did, once every handler it started has returned.
-    void verifierEvenement(Partie& p);
+    void verifierEvenement(SeancePlateau& p);
     void verifierPlateau();
     // A game's start, checked right after the show; the activation is its first event.
-    void debutDePartie(Partie& p);
+    void debutDePartie(SeancePlateau& p);
     // Once the modal display has returned: the game's last event, its close, and how it ended.
-    void finDePartie(Partie& p);
+    void finDePartie(SeancePlateau& p);
 
     // The window's hooks, as they run.
     void message(const std::string& texte);
     void publication();
     void aide(const QUrl& url);
     void rechercheCommencee(const T_TableauJeu& jeu, bool cpu1, int32_t prof);
-    void rechercheFinie(const std::optional<T_EvaluationCPU>& resultat);
+    void rechercheFinie(const std::optional<EvaluationCPU>& resultat);
     void apresFermeture();
 
 protected:
@@ -49,9 +49,9 @@ private:
     Banc& banc;
     bool fermetureSuivie_ = false;
 
-    void verifierEnJeu(Partie& p);
+    void verifierEnJeu(SeancePlateau& p);
     T_TableauJeu coupDeLOrdinateurAttendu(const Recherche& r, int32_t colonne, int32_t& gagne);
-    void verifierAppui(Partie& p, const Etat& apres, const std::vector<std::string>& nouveaux,
+    void verifierAppui(SeancePlateau& p, const Etat& apres, const std::vector<std::string>& nouveaux,
                        const std::vector<const Recherche*>& rech);
 };
 

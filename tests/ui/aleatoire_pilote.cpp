@@ -110,7 +110,7 @@ Qt::MouseButton Pilote::boutonAuHasard()
     return r < 0.7 ? Qt::LeftButton : r < 0.85 ? Qt::RightButton : r < 0.95 ? Qt::MiddleButton : Qt::BackButton;
 }
 
-void Pilote::evenementAuHasard(Partie& p)
+void Pilote::evenementAuHasard(SeancePlateau& p)
 {
     ++banc.chiffres.evenements;
     const double r = u01();
@@ -180,7 +180,7 @@ void Pilote::aideImbriquee()
 
 // A tick or a box is awaited: now and then a press, "Aide ?" or a close
 // comes first, as the event loop may let them in; then the wait is answered.
-void Pilote::pendantUnCoup(Partie& p)
+void Pilote::pendantUnCoup(SeancePlateau& p)
 {
     if (p.compteARebours > 0 && --p.compteARebours == 0) {
         banc.noter(QStringLiteral("close in the middle of a move"));
@@ -232,7 +232,7 @@ void Pilote::premierPas(uint64_t numero)
             banc.fermer();
         return;
     }
-    Partie& p = banc.pile.back();
+    SeancePlateau& p = banc.pile.back();
     oracle.debutDePartie(p);
     if (chance(0.03)) {
         banc.noter(QStringLiteral("close before the activation"));
@@ -252,7 +252,7 @@ void Pilote::pas(uint64_t numero)
     }
     if (!banc.enJeu(numero))
         return;
-    Partie& p = banc.pile.back();
+    SeancePlateau& p = banc.pile.back();
     switch (banc.plateau->deroulement().etat()) {
     case T_Deroulement::Etat::AttentePersonne:
         p.compteARebours = 0; // a close armed for the last move that did not come
@@ -282,7 +282,7 @@ void Pilote::pas(uint64_t numero)
 
 void Pilote::partie()
 {
-    Partie& p = banc.pile.emplace_back();
+    SeancePlateau& p = banc.pile.emplace_back();
     p.numero = ++numeros_;
     p.nbJ = nbjoueurs;
     p.cpuJ1 = joueurCPU;

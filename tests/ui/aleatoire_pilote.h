@@ -49,8 +49,8 @@ private:
     Qt::KeyboardModifiers modificateursAuHasard();
     Qt::MouseButton boutonAuHasard();
 
-    void evenementAuHasard(Partie& p);
-    void pendantUnCoup(Partie& p);
+    void evenementAuHasard(SeancePlateau& p);
+    void pendantUnCoup(SeancePlateau& p);
     void appuiImbrique();
     void aideImbriquee();
     void reposer(uint64_t numero);

@@ -60,7 +60,7 @@ inline bool estResultat(const std::string& texte, const T_TableauJeu& jeu)
 }
 
 // The computer's draws, kept so that a check can replay its choice.
-class HasardNote : public T_Hasard {
+class HasardNote : public Hasard {
 public:
     std::mt19937_64 moteur;
     std::vector<std::pair<int32_t, int32_t>> tirages; // (n, draw)
@@ -72,7 +72,7 @@ public:
     }
 };
 
-class HasardRejoue : public T_Hasard {
+class HasardRejoue : public Hasard {
 public:
     HasardRejoue(const std::vector<std::pair<int32_t, int32_t>>& tirages, size_t debut) : t_(tirages), i_(debut) {}
     bool fidele = true;
@@ -99,12 +99,12 @@ public:
     std::function<void(const std::string&)> surMessage;
     std::function<void()> surPublication;
     std::function<void(const T_TableauJeu&, bool, int32_t)> avantRecherche;
-    std::function<void(const std::optional<T_EvaluationCPU>&)> apresRecherche;
+    std::function<void(const std::optional<EvaluationCPU>&)> apresRecherche;
 
     SceneAleatoire()
     {
         fil_.setMaxThreadCount(1);
-        connect(&fond_, &T_RechercheFond::trouvee, this, [this](const T_EvaluationCPU& evaluation) {
+        connect(&fond_, &T_RechercheFond::trouvee, this, [this](const EvaluationCPU& evaluation) {
             cherche_ = false;
             apresRecherche(evaluation);
             deroulement_->rechercheFinie(evaluation);

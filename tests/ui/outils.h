@@ -108,7 +108,7 @@ public:
                 break;
             case Attente::Pensee:
                 deroulement_.penseeFinie(
-                    penserMaitre(pense_.jeu, pense_.cpu1, T_Echeance{}, nullptr, nullptr, 1, pense_.prof).trou);
+                    penserMaitre(pense_.jeu, pense_.cpu1, Echeance{}, nullptr, nullptr, 1, pense_.prof).trou);
                 break;
             case Attente::Rien:
                 break;
@@ -131,7 +131,7 @@ private:
 };
 
 // Always the first entry: the computer plays the first hole of its best list.
-class HasardZero : public T_Hasard {
+class HasardZero : public Hasard {
 public:
     int32_t tirer(int32_t) override { return 0; }
 };

@@ -56,7 +56,7 @@ private slots:
             oracle.rechercheCommencee(jeu, cpu1, prof);
             pilote.rechercheCommencee();
         };
-        banc.scene.apresRecherche = [this](const std::optional<T_EvaluationCPU>& r) { oracle.rechercheFinie(r); };
+        banc.scene.apresRecherche = [this](const std::optional<EvaluationCPU>& r) { oracle.rechercheFinie(r); };
     }
     void cleanupTestCase()
     {

@@ -13,7 +13,7 @@
 #include "ui/courbepartie.h"
 #include "ui/dernierepartie.h"
 #include "ui/fenetreanalyse.h"
-#include "ui/fenetrepartie.h"
+#include "ui/fenetrereleve.h"
 #include "ui/peintre.h"
 #include "ui/plateauanalyse.h"
 
@@ -64,7 +64,7 @@ T_PartieEnregistree partie(size_t n, bool ordinateurJ2 = false)
 int32_t trouPermis(const T_TableauJeu& jeu, int32_t joueurQuiJoue)
 {
     for (int32_t t = 1; t <= NbTrous; ++t)
-        if (refusDe(t, 3 - joueurQuiJoue, joueurQuiJoue, jeu) == T_Refus::Aucun)
+        if (refusDe(t, 3 - joueurQuiJoue, joueurQuiJoue, jeu) == Refus::Aucun)
             return t;
     return 0;
 }
@@ -172,7 +172,7 @@ class TestAnalyse : public QObject, public BancFenetre {
             const QString vu = a.liste->topLevelItem(int(k) + 1)->text(T_FenetreAnalyse::ColValeur);
             if (vu.isEmpty())
                 continue;
-            const T_CoupJoue& c = e.coups()[k];
+            const T_CoupNote& c = e.coups()[k];
             QCOMPARE(entier(vu), AnalyseComptee::valeur(c.avant, c.trou, e.profondeur()).valeurJ1);
         }
     }
@@ -258,7 +258,7 @@ private slots:
             scene->derouler();
         }
         QVERIFY(fenetre->BoutonAnnuler->isEnabled());
-        const std::vector<T_CoupJoue> joues = coups;
+        const std::vector<T_CoupNote> joues = coups;
         while (fenetre->BoutonAnnuler->isEnabled())
             fenetre->annuler();
         QCOMPARE(coups.size(), depuis);
@@ -271,7 +271,7 @@ private slots:
         fenetre->close();
         QVERIFY(dernierePartie);
         std::vector<int32_t> trous;
-        for (const T_CoupJoue& c : joues)
+        for (const T_CoupNote& c : joues)
             trous.push_back(c.trou);
         QCOMPARE(dernierePartie->trous, trous);
         QCOMPARE(dernierePartie->reprise, position);

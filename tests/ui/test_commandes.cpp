@@ -10,7 +10,7 @@
 #include "tests/ui/outils.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
-#include "ui/fenetrepartie.h"
+#include "ui/fenetrereleve.h"
 #include "ui/geometrie.h"
 
 #include <QAccessible>
@@ -449,8 +449,8 @@ private slots:
         const double e = TForm2::echelleAdaptee(libre.size());
         QRect plateau(QPoint(), QSize(qRound(1288 * e), qRound(487 * e)) + bords);
         plateau.moveCenter(libre.center());
-        const auto p = T_FenetrePartie::placement(plateau, T_FenetrePartie::TailleParDefaut + bords,
-                                                  T_FenetrePartie::HauteurMin, libre);
+        const auto p = T_FenetreReleve::placement(plateau, T_FenetreReleve::TailleParDefaut + bords,
+                                                  T_FenetreReleve::HauteurMin, libre);
         QVERIFY(!p.releve.intersects(p.plateau));
         QVERIFY(libre.contains(p.releve) && libre.contains(p.plateau));
         QCOMPARE(p.plateau.size(), plateau.size());
@@ -463,7 +463,7 @@ private slots:
     // wrap rather than run out sideways or get cut.
     void colonnesDuReleve()
     {
-        T_FenetrePartie releve(fenetre);
+        T_FenetreReleve releve(fenetre);
         const T_TableauJeu avant = plateau("1 0 0 0 0 0 0 0 1", "0 0 0 0 0 0 0 1 1", 79, 0, 3);
         T_Historique h;
         h.commencerApres({{2, 4, true, avantTuz(), avantTuz(), 0}, {1, 9, false, avant, jouerMuet(9, 2, 1, avant), 0}});

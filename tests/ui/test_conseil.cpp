@@ -33,10 +33,10 @@ T_Jugement jugementFixe(const T_TableauJeu& jeu, int32_t joueur)
     j.joueur = joueur;
     int32_t dernier = 0;
     for (int32_t t = 1; t <= NbTrous; ++t)
-        if (refusDe(t, 3 - joueur, joueur, jeu) == T_Refus::Aucun)
+        if (refusDe(t, 3 - joueur, joueur, jeu) == Refus::Aucun)
             dernier = t;
     for (int32_t t = 1; t <= NbTrous; ++t) {
-        if (refusDe(t, 3 - joueur, joueur, jeu) != T_Refus::Aucun)
+        if (refusDe(t, 3 - joueur, joueur, jeu) != Refus::Aucun)
             continue;
         T_Verdict v;
         v.trou = t;

@@ -565,9 +565,9 @@ private slots:
         fenetre->utiliserScene(nullptr);
         T_PenseeFond& pensee = fenetre->sceneFenetre().pensee();
         std::atomic<int> pensees{0};
-        pensee.utiliser([&](const T_TableauJeu& jeu, bool cpu1, const T_Echeance&, const std::atomic<bool>* arret) {
+        pensee.utiliser([&](const T_TableauJeu& jeu, bool cpu1, const Echeance&, const std::atomic<bool>* arret) {
             ++pensees;
-            return penserMaitre(jeu, cpu1, T_Echeance{}, arret, nullptr, 1, Profondeur);
+            return penserMaitre(jeu, cpu1, Echeance{}, arret, nullptr, 1, Profondeur);
         });
         maitre = coche;
         commencer(1);
@@ -575,12 +575,12 @@ private slots:
         presser(*fenetre, 148, 285);
         const T_TableauJeu apresPersonne = jouerMuet(1, 2, 1, positionDepart());
         const int32_t attendu =
-            coche ? penserMaitre(apresPersonne, false, T_Echeance{}, nullptr, nullptr, 1, Profondeur).trou
+            coche ? penserMaitre(apresPersonne, false, Echeance{}, nullptr, nullptr, 1, Profondeur).trou
                   : choixAttendu(apresPersonne);
         QTRY_VERIFY_WITH_TIMEOUT(colonneCPU != 0, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(fenetre->deroulement().etat(), T_Deroulement::Etat::AttentePersonne, 10000);
         fenetre->Timer1->setInterval(500);
-        pensee.utiliser([](const T_TableauJeu& jeu, bool cpu1, const T_Echeance& echeance,
+        pensee.utiliser([](const T_TableauJeu& jeu, bool cpu1, const Echeance& echeance,
                            const std::atomic<bool>* arret) { return penserMaitre(jeu, cpu1, echeance, arret); });
         maitre = false;
 

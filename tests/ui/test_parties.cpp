@@ -8,10 +8,10 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/analysefond.h"
+#include "ui/bibliothequejoueur.h"
 #include "ui/fenetreanalyse.h"
 #include "ui/fenetreparties.h"
 #include "ui/modeleparties.h"
-#include "ui/parties.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,7 +62,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
-        QFile::remove(T_Parties::fichierParDefaut());
+        QFile::remove(T_BibliothequeJoueur::fichierParDefaut());
         plateau = new TForm2;
         depart = new TForm1(plateau);
         fenetre = &depart->fenetreParties();

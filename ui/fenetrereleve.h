@@ -16,11 +16,11 @@ class QTreeWidget;
 
 namespace pelumar {
 
-class T_FenetrePartie : public QWidget {
+class T_FenetreReleve : public QWidget {
     Q_OBJECT
 public:
     // A tool window of `plateau`: it stays usable while the board is modal.
-    explicit T_FenetrePartie(QWidget* plateau);
+    explicit T_FenetreReleve(QWidget* plateau);
 
     void montrer(const T_Historique& historique, bool contreLOrdinateur);
     // Where it never covers the board: below it, else beside it, else the
@@ -47,7 +47,7 @@ public:
     QPushButton* boutonCopier;
 
 private:
-    std::vector<T_CoupJoue> coups_;
+    std::vector<T_CoupNote> coups_;
     std::string ligne_;
     bool contreLOrdinateur_ = false;
 };

@@ -1,4 +1,4 @@
-#include "tools/match.h"
+#include "tools/commande_match.h"
 
 #include <cmath>
 #include <cstdio>
@@ -22,17 +22,17 @@ std::string repondreMatch(std::string_view premier, std::string_view second, int
                           uint64_t graine, const LimitesMatch& limites,
                           const std::function<void(const std::string&)>& ecrire)
 {
-    const T_Reglage a = T_Reglage::lire(premier, limites.profondeurMax, limites.millisecondesMax);
-    const T_Reglage b = T_Reglage::lire(second, limites.profondeurMax, limites.millisecondesMax);
+    const Reglage a = Reglage::lire(premier, limites.profondeurMax, limites.millisecondesMax);
+    const Reglage b = Reglage::lire(second, limites.profondeurMax, limites.millisecondesMax);
     return ecrireMatch(a, b, a.nom(), b.nom(), paires, plis, graine, ecrire);
 }
 
-std::string ecrireMatch(const T_Reglage& a, const T_Reglage& b, const std::string& nomPremier,
-                        const std::string& nomSecond, int32_t paires, int32_t plis, uint64_t graine,
-                        const std::function<void(const std::string&)>& ecrire, T_BilanMatch* resultat)
+std::string ecrireMatch(const Reglage& a, const Reglage& b, const std::string& nomPremier, const std::string& nomSecond,
+                        int32_t paires, int32_t plis, uint64_t graine,
+                        const std::function<void(const std::string&)>& ecrire, BilanMatch* resultat)
 {
     int32_t v = 0, n = 0, d = 0;
-    const T_BilanMatch bilan = jouerMatch(a, b, paires, plis, graine, [&](const T_PartieMatch& p) {
+    const BilanMatch bilan = jouerMatch(a, b, paires, plis, graine, [&](const PartieMatch& p) {
         const bool gagne = p.kazanPremier > p.kazanSecond, perd = p.kazanPremier < p.kazanSecond;
         v += gagne;
         n += !gagne && !perd;

@@ -25,8 +25,8 @@ std::string repondreMatch(std::string_view premier, std::string_view second, int
 // The same between settings already read, named `nomPremier` and
 // `nomSecond` in the totals line; `bilan` receives the results. `ecrire`
 // may be empty.
-std::string ecrireMatch(const T_Reglage& premier, const T_Reglage& second, const std::string& nomPremier,
+std::string ecrireMatch(const Reglage& premier, const Reglage& second, const std::string& nomPremier,
                         const std::string& nomSecond, int32_t paires, int32_t plis, uint64_t graine,
-                        const std::function<void(const std::string&)>& ecrire, T_BilanMatch* bilan = nullptr);
+                        const std::function<void(const std::string&)>& ecrire, BilanMatch* bilan = nullptr);
 
 } // namespace pelumar

@@ -16,11 +16,11 @@ namespace pelumar {
 
 class TForm2;
 
-class T_Parties : public QObject {
+class T_BibliothequeJoueur : public QObject {
     Q_OBJECT
 public:
     // `fichier` empty: the library in the user's data folder.
-    explicit T_Parties(QObject* parent = nullptr, QString fichier = {});
+    explicit T_BibliothequeJoueur(QObject* parent = nullptr, QString fichier = {});
 
     // ~/.local/share/pelumar/parties.sqlite, or as XDG_DATA_HOME says.
     static QString fichierParDefaut();

@@ -1,4 +1,4 @@
-#include "ui/fenetrepartie.h"
+#include "ui/fenetrereleve.h"
 
 #include "ui/listecoups.h"
 
@@ -13,7 +13,7 @@
 
 namespace pelumar {
 
-T_FenetrePartie::T_FenetrePartie(QWidget* plateau)
+T_FenetreReleve::T_FenetreReleve(QWidget* plateau)
     : QWidget(plateau, Qt::Tool), liste(new QTreeWidget(this)), boutonCopier(new QPushButton(this))
 {
     setWindowTitle(QStringLiteral("Partie"));
@@ -36,7 +36,7 @@ T_FenetrePartie::T_FenetrePartie(QWidget* plateau)
 // game's moves have changed, so that it keeps its scroll and selection. A
 // new game with the same holes as the last one is another game all the
 // same: who played them may differ.
-void T_FenetrePartie::montrer(const T_Historique& historique, bool contreLOrdinateur)
+void T_FenetreReleve::montrer(const T_Historique& historique, bool contreLOrdinateur)
 {
     if (historique.coups() == coups_ && contreLOrdinateur == contreLOrdinateur_)
         return;
@@ -45,7 +45,7 @@ void T_FenetrePartie::montrer(const T_Historique& historique, bool contreLOrdina
     contreLOrdinateur_ = contreLOrdinateur;
     liste->clear();
     int numero = 0;
-    for (const T_CoupJoue& c : coups_) {
+    for (const T_CoupNote& c : coups_) {
         // Named as in the analysis window's list.
         QString qui = QStringLiteral("J%1").arg(c.joueur);
         if (contreLOrdinateur)
@@ -59,7 +59,7 @@ void T_FenetrePartie::montrer(const T_Historique& historique, bool contreLOrdina
     liste->scrollToBottom();
 }
 
-T_FenetrePartie::T_Placement T_FenetrePartie::placement(const QRect& plateau, const QSize& taille, int hauteurMin,
+T_FenetreReleve::T_Placement T_FenetreReleve::placement(const QRect& plateau, const QSize& taille, int hauteurMin,
                                                         const QRect& ecran)
 {
     const int largeur = std::min(taille.width(), ecran.width());
@@ -83,7 +83,7 @@ T_FenetrePartie::T_Placement T_FenetrePartie::placement(const QRect& plateau, co
                           std::min(taille.height(), reste))};
 }
 
-void T_FenetrePartie::placer()
+void T_FenetreReleve::placer()
 {
     QWidget* plateau = parentWidget();
     const QRect cadre = plateau->frameGeometry();

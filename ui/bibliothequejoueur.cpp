@@ -1,4 +1,4 @@
-#include "ui/parties.h"
+#include "ui/bibliothequejoueur.h"
 
 #include "ui/Unit2.h"
 
@@ -16,23 +16,23 @@ const QString CleGarder = QStringLiteral("bibliotheque/garder");
 
 } // namespace
 
-T_Parties::T_Parties(QObject* parent, QString fichier)
+T_BibliothequeJoueur::T_BibliothequeJoueur(QObject* parent, QString fichier)
     : QObject(parent), fichier_(fichier.isEmpty() ? fichierParDefaut() : std::move(fichier)),
       garde_([this]() -> T_Bibliotheque* { return garder() ? bibliotheque() : nullptr; })
 {
 }
 
-QString T_Parties::fichierParDefaut()
+QString T_BibliothequeJoueur::fichierParDefaut()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
            + QStringLiteral("/pelumar/parties.sqlite");
 }
 
-bool T_Parties::garder() const { return reglages().value(CleGarder, true).toBool(); }
+bool T_BibliothequeJoueur::garder() const { return reglages().value(CleGarder, true).toBool(); }
 
-void T_Parties::changerGarder(bool garder) { reglages().setValue(CleGarder, garder); }
+void T_BibliothequeJoueur::changerGarder(bool garder) { reglages().setValue(CleGarder, garder); }
 
-T_Bibliotheque* T_Parties::bibliotheque()
+T_Bibliotheque* T_BibliothequeJoueur::bibliotheque()
 {
     if (!bibliotheque_)
         bibliotheque_ =
@@ -46,7 +46,7 @@ T_Bibliotheque* T_Parties::bibliotheque()
     return nullptr;
 }
 
-std::vector<T_PartieGardee> T_Parties::partiesLues()
+std::vector<T_PartieGardee> T_BibliothequeJoueur::partiesLues()
 {
     if (bibliotheque_ && bibliotheque_->ouverte())
         return bibliotheque_->parties();
@@ -54,7 +54,7 @@ std::vector<T_PartieGardee> T_Parties::partiesLues()
     return lue.parties();
 }
 
-void T_Parties::suivre(TForm2* plateau)
+void T_BibliothequeJoueur::suivre(TForm2* plateau)
 {
     connect(plateau, &TForm2::partieChangee, this, [this, plateau] {
         const bool ecrite = garde_.suivre(plateau->deroulement().partieJouee());
