@@ -64,8 +64,7 @@ void BM_Maitre1Fil(benchmark::State& state)
             state.PauseTiming();
             table.vider();
             state.ResumeTiming();
-            noeuds +=
-                penserMaitre(p.jeu, p.cpuEstJoueur1, T_Echeance::apresNoeuds(2'000'000), nullptr, &table, 1).noeuds;
+            noeuds += penserMaitre(p.jeu, p.cpuEstJoueur1, Echeance::apresNoeuds(2'000'000), nullptr, &table, 1).noeuds;
         }
     }
     state.counters["noeuds"] = benchmark::Counter(static_cast<double>(noeuds), benchmark::Counter::kIsRate);
