@@ -20,12 +20,19 @@ deux sur le même écran, ou contre l'ordinateur, dont on choisit la
 profondeur de calcul et la difficulté, ou contre le niveau Maître, qui
 réfléchit pendant votre coup bien au-delà de la profondeur 10.
 .
-Un conseil montre la valeur de chacun de vos trous, les coups peuvent être
-annulés, et la fenêtre d'analyse revoit une partie coup par coup : la perte
-de chaque coup, les erreurs, la courbe de la partie, la meilleure suite, et
-la reprise de la partie depuis n'importe quelle position. Les parties
-s'enregistrent dans des fichiers .pelumar et se rouvrent. Le jeu parle
-français ; ses règles sont fournies en PDF.
+Un conseil montre la valeur de chacun de vos trous, sa meilleure suite et
+pourquoi, et les coups peuvent être annulés. La fenêtre d'analyse revoit
+une partie coup par coup avec un juge, la recherche du Maître : la perte de
+chaque coup, les erreurs sûres, la raison de chaque coup, la courbe de la
+partie, la meilleure suite, et la reprise de la partie depuis n'importe
+quelle position. Les parties s'enregistrent dans des fichiers .pelumar et
+se rouvrent.
+.
+Chaque partie jouée est gardée dans une bibliothèque : triée, analysée,
+exportée, avec vos résultats contre chaque niveau et votre cote sur
+l'échelle de l'ordinateur. Des exercices, des positions où un seul coup est
+bon, reviennent au fil de l'entraînement. Le jeu parle français ;
+ses règles sont fournies en PDF.
 .
 Le paquet contient aussi pelumar-engine, les règles et l'adversaire en ligne
 de commande, pour l'analyse et les scripts.")

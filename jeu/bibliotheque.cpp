@@ -1,6 +1,6 @@
 #include "jeu/bibliotheque.h"
 
-#include <sqlite3.h>
+#include "jeu/requete_sqlite.h"
 
 #include <ctime>
 #include <system_error>
@@ -38,10 +38,9 @@ constexpr const char* Migrations[] = {
 };
 static_assert(std::size(Migrations) == VersionBibliotheque);
 
-struct Finaliser {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using Requete = std::unique_ptr<sqlite3_stmt, Finaliser>;
+using sqlite::lierTout;
+using sqlite::Requete;
+using sqlite::texteColonne;
 
 // A side as three columns: 0 a person, 1 an exact level, 2 the master.
 int genreCamp(const T_Camp& c) { return !c.ordinateur ? 0 : c.maitre ? 2 : 1; }
@@ -62,31 +61,19 @@ int32_t campPersonneDe(const T_Camp& j1, const T_Camp& j2)
     return 0;
 }
 
-std::string maintenant()
+// The local time now, as strftime writes it with `format`.
+std::string heureLocale(const char* format)
 {
     const std::time_t t = std::time(nullptr);
     std::tm tm{};
     localtime_r(&t, &tm);
     char texte[32];
-    std::strftime(texte, sizeof texte, "%Y-%m-%d %H:%M:%S", &tm);
+    std::strftime(texte, sizeof texte, format, &tm);
     return texte;
 }
 
-std::string horodatage()
-{
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char texte[32];
-    std::strftime(texte, sizeof texte, "%Y%m%d-%H%M%S", &tm);
-    return texte;
-}
-
-std::string texteColonne(sqlite3_stmt* s, int colonne)
-{
-    const unsigned char* t = sqlite3_column_text(s, colonne);
-    return t ? reinterpret_cast<const char*>(t) : std::string{};
-}
+std::string maintenant() { return heureLocale("%Y-%m-%d %H:%M:%S"); }
+std::string horodatage() { return heureLocale("%Y%m%d-%H%M%S"); }
 
 // What the library keeps of a game's moves, worked out from them.
 struct T_Deroulee {
@@ -156,6 +143,24 @@ bool T_Bibliotheque::executer(const char* sql)
         return false;
     const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
     return code == SQLITE_OK || echouer(code);
+}
+
+bool T_Bibliotheque::requete(const char* sql, const std::function<void(sqlite3_stmt*)>& lier,
+                             const std::function<void(sqlite3_stmt*)>& ligne)
+{
+    if (!db_)
+        return false;
+    sqlite3_stmt* s = nullptr;
+    int c = sqlite3_prepare_v2(db_, sql, -1, &s, nullptr);
+    Requete r(s);
+    if (c != SQLITE_OK)
+        return echouer(c);
+    if (lier)
+        lier(s);
+    while ((c = sqlite3_step(s)) == SQLITE_ROW)
+        if (ligne)
+            ligne(s);
+    return c == SQLITE_DONE || echouer(c);
 }
 
 bool T_Bibliotheque::echouer(int code)
@@ -241,22 +246,15 @@ bool T_Bibliotheque::ouvrir(Mode mode, int64_t pagesMax)
     // Whose file it is, and which version: a file that is not SQLite at all
     // fails here.
     int32_t application = 0, tables = 0;
-    {
-        sqlite3_stmt* s = nullptr;
-        int c = sqlite3_prepare_v2(db_,
-                                   "SELECT (SELECT application_id FROM pragma_application_id),"
-                                   " (SELECT user_version FROM pragma_user_version),"
-                                   " (SELECT count(*) FROM sqlite_schema)",
-                                   -1, &s, nullptr);
-        Requete r(s);
-        if (c == SQLITE_OK)
-            c = sqlite3_step(s);
-        if (c != SQLITE_ROW)
-            return echouer(c);
-        application = sqlite3_column_int(s, 0);
-        version_ = sqlite3_column_int(s, 1);
-        tables = sqlite3_column_int(s, 2);
-    }
+    if (!requete("SELECT (SELECT application_id FROM pragma_application_id),"
+                 " (SELECT user_version FROM pragma_user_version),"
+                 " (SELECT count(*) FROM sqlite_schema)",
+                 {}, [&](sqlite3_stmt* s) {
+                     application = sqlite3_column_int(s, 0);
+                     version_ = sqlite3_column_int(s, 1);
+                     tables = sqlite3_column_int(s, 2);
+                 }))
+        return false;
     const bool neuve = application == 0 && version_ == 0 && tables == 0;
     if (!neuve && application != IdentifiantBibliotheque) {
         probleme_ = T_ProblemeBibliotheque{T_ProblemeBibliotheque::Genre::Etrangere, fichier_, {}};
@@ -278,14 +276,10 @@ bool T_Bibliotheque::ouvrir(Mode mode, int64_t pagesMax)
     }
     // A damaged page that the header does not show.
     if (!neuve) {
-        sqlite3_stmt* s = nullptr;
-        int c = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &s, nullptr);
-        Requete r(s);
-        if (c == SQLITE_OK)
-            c = sqlite3_step(s);
-        if (c != SQLITE_ROW)
-            return echouer(c);
-        if (texteColonne(s, 0) != "ok")
+        std::string verdict;
+        if (!requete("PRAGMA quick_check(1)", {}, [&](sqlite3_stmt* s) { verdict = texteColonne(s, 0); }))
+            return false;
+        if (verdict != "ok")
             return echouer(SQLITE_CORRUPT);
     }
     if (mode == Mode::Lecture)
@@ -327,33 +321,18 @@ std::optional<int64_t> T_Bibliotheque::ajouter(const T_PartieEnregistree& partie
     if (!db_)
         return std::nullopt;
     const T_Deroulee d = derouler(partie);
-    sqlite3_stmt* s = nullptr;
-    int c = sqlite3_prepare_v2(db_,
-                               "INSERT INTO parties(jouee, j1_genre, j1_profondeur, j1_difficulte, j2_genre,"
-                               " j2_profondeur, j2_difficulte, camp_personne, resultat, kazan1, kazan2, coups, texte)"
-                               " VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                               -1, &s, nullptr);
-    Requete r(s);
-    if (c != SQLITE_OK)
-        return echouer(c), std::nullopt;
     if (jouee.empty())
         jouee = maintenant();
-    sqlite3_bind_text(s, 1, jouee.c_str(), -1, SQLITE_TRANSIENT);
-    int k = 2;
-    for (const T_Camp* camp : {&partie.joueur1, &partie.joueur2}) {
-        sqlite3_bind_int(s, k++, genreCamp(*camp));
-        sqlite3_bind_int(s, k++, camp->profondeur);
-        sqlite3_bind_int(s, k++, camp->difficulte);
-    }
-    sqlite3_bind_int(s, 8, campPersonneDe(partie.joueur1, partie.joueur2));
-    sqlite3_bind_int(s, 9, d.resultat);
-    sqlite3_bind_int(s, 10, d.kazan1);
-    sqlite3_bind_int(s, 11, d.kazan2);
-    sqlite3_bind_int(s, 12, d.coups);
-    sqlite3_bind_text(s, 13, d.texte.c_str(), -1, SQLITE_TRANSIENT);
-    c = sqlite3_step(s);
-    if (c != SQLITE_DONE)
-        return echouer(c), std::nullopt;
+    const bool fait = requete(
+        "INSERT INTO parties(jouee, j1_genre, j1_profondeur, j1_difficulte, j2_genre, j2_profondeur, j2_difficulte,"
+        " camp_personne, resultat, kazan1, kazan2, coups, texte) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)",
+        [&](sqlite3_stmt* s) {
+            const T_Camp &j1 = partie.joueur1, &j2 = partie.joueur2;
+            lierTout(s, jouee, genreCamp(j1), j1.profondeur, j1.difficulte, genreCamp(j2), j2.profondeur, j2.difficulte,
+                     campPersonneDe(j1, j2), d.resultat, d.kazan1, d.kazan2, d.coups, d.texte);
+        });
+    if (!fait)
+        return std::nullopt;
     return sqlite3_last_insert_rowid(db_);
 }
 
@@ -362,45 +341,21 @@ bool T_Bibliotheque::mettreAJour(int64_t id, const T_PartieEnregistree& partie)
     if (!db_)
         return false;
     const T_Deroulee d = derouler(partie);
-    sqlite3_stmt* s = nullptr;
-    int c = sqlite3_prepare_v2(db_, "UPDATE parties SET resultat=?, kazan1=?, kazan2=?, coups=?, texte=? WHERE id=?",
-                               -1, &s, nullptr);
-    Requete r(s);
-    if (c != SQLITE_OK)
-        return echouer(c);
-    sqlite3_bind_int(s, 1, d.resultat);
-    sqlite3_bind_int(s, 2, d.kazan1);
-    sqlite3_bind_int(s, 3, d.kazan2);
-    sqlite3_bind_int(s, 4, d.coups);
-    sqlite3_bind_text(s, 5, d.texte.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int64(s, 6, id);
-    c = sqlite3_step(s);
-    return c == SQLITE_DONE || echouer(c);
+    return requete("UPDATE parties SET resultat=?, kazan1=?, kazan2=?, coups=?, texte=? WHERE id=?",
+                   [&](sqlite3_stmt* s) { lierTout(s, d.resultat, d.kazan1, d.kazan2, d.coups, d.texte, id); });
 }
 
 bool T_Bibliotheque::noterAnalyse(int64_t id, const T_ResumeAnalyse& a)
 {
     if (!db_)
         return false;
-    sqlite3_stmt* s = nullptr;
-    int c = sqlite3_prepare_v2(db_,
-                               "UPDATE parties SET perte1=?, perte2=?, erreurs1=?, erreurs2=?, phases=?,"
-                               " reglage_analyse=? WHERE id=?",
-                               -1, &s, nullptr);
-    Requete r(s);
-    if (c != SQLITE_OK)
-        return echouer(c);
     const std::string phases =
         std::to_string(a.phases[0]) + " " + std::to_string(a.phases[1]) + " " + std::to_string(a.phases[2]);
-    sqlite3_bind_double(s, 1, a.perteMoyenne[0]);
-    sqlite3_bind_double(s, 2, a.perteMoyenne[1]);
-    sqlite3_bind_int(s, 3, a.erreurs[0]);
-    sqlite3_bind_int(s, 4, a.erreurs[1]);
-    sqlite3_bind_text(s, 5, phases.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(s, 6, a.reglage.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int64(s, 7, id);
-    c = sqlite3_step(s);
-    return c == SQLITE_DONE || echouer(c);
+    return requete(
+        "UPDATE parties SET perte1=?, perte2=?, erreurs1=?, erreurs2=?, phases=?, reglage_analyse=? WHERE id=?",
+        [&](sqlite3_stmt* s) {
+            lierTout(s, a.perteMoyenne[0], a.perteMoyenne[1], a.erreurs[0], a.erreurs[1], phases, a.reglage, id);
+        });
 }
 
 bool T_Bibliotheque::supprimer(std::span<const int64_t> ids)
@@ -432,13 +387,7 @@ std::vector<T_PartieGardee> T_Bibliotheque::parties()
     const std::string sql = "SELECT id, jouee, j1_genre, j1_profondeur, j1_difficulte, j2_genre, j2_profondeur,"
                             " j2_difficulte, camp_personne, resultat, kazan1, kazan2, coups, "
                             + analyse + " FROM parties ORDER BY id";
-    sqlite3_stmt* s = nullptr;
-    int c = sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr);
-    Requete r(s);
-    while (c == SQLITE_OK || c == SQLITE_ROW) {
-        c = sqlite3_step(s);
-        if (c != SQLITE_ROW)
-            break;
+    const bool lue = requete(sql.c_str(), {}, [&](sqlite3_stmt* s) {
         T_PartieGardee p;
         p.id = sqlite3_column_int64(s, 0);
         p.jouee = texteColonne(s, 1);
@@ -459,30 +408,19 @@ std::vector<T_PartieGardee> T_Bibliotheque::parties()
             p.analyse = std::move(a);
         }
         liste.push_back(std::move(p));
-    }
-    if (c != SQLITE_DONE) {
-        echouer(c);
+    });
+    if (!lue)
         liste.clear();
-    }
     return liste;
 }
 
 std::optional<std::string> T_Bibliotheque::texte(int64_t id)
 {
-    if (!db_)
-        return std::nullopt;
-    sqlite3_stmt* s = nullptr;
-    int c = sqlite3_prepare_v2(db_, "SELECT texte FROM parties WHERE id=?", -1, &s, nullptr);
-    Requete r(s);
-    if (c != SQLITE_OK)
-        return echouer(c), std::nullopt;
-    sqlite3_bind_int64(s, 1, id);
-    c = sqlite3_step(s);
-    if (c == SQLITE_ROW)
-        return texteColonne(s, 0);
-    if (c != SQLITE_DONE)
-        echouer(c);
-    return std::nullopt;
+    std::optional<std::string> texte;
+    requete(
+        "SELECT texte FROM parties WHERE id=?", [&](sqlite3_stmt* s) { lierTout(s, id); },
+        [&](sqlite3_stmt* s) { texte = texteColonne(s, 0); });
+    return texte;
 }
 
 } // namespace pelumar

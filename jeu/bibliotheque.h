@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -25,6 +26,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace pelumar {
 
@@ -125,6 +127,11 @@ private:
     bool echouer(int code);
     void mettreDeCote();
     bool executer(const char* sql);
+    // Prepares `sql`, binds its parameters through `lier` and steps it to
+    // the end, handing each row to `ligne`; false, the library closed by
+    // echouer, on any error.
+    bool requete(const char* sql, const std::function<void(sqlite3_stmt*)>& lier,
+                 const std::function<void(sqlite3_stmt*)>& ligne = {});
 
     std::filesystem::path fichier_;
     Mode mode_ = Mode::Ecriture;

@@ -48,13 +48,16 @@ std::string messageResultat(int32_t gagne, const T_TableauJeu& jeu)
     case PartieNulle:
         return MessageNulle;
     case PlusDeGraines:
-        if (jeu.GrainsJ1 > jeu.GrainsJ2)
+        switch (resultatDesKazans(jeu)) {
+        case T_Resultat::VictoireJ1:
             return "Un joueur n'a plus de coups à jouer. Fin de la partie avec une victoire pour Joueur 1 avec  " + j1
                    + "  billes contre " + j2 + "  billes du joueur 2";
-        if (jeu.GrainsJ2 > jeu.GrainsJ1)
+        case T_Resultat::VictoireJ2:
             return "Un joueur n'a plus de coups à jouer. Fin de la partie avec une victoire pour Joueur 2 avec " + j2
                    + "  billes contre " + j1 + "  billes du joueur 1";
-        return MessageNulle;
+        default:
+            return MessageNulle;
+        }
     default:
         throw std::out_of_range("issue de partie inconnue\u00a0: " + std::to_string(gagne));
     }

@@ -113,26 +113,7 @@ T_ErreurLecture erreur(Genre genre, int32_t ligne = 0)
 }
 
 // `texte` cut to a few characters, on a character boundary (it is UTF-8).
-std::string citer(std::string_view texte)
-{
-    if (texte.size() <= LongueurCitee)
-        return std::string(texte);
-    size_t n = LongueurCitee;
-    while (n > 0 && (static_cast<unsigned char>(texte[n]) & 0xC0) == 0x80)
-        --n;
-    return std::string(texte.substr(0, n)) + "…";
-}
-
-bool blanc(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view sansBlancs(std::string_view s)
-{
-    while (!s.empty() && blanc(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blanc(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
+std::string citer(std::string_view texte) { return couperUtf8(texte, LongueurCitee, "…"); }
 
 // A line, its carriage return already taken off, as text: UTF-8 with no
 // control character but the tab, and nothing that reorders what it shows.
@@ -587,14 +568,13 @@ T_LecturePartie lireLignePartie(std::string_view texte)
     std::string_view ligne;
     if (!lignes.suivante(ligne))
         ligne = {};
+    // A line that is no text is said so before any word is taken from it.
+    if (const auto f = fauteDeTexte(ligne, lignes.numero()))
+        return echec(*f);
     // The word "Pelumar" first, in any case.
     const std::string_view l = sansBlancs(ligne);
     const std::string_view premier = l.substr(0, l.find_first_of(" \t"));
-    constexpr std::string_view Nom = "pelumar";
-    bool nom = premier.size() == Nom.size();
-    for (size_t i = 0; nom && i < Nom.size(); ++i)
-        nom = (premier[i] | 0x20) == Nom[i];
-    if (nom)
+    if (memeMotSansCasse(premier, MotPelumar))
         ligne = l.substr(premier.size());
     else if (premier.empty() && texte.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return echec(erreur(Genre::Vide));
@@ -606,7 +586,7 @@ T_LecturePartie lireTexteColle(std::string_view texte)
     if (texte.size() > TailleMaxPartie)
         return echec(erreur(Genre::TropGros));
     std::string_view debut = texte.substr(0, Bom.size()) == Bom ? texte.substr(Bom.size()) : texte;
-    while (!debut.empty() && (blanc(debut.front()) || debut.front() == '\n' || debut.front() == '\r'))
+    while (!debut.empty() && blanc(debut.front()))
         debut.remove_prefix(1);
     return !debut.empty() && debut.front() == '[' ? lirePartie(texte) : lireLignePartie(texte);
 }

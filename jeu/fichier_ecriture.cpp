@@ -102,7 +102,7 @@ std::string ecrirePartie(const T_PartieEnregistree& p)
 
 std::string ecrireLignePartie(const std::vector<int32_t>& trous)
 {
-    std::string ligne = "Pelumar";
+    std::string ligne(MotPelumar);
     for (int32_t t : trous)
         ligne += ' ' + std::to_string(t);
     return ligne;

@@ -1,4 +1,5 @@
-// What the reader and the writer of saved games share about the text.
+// What the reader and the writer of saved games, and the engine tool, share
+// about text.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,49 @@
 #include <string_view>
 
 namespace pelumar {
+
+// The word that starts a one-line record, and the program's name.
+inline constexpr std::string_view MotPelumar = "Pelumar";
+
+// A blank: space, tab, CR, LF, VT or FF (C's isspace in the "C" locale).
+// A saved game's lines hold no control character but the tab by the time
+// they are stripped; the engine tool's lines may end in CR.
+constexpr bool blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// `s` without its leading and trailing blanks.
+constexpr std::string_view sansBlancs(std::string_view s)
+{
+    while (!s.empty() && blanc(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blanc(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The same word, ASCII letters in any case.
+constexpr bool memeMotSansCasse(std::string_view a, std::string_view b)
+{
+    auto minuscule = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (minuscule(a[i]) != minuscule(b[i]))
+            return false;
+    return true;
+}
+
+// `texte` cut to at most `octets` bytes before a UTF-8 sequence rather than
+// inside it, followed by `suite` when it was cut: a quoted word is never
+// a whole huge one, nor half a character.
+inline std::string couperUtf8(std::string_view texte, size_t octets, std::string_view suite)
+{
+    if (texte.size() <= octets)
+        return std::string(texte);
+    size_t n = octets;
+    while (n > 0 && (static_cast<unsigned char>(texte[n]) & 0xC0) == 0x80)
+        --n;
+    return std::string(texte.substr(0, n)).append(suite);
+}
 
 // The length of the UTF-8 character at the start of `s`, 0 when the bytes
 // are not one (overlong forms, surrogates and values past U+10FFFF included).

@@ -1,5 +1,7 @@
 #include "jeu/historique.h"
 
+#include "jeu/fichier_texte.h"
+#include "jeu/typographie.h"
 #include "rules/jouer.h"
 
 #include <algorithm>
@@ -66,20 +68,6 @@ T_Position T_Historique::retablir()
 
 namespace {
 
-std::string graines(int32_t n) { return std::to_string(n) + (n > 1 ? " graines" : " graine"); }
-
-// The boards a move shows, written down: the last but one is the board
-// before the end-of-game sweep, when there is one.
-class Publications final : public T_Affichage {
-public:
-    std::vector<T_TableauJeu> boards;
-    void message(std::string_view) override {}
-    void pause(int) override {}
-    void publier(const T_TableauJeu& jeu) override { boards.push_back(jeu); }
-    void repeindre() override {}
-    void pomper() override {}
-};
-
 bool plateauVide(const T_TableauJeu& jeu)
 {
     return std::all_of(jeu.tableau.anneau.begin(), jeu.tableau.anneau.end(), [](int32_t n) { return n == 0; });
@@ -114,12 +102,12 @@ std::string effetDuCoup(const T_CoupNote& c)
 {
     T_TableauJeu avantBalayage = c.apres;
     if (plateauVide(c.apres) && !plateauVide(c.avant)) {
-        Publications vues;
+        AffichagePlateaux vues;
         int32_t gagne = 0;
         bool bon = false;
         Jouer(c.trou, 3 - c.joueur, c.joueur, c.avant, vues, gagne, bon);
-        if (bon && vues.boards.size() >= 2)
-            avantBalayage = vues.boards[vues.boards.size() - 2];
+        if (bon && vues.plateaux.size() >= 2)
+            avantBalayage = vues.plateaux[vues.plateaux.size() - 2];
     }
     std::string effet = effetEntre(c.joueur, c.avant, avantBalayage);
     // "fin de partie : 24 graines restantes au joueur 1, 28 au joueur 2"
@@ -169,7 +157,7 @@ T_Position positionDeReprise(const std::vector<T_CoupNote>& anterieurs, bool con
 
 std::string T_Historique::enLigne() const
 {
-    std::string ligne = "Pelumar";
+    std::string ligne(MotPelumar);
     for (const T_CoupNote& c : coups_)
         ligne += ' ' + std::to_string(c.trou);
     return ligne;

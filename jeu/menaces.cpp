@@ -15,18 +15,6 @@ int32_t tuzDe(const T_TableauJeu& jeu, int32_t joueur)
     return t >= 1 && t <= NbTrous ? t : 0;
 }
 
-// The boards a move shows; the last but one is the board before the
-// end-of-game sweep, when there is one.
-class Publications final : public T_Affichage {
-public:
-    std::vector<T_TableauJeu> boards;
-    void message(std::string_view) override {}
-    void pause(int) override {}
-    void publier(const T_TableauJeu& jeu) override { boards.push_back(jeu); }
-    void repeindre() override {}
-    void pomper() override {}
-};
-
 int32_t sommeRangee(const T_TableauJeu& jeu, int32_t rangee)
 {
     int32_t n = 0;
@@ -76,7 +64,7 @@ int32_t rangeeVideeEn(const T_TableauJeu& jeu, int32_t aJouer, const std::vector
     T_TableauJeu ici = jeu;
     int32_t qui = aJouer;
     for (size_t k = 0; k < ligne.size(); ++k) {
-        Publications vues;
+        AffichagePlateaux vues;
         int32_t gagne = 0;
         bool bon = false;
         const T_TableauJeu apres = Jouer(ligne[k], 3 - qui, qui, ici, vues, gagne, bon);
@@ -84,8 +72,8 @@ int32_t rangeeVideeEn(const T_TableauJeu& jeu, int32_t aJouer, const std::vector
             return 0;
         if (gagne != PartieEnCours) {
             // The board once sown, before the sweep sends the rows to their owners.
-            const bool balaye = sommeRangee(apres, 1) + sommeRangee(apres, 2) == 0 && vues.boards.size() >= 2;
-            const T_TableauJeu& seme = balaye ? vues.boards[vues.boards.size() - 2] : apres;
+            const bool balaye = sommeRangee(apres, 1) + sommeRangee(apres, 2) == 0 && vues.plateaux.size() >= 2;
+            const T_TableauJeu& seme = balaye ? vues.plateaux[vues.plateaux.size() - 2] : apres;
             const int32_t maRangee = 3 - joueur, saRangee = joueur; // player 1 owns row 2
             return sommeRangee(seme, maRangee) == 0 && sommeRangee(seme, saRangee) > 0 ? int32_t(k + 1) : 0;
         }

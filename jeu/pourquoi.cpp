@@ -1,5 +1,6 @@
 #include "jeu/pourquoi.h"
 
+#include "jeu/typographie.h"
 #include "rules/jouer.h"
 
 #include <array>
@@ -83,13 +84,6 @@ std::optional<Pli> jouerPli(const T_TableauJeu& avant, int32_t joueur, int32_t t
         return std::nullopt;
     return p;
 }
-
-std::string nombre(int32_t n, const char* singulier, const char* pluriel)
-{
-    return std::to_string(n) + ' ' + (n == 1 || n == -1 ? singulier : pluriel);
-}
-
-std::string graines(int32_t n) { return nombre(n, "graine", "graines"); }
 
 // What a game-ending ply did, seen by `moi`: which row emptied, or whose
 // store reached 81, and what follows.

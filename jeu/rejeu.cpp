@@ -33,16 +33,18 @@ T_PartieRejouee rejouerPartie(const std::vector<int32_t>& trous)
     return partie;
 }
 
-T_Resultat resultatPartie(const T_PartieRejouee& partie)
+T_Resultat resultatDesKazans(const T_TableauJeu& fin)
 {
-    if (partie.gagne == PartieEnCours)
-        return T_Resultat::EnCours;
-    const T_TableauJeu& fin = partie.fin();
     if (fin.GrainsJ1 > fin.GrainsJ2)
         return T_Resultat::VictoireJ1;
     if (fin.GrainsJ2 > fin.GrainsJ1)
         return T_Resultat::VictoireJ2;
     return T_Resultat::Nulle;
+}
+
+T_Resultat resultatPartie(const T_PartieRejouee& partie)
+{
+    return partie.gagne == PartieEnCours ? T_Resultat::EnCours : resultatDesKazans(partie.fin());
 }
 
 } // namespace pelumar

@@ -54,6 +54,8 @@ T_PartieRejouee rejouerPartie(const std::vector<int32_t>& trous);
 // How a game stands after its moves: still going on, or won or drawn once
 // the last move ended it (the stores after the final sweep decide).
 enum class T_Resultat : uint8_t { EnCours, VictoireJ1, VictoireJ2, Nulle };
+// Who wins on these stores, the game being over.
+T_Resultat resultatDesKazans(const T_TableauJeu& fin);
 T_Resultat resultatPartie(const T_PartieRejouee& partie);
 
 } // namespace pelumar

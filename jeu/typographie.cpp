@@ -1,5 +1,8 @@
 #include "jeu/typographie.h"
 
+#include <cmath>
+#include <cstdio>
+
 namespace pelumar {
 
 namespace {
@@ -53,6 +56,60 @@ std::optional<std::string> fauteTypographique(std::string_view t)
             return "trait d'union pour un nombre négatif (« − » attendu)";
     }
     return std::nullopt;
+}
+
+namespace {
+
+// |n| rounded half up to `decimales` digits, the digits alone: Qt's French
+// locale rounds so, on the number's exact value, which printf writes whole.
+std::string chiffresArrondis(double n, int decimales)
+{
+    char exact[512];
+    std::snprintf(exact, sizeof exact, "%.*f", decimales + 64, std::abs(n));
+    const std::string_view s = exact;
+    const size_t point = s.find('.');
+    std::string chiffres = std::string(s.substr(0, point)) + std::string(s.substr(point + 1, size_t(decimales)));
+    if (s[point + 1 + size_t(decimales)] >= '5') {
+        size_t k = chiffres.size();
+        while (k > 0 && chiffres[k - 1] == '9')
+            chiffres[--k] = '0';
+        if (k == 0)
+            chiffres = '1' + chiffres;
+        else
+            ++chiffres[k - 1];
+    }
+    return chiffres;
+}
+
+// The digits with the decimal comma before the last `decimales` of them.
+std::string avecVirgule(std::string chiffres, int decimales)
+{
+    if (decimales <= 0)
+        return chiffres;
+    const size_t entiers = chiffres.size() - size_t(decimales);
+    return chiffres.substr(0, entiers) + ',' + chiffres.substr(entiers);
+}
+
+bool zero(const std::string& chiffres) { return chiffres.find_first_not_of('0') == std::string::npos; }
+
+} // namespace
+
+// French puts the plural from 2 on, as the number is written: "1,5 graine",
+// "2,0 graines".
+std::string graines(double n, int decimales)
+{
+    const std::string chiffres = chiffresArrondis(n, decimales);
+    const bool pluriel = std::stoll(chiffres) >= 2 * std::llround(std::pow(10.0, decimales));
+    return (n < 0 && !zero(chiffres) ? "\u2212" : "") + avecVirgule(chiffres, decimales)
+           + (pluriel ? " graines" : " graine");
+}
+
+std::string nombreSigne(double n, int decimales)
+{
+    const std::string chiffres = chiffresArrondis(n, decimales);
+    if (zero(chiffres))
+        return avecVirgule(chiffres, decimales);
+    return (n > 0 ? "+" : "\u2212") + avecVirgule(chiffres, decimales);
 }
 
 } // namespace pelumar

@@ -18,4 +18,12 @@ namespace pelumar {
 // - "−" (U+2212), not a hyphen, for a negative number ("−5", not "-5").
 std::optional<std::string> fauteTypographique(std::string_view texte);
 
+// Numbers as the program writes them for players, `decimales` digits after
+// a decimal comma, rounded half up:
+// - a count of seeds, "1 graine", "12 graines", "1,5 graine" (the plural
+//   from 2 on);
+// - a signed number, "+3", "−3" (U+2212), and "0" or "0,0" unsigned.
+std::string graines(double n, int decimales = 0);
+std::string nombreSigne(double n, int decimales = 0);
+
 } // namespace pelumar

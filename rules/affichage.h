@@ -5,6 +5,7 @@
 #include "rules/tableau.h"
 
 #include <string_view>
+#include <vector>
 
 namespace pelumar {
 
@@ -31,6 +32,19 @@ class AffichagePublieSeulement : public T_Affichage {
 public:
     void message(std::string_view) override {}
     void pause(int) override {}
+    void repeindre() override {}
+    void pomper() override {}
+};
+
+// A display that keeps the boards a move shows, in order, and nothing else:
+// the last but one is the board before the end-of-game sweep, when there is
+// one.
+class AffichagePlateaux final : public T_Affichage {
+public:
+    std::vector<T_TableauJeu> plateaux;
+    void message(std::string_view) override {}
+    void pause(int) override {}
+    void publier(const T_TableauJeu& jeu) override { plateaux.push_back(jeu); }
     void repeindre() override {}
     void pomper() override {}
 };

@@ -221,6 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 3: unexpected turn number '01.' before move 1"},
         Mauvais{"TrouImmense", Tete + "1. 5 " + std::string(30, '9') + "\n", Genre::HorsLimites, 3, 2,
                 "line 3: move 2 ('999999999999999999999999…'): hole out of range 1..9"},
+        // Quoted cut before a character, never inside one.
+        Mauvais{"MotLongEnUtf8", Tete + "1. 5 aéééééééééééééééééééé\n",
+                Genre::PasUnTrou, 3, 2, "line 3: move 2 ('aééééééééééé…') is not a hole"},
         // Player 1's single seed leaves hole 1 empty on his second move.
         Mauvais{"TrouVide", Tete + "1. 1 9\n2. 1 9\n3. 1\n", Genre::Refuse, 5, 5, "line 5: move 5: hole 1 is empty"},
         // Player 2's third move makes hole 3 of row 2 his tuz.
@@ -382,6 +385,9 @@ TEST(FichierPartie, OneLineRecords)
     EXPECT_EQ(messageErreurPartie(mauvaise.erreur, ""),
               "Ligne 1\u00a0: le coup 2 («\u00a0x\u00a0») n'est pas un trou.");
     EXPECT_EQ(lireTexteColle(" \n").erreur.genre, Genre::Vide);
+    // A control character around the word Pelumar is no blank: the line is no text.
+    for (const char* pasDuTexte : {"\vPelumar 5 9", "Pelumar\f5 9", "\fPelumar"})
+        EXPECT_EQ(lireTexteColle(pasDuTexte).erreur.genre, Genre::PasDuTexte) << pasDuTexte;
     EXPECT_EQ(ecrireLignePartie({5, 9, 3}), "Pelumar 5 9 3");
 }
 

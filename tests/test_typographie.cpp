@@ -1,4 +1,5 @@
-// French typography: the check itself on a table of texts, then every text
+// French typography: the check itself on a table of texts, the numbers as
+// the program writes them, then every text
 // the program shows, as its sources hold them (the windows' and the game's
 // string literals, the rules document, the manual pages). The texts quoted
 // word for word from the game's original design keep their plain spaces
@@ -50,6 +51,40 @@ INSTANTIATE_TEST_SUITE_P(
         Texte{"résultat 1-0, trous 1-9", true},     Texte{"h:v 12:30 https://exemple", true},
         Texte{"(*.pelumar);;Tous les fichiers (*)", true}, Texte{"--help", true}),
     [](const ::testing::TestParamInfo<Texte>& info) { return "Texte" + std::to_string(info.index); });
+// clang-format on
+
+// Numbers as players read them: the decimal comma, rounding half up on the
+// exact value as Qt's French locale does, the plural from 2 as written, the
+// minus sign, zero unsigned.
+struct Nombre {
+    double n;
+    int decimales;
+    const char* graines;
+    const char* signe;
+};
+
+void PrintTo(const Nombre& c, std::ostream* os) { *os << c.n << " with " << c.decimales << " decimals"; }
+
+class NombresEcrits : public ::testing::TestWithParam<Nombre> {};
+
+TEST_P(NombresEcrits, AsPlayersReadThem)
+{
+    const Nombre& c = GetParam();
+    EXPECT_EQ(graines(c.n, c.decimales), c.graines);
+    EXPECT_EQ(nombreSigne(c.n, c.decimales), c.signe);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Nombres, NombresEcrits,
+    ::testing::Values(
+        Nombre{0, 0, "0 graine", "0"},              Nombre{1, 0, "1 graine", "+1"},
+        Nombre{2, 0, "2 graines", "+2"},            Nombre{-14, 0, "\u221214 graines", "\u221214"},
+        Nombre{1.5, 1, "1,5 graine", "+1,5"},       Nombre{1.96, 1, "2,0 graines", "+2,0"},
+        Nombre{9.96, 1, "10,0 graines", "+10,0"},   Nombre{0.25, 1, "0,3 graine", "+0,3"},
+        Nombre{0.35, 1, "0,3 graine", "+0,3"},      Nombre{-0.04, 1, "0,0 graine", "0,0"},
+        Nombre{-12, 1, "\u221212,0 graines", "\u221212,0"}, Nombre{2.5, 0, "3 graines", "+3"}),
+    [](const ::testing::TestParamInfo<Nombre>& info) { return "Nombre" + std::to_string(info.index); });
 // clang-format on
 
 // Texts of the game's original design, shown exactly as they were written.

@@ -1,25 +1,11 @@
 #include "tools/chargement.h"
 
 #include "jeu/fichier.h"
+#include "jeu/fichier_texte.h"
 #include "jeu/rejeu.h"
 #include "tools/raisons.h"
 
 namespace pelumar {
-
-namespace {
-
-bool blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-std::string_view sansBlancs(std::string_view s)
-{
-    while (!s.empty() && blanc(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blanc(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-} // namespace
 
 std::string_view cheminDeLaLigne(std::string_view ligne)
 {

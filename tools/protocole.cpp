@@ -4,6 +4,7 @@
 #include "computer/choix.h"
 #include "computer/coups.h"
 #include "computer/minmax.h"
+#include "jeu/fichier_texte.h"
 #include "jeu/revue.h"
 #include "rules/jouer.h"
 #include "tools/bibliotheque.h"
@@ -31,23 +32,7 @@ struct ErreurLigne {
 
 // At most the first 80 bytes of a word, cut before a UTF-8 sequence rather
 // than inside it: an error line repeats a bad word, never a whole huge one.
-std::string extrait(std::string_view mot)
-{
-    constexpr size_t Longueur = 80;
-    if (mot.size() <= Longueur)
-        return std::string(mot);
-    size_t n = Longueur;
-    while (n > 0 && (static_cast<unsigned char>(mot[n]) & 0xC0) == 0x80)
-        --n;
-    return std::string(mot.substr(0, n)) + "...";
-}
-
-bool memeMotSansCasse(std::string_view a, std::string_view b)
-{
-    auto minuscule = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return minuscule(x) == minuscule(y); });
-}
+std::string extrait(std::string_view mot) { return couperUtf8(mot, 80, "..."); }
 
 // Reads the words of a line as they are asked for: a line of millions of
 // words costs no more than the line itself.
@@ -124,11 +109,9 @@ public:
     }
 
 private:
-    static bool isBlanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
     void sauterBlancs()
     {
-        while (position_ < ligne_.size() && isBlanc(ligne_[position_]))
+        while (position_ < ligne_.size() && blanc(ligne_[position_]))
             ++position_;
     }
 
@@ -137,7 +120,7 @@ private:
     {
         sauterBlancs();
         const size_t debut = position_;
-        while (position_ < ligne_.size() && !isBlanc(ligne_[position_]))
+        while (position_ < ligne_.size() && !blanc(ligne_[position_]))
             ++position_;
         return ligne_.substr(debut, position_ - debut);
     }
@@ -515,7 +498,7 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
         }
         if (commande == "revue") {
             const int32_t prof = lecteur.entier("depth", 0, limites_.rechercheMax);
-            lecteur.sauterMot("Pelumar");
+            lecteur.sauterMot(MotPelumar);
             std::vector<int32_t> trous;
             while (!lecteur.estFini()) {
                 const std::string nom = "move " + std::to_string(trous.size() + 1) + ": hole";

@@ -2,6 +2,7 @@
 
 #include "computer/minmax.h"
 #include "jeu/partie.h"
+#include "jeu/typographie.h"
 #include "ui/Unit2.h"
 #include "ui/geometrie.h"
 #include "ui/peintre.h"
@@ -23,7 +24,7 @@ constexpr int NbEnfants = 2 * NbTrous + 2;
 int rangeeDe(int index) { return index < 2 * NbTrous ? 1 + index / NbTrous : (index == 2 * NbTrous ? 1 : 2); }
 int trouDe(int index) { return index < 2 * NbTrous ? 1 + index % NbTrous : 0; }
 
-QString graines(int n) { return QStringLiteral("%1 %2").arg(n).arg(n > 1 ? "graines" : "graine"); }
+QString texteGraines(int n) { return QString::fromStdString(graines(n)); }
 
 class AccesCase : public QAccessibleInterface {
 public:
@@ -129,12 +130,12 @@ QString nomAccessible(int rangee, int trou)
     const int proprietaire = 3 - rangee;
     if (trou == 0) {
         const int32_t n = proprietaire == 1 ? TableauJeu.GrainsJ1 : TableauJeu.GrainsJ2;
-        return QStringLiteral("Kazan du joueur %1\u00a0: %2").arg(proprietaire).arg(graines(n));
+        return QStringLiteral("Kazan du joueur %1\u00a0: %2").arg(proprietaire).arg(texteGraines(n));
     }
     return QStringLiteral("Trou %1 du joueur %2\u00a0: %3")
         .arg(trou)
         .arg(proprietaire)
-        .arg(graines(TableauJeu.tableau(rangee, trou)));
+        .arg(texteGraines(TableauJeu.tableau(rangee, trou)));
 }
 
 QString descriptionAccessible(int rangee, int trou)

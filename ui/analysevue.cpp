@@ -3,7 +3,9 @@
 // analysis has gone, the title.
 #include "ui/fenetreanalyse.h"
 
+#include "jeu/typographie.h"
 #include "ui/courbepartie.h"
+#include "ui/listecoups.h"
 #include "ui/peintre.h"
 #include "ui/plateauanalyse.h"
 #include "ui/verdict.h"
@@ -26,12 +28,9 @@ namespace pelumar {
 
 namespace {
 
-QString signe(int32_t v) { return v > 0 ? QStringLiteral("+%1").arg(v) : v < 0 ? QStringLiteral("−%1").arg(-v) : "0"; }
+QString signe(int32_t v) { return QString::fromStdString(nombreSigne(v)); }
 
-QString graines(double n, int decimales)
-{
-    return QLocale(QLocale::French).toString(n, 'f', decimales) + (n >= 2 ? " graines" : " graine");
-}
+QString texteGraines(double n, int decimales) { return QString::fromStdString(graines(n, decimales)); }
 
 const QColor FondErreur{255, 225, 225};
 
@@ -58,17 +57,10 @@ void T_FenetreAnalyse::remplirListe()
     auto* depart = new QTreeWidgetItem(liste);
     depart->setText(ColNumero, QStringLiteral("0"));
     depart->setText(ColEffet, QStringLiteral("Position de départ"));
-    depart->setText(ColKazans, QStringLiteral("0 – 0"));
+    depart->setText(ColKazans, texteKazans(etude_.plateau(0)));
     int numero = 0;
-    for (const T_CoupNote& c : etude_.coups()) {
-        auto* ligne = new QTreeWidgetItem(liste);
-        ligne->setText(ColNumero, QString::number(++numero));
-        ligne->setText(ColJoueur, nomCourt(c.joueur));
-        ligne->setToolTip(ColJoueur, nomDuCamp(c.joueur));
-        ligne->setText(ColTrou, QString::number(c.trou));
-        ligne->setText(ColEffet, QString::fromStdString(effetDuCoup(c)));
-        ligne->setText(ColKazans, QStringLiteral("%1 – %2").arg(c.apres.GrainsJ1).arg(c.apres.GrainsJ2));
-    }
+    for (const T_CoupNote& c : etude_.coups())
+        ajouterCoup(liste, ++numero, nomCourt(c.joueur), c)->setToolTip(ColJoueur, nomDuCamp(c.joueur));
     for (int i = 0; i < liste->topLevelItemCount(); ++i) {
         QTreeWidgetItem* ligne = liste->topLevelItem(i);
         ligne->setTextAlignment(ColNumero, Qt::AlignRight | Qt::AlignVCenter);
@@ -113,7 +105,7 @@ void T_FenetreAnalyse::majLigne(size_t coup)
     for (int col = 0; col < NbColonnes; ++col)
         ligne->setBackground(col, erreur ? QBrush(FondErreur) : QBrush());
     ligne->setToolTip(ColPerte, erreur ? QStringLiteral("Erreur\u00a0: %1 de moins que le trou %2")
-                                             .arg(graines(a->perte, 0), QString::number(a->meilleurTrou))
+                                             .arg(texteGraines(a->perte, 0), QString::number(a->meilleurTrou))
                                        : QString());
 }
 
@@ -140,7 +132,7 @@ void T_FenetreAnalyse::majLigneJuge(size_t coup, QTreeWidgetItem* ligne)
         ligne->setBackground(col, erreur ? QBrush(FondErreur) : QBrush());
     ligne->setToolTip(ColPerte,
                       erreur ? QStringLiteral("Erreur\u00a0: %1 de moins que le trou %2")
-                                   .arg(graines(j->perte / 10.0, 1), QString::number(j->meilleurTrou))
+                                   .arg(texteGraines(j->perte / 10.0, 1), QString::number(j->meilleurTrou))
                       : douteux ? QStringLiteral("Perte incertaine\u00a0: le juge ne tient pas ces valeurs fermement")
                                 : QString());
 }
@@ -162,38 +154,34 @@ void T_FenetreAnalyse::majCourbe()
     courbe->montrer(std::move(points));
 }
 
+// The judge's summary also counts the losses it does not hold firmly; the
+// exact analysis says when the game has no move at all.
 void T_FenetreAnalyse::majResumes()
 {
     for (int32_t joueur : {1, 2}) {
-        if (etude_.parJuge()) {
-            const T_BilanJuge r = etude_.bilanJuge(joueur);
-            QString texte = nomDuCamp(joueur) + QStringLiteral("\u00a0: ");
-            if (r.coups == 0)
-                texte += QStringLiteral("pas encore de coup analysé");
-            else
-                texte += QStringLiteral("perte moyenne %1 par coup, %2 %3")
-                             .arg(graines(r.perteMoyenne(), 1))
-                             .arg(r.erreurs)
-                             .arg(r.erreurs > 1 ? QStringLiteral("erreurs") : QStringLiteral("erreur"));
-            if (r.douteux > 0)
-                texte +=
-                    QStringLiteral(" (%1 %2)")
-                        .arg(r.douteux)
-                        .arg(r.douteux > 1 ? QStringLiteral("pertes incertaines") : QStringLiteral("perte incertaine"));
-            (joueur == 1 ? resumeJ1 : resumeJ2)->setText(texte);
-            continue;
+        const bool juge = etude_.parJuge();
+        T_BilanJuge r;
+        if (juge) {
+            r = etude_.bilanJuge(joueur);
+        } else {
+            const T_Bilan b = etude_.bilan(joueur);
+            r = {b.coups, b.perte * 10, b.erreurs, 0};
         }
-        const T_Bilan r = etude_.bilan(joueur);
         QString texte = nomDuCamp(joueur) + QStringLiteral("\u00a0: ");
-        if (etude_.nbCoups() == 0)
+        if (!juge && etude_.nbCoups() == 0)
             texte += QStringLiteral("la partie n'a aucun coup");
         else if (r.coups == 0)
             texte += QStringLiteral("pas encore de coup analysé");
         else
             texte += QStringLiteral("perte moyenne %1 par coup, %2 %3")
-                         .arg(graines(r.perteMoyenne(), 1))
+                         .arg(texteGraines(r.perteMoyenne(), 1))
                          .arg(r.erreurs)
                          .arg(r.erreurs > 1 ? QStringLiteral("erreurs") : QStringLiteral("erreur"));
+        if (r.douteux > 0)
+            texte +=
+                QStringLiteral(" (%1 %2)")
+                    .arg(r.douteux)
+                    .arg(r.douteux > 1 ? QStringLiteral("pertes incertaines") : QStringLiteral("perte incertaine"));
         (joueur == 1 ? resumeJ1 : resumeJ2)->setText(texte);
     }
 }
@@ -217,11 +205,11 @@ void T_FenetreAnalyse::majPosition()
     QString qui;
     if (aJouer != 0)
         qui = QStringLiteral("au %1 de jouer").arg(nomDuCamp(aJouer).replace(0, 1, QLatin1Char('j')));
-    else if (jeu.GrainsJ1 == jeu.GrainsJ2)
+    else if (const T_Resultat resultat = resultatDesKazans(jeu); resultat == T_Resultat::Nulle)
         qui = QStringLiteral("partie nulle, %1 à %2").arg(jeu.GrainsJ1).arg(jeu.GrainsJ2);
     else
         qui = QStringLiteral("victoire du joueur %1, %2 à %3")
-                  .arg(jeu.GrainsJ1 > jeu.GrainsJ2 ? 1 : 2)
+                  .arg(resultat == T_Resultat::VictoireJ1 ? 1 : 2)
                   .arg(std::max(jeu.GrainsJ1, jeu.GrainsJ2))
                   .arg(std::min(jeu.GrainsJ1, jeu.GrainsJ2));
     trait->setText(ou + QStringLiteral(" · ") + qui);

@@ -1,5 +1,6 @@
 #include "ui/courbepartie.h"
 
+#include "jeu/typographie.h"
 #include "ui/peintre.h"
 
 #include <QMouseEvent>
@@ -116,7 +117,7 @@ void T_CourbePartie::paintEvent(QPaintEvent*)
         p.setPen(QPen(v == 0 ? palette().color(QPalette::Mid) : CouleurGrille, 1));
         p.drawLine(QPointF(z.left(), y), QPointF(z.right(), y));
         p.setPen(palette().color(QPalette::Text));
-        const QString texte = v > 0 ? QStringLiteral("+%1").arg(v) : v < 0 ? QStringLiteral("−%1").arg(-v) : "0";
+        const QString texte = QString::fromStdString(nombreSigne(v));
         p.drawText(QRectF(0, y - fm.height() / 2.0, z.left() - 6, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
                    texte);
     }

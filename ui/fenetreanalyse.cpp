@@ -155,13 +155,7 @@ void T_FenetreAnalyse::changerMode()
     attenteProfondeur->stop();
     etude_.changerProfondeur(profondeur->value());
     etude_.changerTempsJuge(ms);
-    for (size_t k = 0; k < etude_.nbCoups(); ++k)
-        majLigne(k);
-    majCourbe();
-    majResumes();
-    majPosition();
-    arreteeParLUtilisateur_ = false;
-    relancer();
+    montrerLeReglage();
 }
 
 void T_FenetreAnalyse::changerProfondeur(int valeur)
@@ -169,6 +163,13 @@ void T_FenetreAnalyse::changerProfondeur(int valeur)
     if (valeur == etude_.profondeur() && !etude_.parJuge())
         return;
     etude_.changerProfondeur(valeur);
+    montrerLeReglage();
+}
+
+// Another setting: what is known at it shows, and the analysis goes on
+// from there, even after the player stopped it.
+void T_FenetreAnalyse::montrerLeReglage()
+{
     for (size_t k = 0; k < etude_.nbCoups(); ++k)
         majLigne(k);
     majCourbe();

@@ -126,6 +126,7 @@ private:
     void changerProfondeur(int profondeur);
     void changerMode();
     void resultatJuge(const T_AnalyseFond::T_Tache& tache, int32_t millisecondes, const T_JugementCoup& jugement);
+    void montrerLeReglage();
     void relancer();
     void basculerAnalyse();
     void resultat(const T_AnalyseFond::T_Tache& tache, int32_t profondeur, const T_AnalyseCoup& analyse);

@@ -50,11 +50,7 @@ void T_FenetreReleve::montrer(const T_Historique& historique, bool contreLOrdina
         QString qui = QStringLiteral("J%1").arg(c.joueur);
         if (contreLOrdinateur)
             qui += c.parOrdinateur ? QStringLiteral(" (ordinateur)") : QStringLiteral(" (vous)");
-        auto* ligne = new QTreeWidgetItem(
-            liste, {QString::number(++numero), qui, QString::number(c.trou), QString::fromStdString(effetDuCoup(c)),
-                    QStringLiteral("%1 – %2").arg(c.apres.GrainsJ1).arg(c.apres.GrainsJ2)});
-        ligne->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-        ligne->setTextAlignment(2, Qt::AlignCenter);
+        ajouterCoup(liste, ++numero, qui, c);
     }
     liste->scrollToBottom();
 }

@@ -76,6 +76,17 @@ private:
 
 } // namespace
 
+QString texteKazans(const T_TableauJeu& jeu) { return QStringLiteral("%1 – %2").arg(jeu.GrainsJ1).arg(jeu.GrainsJ2); }
+
+QTreeWidgetItem* ajouterCoup(QTreeWidget* liste, int numero, const QString& joueur, const T_CoupNote& coup)
+{
+    auto* ligne = new QTreeWidgetItem(liste, {QString::number(numero), joueur, QString::number(coup.trou),
+                                              QString::fromStdString(effetDuCoup(coup)), texteKazans(coup.apres)});
+    ligne->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+    ligne->setTextAlignment(2, Qt::AlignCenter);
+    return ligne;
+}
+
 void preparerListeCoups(QTreeWidget* liste, int colonneEffet)
 {
     liste->setRootIsDecorated(false);

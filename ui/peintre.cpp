@@ -1,5 +1,6 @@
 #include "ui/peintre.h"
 
+#include "jeu/typographie.h"
 #include "ui/geometrie.h"
 #include "ui/verdict.h"
 
@@ -117,6 +118,14 @@ QRect bandeConseil(int32_t rangee, int32_t trou, int32_t W)
     return {centre.x - cupWidth / 2, milieuBande - 15, cupWidth, 30};
 }
 
+void entourerMeilleur(QPainter& p, int32_t W, int32_t rangee, int32_t trou)
+{
+    const Point centre = centreTrou(rangee, trou, W);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(couleurs::vert, 4));
+    p.drawEllipse(QPoint(centre.x, centre.y), radius + 3, radius + 3);
+}
+
 void peindreConseil(QPainter& p, int32_t W, int32_t rangee, const T_Jugement& jugement, int32_t trouExplique)
 {
     QFont police(QStringLiteral("Comic Sans MS"));
@@ -125,12 +134,8 @@ void peindreConseil(QPainter& p, int32_t W, int32_t rangee, const T_Jugement& ju
     const T_Verdict* best = jugement.meilleur();
     for (const T_Verdict& v : jugement.coups) {
         const bool meilleur = best && v.valeur == best->valeur;
-        const Point centre = centreTrou(rangee, v.trou, W);
-        if (meilleur) {
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(couleurs::vert, 4));
-            p.drawEllipse(QPoint(centre.x, centre.y), radius + 3, radius + 3);
-        }
+        if (meilleur)
+            entourerMeilleur(p, W, rangee, v.trou);
         // The hole whose reason is told below the board is underlined.
         police.setUnderline(v.trou == trouExplique);
         p.setFont(police);
@@ -154,7 +159,7 @@ void peindreMenaces(QPainter& p, int32_t W, int32_t rangee, const std::array<T_M
         p.setPen(QPen(couleurs::rouge, 3, Qt::DashLine));
         p.drawEllipse(QPoint(centre.x, centre.y), radius - 4, radius - 4);
         // The stake in a tag on the hole's rim, toward the inside of the board.
-        const QString texte = m.tuz ? QStringLiteral("tuz") : QStringLiteral("\u2212%1").arg(m.prise);
+        const QString texte = m.tuz ? QStringLiteral("tuz") : QString::fromStdString(nombreSigne(-m.prise));
         const int32_t y = rangee == 2 ? centre.y - radius + 2 : centre.y + radius - 20;
         const QRect etiquette(centre.x + 12, y, 38, 18);
         p.setPen(couleurs::rouge);

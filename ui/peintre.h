@@ -49,6 +49,9 @@ T_MarquesTrou marquesTrou(const T_TableauJeu& jeu, const T_MarqueCPU& marque, in
 void peindrePlateau(QPainter& p, int32_t largeur, const QFontMetrics& metriquesFenetre, const T_TableauJeu& jeu,
                     const T_MarqueCPU& marque);
 
+// Over a painted board: hole `trou` of row `rangee` ringed in green, as the
+// advice and the analysis mark the best hole.
+void entourerMeilleur(QPainter& p, int32_t largeur, int32_t rangee, int32_t trou);
 // Over a painted board: the judge's value of each hole of `jugement` (holes
 // of row `rangee`) written small in the band beside it, away from the other
 // row, the best ringed, `trouExplique` underlined.

@@ -56,12 +56,8 @@ void T_PlateauAnalyse::paintEvent(QPaintEvent*)
     p.scale(echelle, echelle);
     p.translate(0, -HautVue);
     peindrePlateau(p, geo::largeurConcue, QFontMetrics(policeFenetre()), jeu_, marque_);
-    if (meilleur_ >= 1 && meilleur_ <= NbTrous) {
-        const geo::Point c = geo::centreTrou(trait_ == 1 ? 2 : 1, meilleur_, geo::largeurConcue);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(couleurs::vert, 4));
-        p.drawEllipse(QPoint(c.x, c.y), geo::radius + 3, geo::radius + 3);
-    }
+    if (meilleur_ >= 1 && meilleur_ <= NbTrous)
+        entourerMeilleur(p, geo::largeurConcue, trait_ == 1 ? 2 : 1, meilleur_);
 
     // Each name above its end of the board, the side to move's in red,
     // the colour of the board window's blinking name.

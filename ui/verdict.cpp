@@ -1,18 +1,12 @@
 #include "ui/verdict.h"
 
+#include "jeu/typographie.h"
+
 #include <QLocale>
 
 #include <cmath>
 
 namespace pelumar {
-
-QString grainesSignees(double graines)
-{
-    const QString n = QLocale(QLocale::French).toString(std::abs(graines), 'f', 1);
-    if (n == QLatin1String("0,0"))
-        return n;
-    return (graines > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + n;
-}
 
 QString texteVerdict(const T_Verdict& v)
 {
@@ -26,7 +20,7 @@ QString texteVerdict(const T_Verdict& v)
     }
     if (v.issueSure && resultat != 0)
         return (resultat > 0 ? QStringLiteral("gagné (≥\u00A0%1)") : QStringLiteral("perdu (≥\u00A0%1)")).arg(marge);
-    return QStringLiteral("≈\u00A0") + grainesSignees(enGraines(v.valeur));
+    return QStringLiteral("≈\u00A0") + QString::fromStdString(nombreSigne(enGraines(v.valeur), 1));
 }
 
 } // namespace pelumar

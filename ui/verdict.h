@@ -10,7 +10,5 @@
 namespace pelumar {
 
 QString texteVerdict(const T_Verdict& verdict);
-// An estimate in seeds, one decimal, signed with "+" or "−": "+1,4", "−12,0".
-QString grainesSignees(double graines);
 
 } // namespace pelumar
