@@ -3,6 +3,7 @@
 // a shared machine.
 #include "computer/banc.h"
 #include "computer/choix.h"
+#include "computer/maitre.h"
 #include "tests/reference_minmax.h"
 
 #include <benchmark/benchmark.h>
@@ -50,5 +51,24 @@ void BM_Choix1Fil(benchmark::State& state) { choix(state, 1); }
 void BM_Choix2Fils(benchmark::State& state) { choix(state, 2); }
 BENCHMARK(BM_Choix1Fil)->DenseRange(4, 6)->Arg(8)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Choix2Fils)->DenseRange(4, 6)->Arg(8)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The master's pace on one thread, in positions a second: what turns its
+// times a move into the node budgets of the ladder's matches
+// (docs/echelle/mesurer.sh). A fixed budget a position, from a cleared table.
+void BM_Maitre1Fil(benchmark::State& state)
+{
+    static TableTransposition table;
+    uint64_t noeuds = 0;
+    for (auto _ : state) {
+        for (const auto& p : positionsBanc()) {
+            state.PauseTiming();
+            table.vider();
+            state.ResumeTiming();
+            noeuds += penserMaitre(p.jeu, p.cpuEstJoueur1, Echeance::apresNoeuds(2'000'000), nullptr, &table, 1).noeuds;
+        }
+    }
+    state.counters["noeuds"] = benchmark::Counter(static_cast<double>(noeuds), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Maitre1Fil)->Unit(benchmark::kMillisecond);
 
 } // namespace

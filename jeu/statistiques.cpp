@@ -208,4 +208,19 @@ std::string texteNiveauProche(const T_CoteGlicko& cote, const T_Echelle& echelle
     return "comme la profondeur " + std::to_string(proche->first) + " à " + std::to_string(proche->second) + "\u00A0%";
 }
 
+std::string texteNiveauASuivre(const T_CoteGlicko& cote, const T_Echelle& echelle)
+{
+    const double cible = cote.cote + EcartNiveauASuivre;
+    const auto proche = echelle.plusProche(cible);
+    const auto maitre = echelle.maitre();
+    if (maitre
+        && (!proche
+            || std::abs(maitre->elo - cible) < std::abs(echelle.niveau(proche->first, proche->second)->elo - cible)))
+        return "Essayez le maître";
+    if (!proche)
+        return {};
+    return "Essayez la profondeur " + std::to_string(proche->first) + " à " + std::to_string(proche->second)
+           + "\u00A0%";
+}
+
 } // namespace pelumar

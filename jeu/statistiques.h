@@ -71,4 +71,11 @@ std::optional<T_CoteGlicko> coteDuJoueur(const std::vector<T_PartieGardee>& part
 std::string texteNiveau(const T_CoteGlicko& cote);
 std::string texteNiveauProche(const T_CoteGlicko& cote, const T_Echelle& echelle);
 
+// The level to try next, a little above the player (EcartNiveauASuivre Elo:
+// he should score about a third against it): "Essayez la profondeur 6 à
+// 80 %", or "Essayez le maître" when the master is nearer; empty without a
+// ladder.
+inline constexpr double EcartNiveauASuivre = 100;
+std::string texteNiveauASuivre(const T_CoteGlicko& cote, const T_Echelle& echelle);
+
 } // namespace pelumar

@@ -117,6 +117,23 @@ TEST(Statistiques, CoteDuJoueurSurLEchelle)
     EXPECT_EQ(texteNiveauProche({1500, 50, 0.06}, *e), "comme la profondeur 5 à 50\u00A0%");
 }
 
+// The level to try next lies a little above the player: the nearest exact
+// level to his rating + 100, the master once it is nearer.
+TEST(Statistiques, NiveauASuivre)
+{
+    const auto e = T_Echelle::lire("depth=5,difficulty=0\t1400\t1380\t1420\n"
+                                   "depth=5\t1600\t1580\t1620\n"
+                                   "master=1000\t2000\t1900\t2100\n");
+    ASSERT_TRUE(e);
+    for (const auto& [cote, texte] :
+         std::vector<std::pair<double, std::string>>{{1200, "Essayez la profondeur 5 à 0\u00A0%"},
+                                                     {1400, "Essayez la profondeur 5 à 50\u00A0%"},
+                                                     {1600, "Essayez la profondeur 5 à 100\u00A0%"},
+                                                     {1750, "Essayez le maître"}})
+        EXPECT_EQ(texteNiveauASuivre({cote, 60, 0.06}, *e), texte) << cote;
+    EXPECT_EQ(texteNiveauASuivre({1500, 60, 0.06}, *T_Echelle::lire("")), "");
+}
+
 TEST(Statistiques, PhasesEtCourbeDesPertes)
 {
     // Player 1's moves 0 and 24 are mistakes; player 2's are not counted.

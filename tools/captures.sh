@@ -3,10 +3,11 @@
 # written to docs/captures/: the start window, the board at the start, a move
 # being sown, a tuz, a message box, the computer's marked reply, the advice,
 # the game's record and a take-back; then a whole game against the computer
-# and its analysis (begun, halfway, done), the game saved, the position
-# before a mistake and "Jouer d'ici" from it, the saved game opened from the
-# command line, the Exercices window after a wrong move, and a file that is
-# no game.
+# and its analysis (begun, halfway, done, near its end), the game saved, the
+# position before a mistake and "Jouer d'ici" from it, the saved game opened
+# from the command line, the Exercices window after a wrong move, a file that
+# is no game, and the "Parties" window on the games played here. The games are
+# kept in a private folder, never the user's.
 #   tools/captures.sh [build folder, default build/release]
 # Needs xvfb, xdotool, imagemagick and python3.
 set -euo pipefail
@@ -23,10 +24,14 @@ programme=
 arreter() {
   [ -n "$programme" ] && kill "$programme" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
+  [ -z "${prive:-}" ] || rm -rf "$prive"
 }
 trap arreter EXIT
 export DISPLAY=$ecran
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/pelumar-captures-runtime}
+# The library and the settings of this run only.
+prive=$(mktemp -d)
+export XDG_DATA_HOME=$prive/donnees XDG_CONFIG_HOME=$prive/reglages
 sleep 1
 
 # Starts the program in the build folder (where regles.pdf lies) and waits
@@ -119,6 +124,10 @@ sleep 6
 xdotool key h
 sleep 1.5
 capturer 1288 487 plateau-conseil
+xdotool key m
+sleep 1.5
+capturer 1288 487 plateau-conseil-menaces
+xdotool key m
 xdotool key F2
 sleep 1
 capturer_titre Partie partie
@@ -163,7 +172,7 @@ jouer_jusqu_au_bout() {
     if boite; then fermer_boites; else sleep 1.5; fi
   done
 }
-analyse=".*Analyse — Pelumar"
+analyse=".*Analyse .* Pelumar" # no em dash: xdotool may not match it
 # How far the analysis has gone, in percent: the blue of the progress bar
 # against its white, along a line through it above its text (the bar is
 # right of the window's middle, at its bottom, left of "Arrêter").
@@ -199,6 +208,7 @@ cliquer_depart 630 386
 sleep 1.5
 jouer_jusqu_au_bout
 cliquer_depart 630 146 # "Analyse"
+xdotool search --sync --onlyvisible --name "$analyse" >/dev/null
 sleep 1.2
 capturer 1200 820 analyse-debut "$analyse"
 attendre_avancement 40 300
@@ -206,6 +216,12 @@ capturer 1200 820 analyse-milieu "$analyse"
 attendre_avancement 100 600
 sleep 1
 capturer 1200 820 analyse-fin "$analyse"
+# Near the end, where the judge proves its values: a few plies before it.
+position 1200 "$analyse"
+xdotool mousemove $((X + 300)) $((Y + 600)) click 1 # the curve: the keys go to the window
+xdotool key End Left Left Left Left Left Left
+sleep 2
+capturer 1200 820 analyse-juge "$analyse"
 
 # Saved: Ctrl+S, a name typed in the dialog.
 partie=$travail/partie.pelumar
@@ -261,5 +277,13 @@ programme=$!
 sleep 2
 boite
 import -window root -crop "${BOITE_W}x${BOITE_H}+$BOITE_X+$BOITE_Y" +repage "$sortie/fichier-refuse.png"
+quitter
+
+# The games played above, in the "Parties" window: the list, the results
+# against each opponent, the loss per move of the analysed one, the level.
+lancer
+cliquer_depart 629 194 # "Parties"
+sleep 2
+capturer_titre "Parties .* Pelumar" parties
 quitter
 echo "Captures written to $sortie"

@@ -3,6 +3,7 @@
 #include "computer/choix.h"
 #include "computer/minmax.h"
 #include "jeu/partie.h"
+#include "jeu/statistiques.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/bibliothequejoueur.h"
@@ -13,6 +14,7 @@
 #include "ui/message.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -149,9 +151,32 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent), plateau_(pla
         ouvrirMessage(plateau_->isVisible() ? static_cast<QWidget*>(plateau_) : this, texte);
     });
 
+    // The suggestion on "Jouer" is read when it is about to show: nothing
+    // at start-up, and the window's image is the same.
+    Button1->installEventFilter(this);
+    connect(parties_, &T_BibliothequeJoueur::changee, this, [this] { bulleJouer_.reset(); });
+
     afficherPlateau = [plateau] { plateau->afficherModal(); };
     connect(plateau, &TForm2::fermee, this, &TForm1::dernierePartieChangee);
     dernierePartieChangee();
+}
+
+QString TForm1::bulleJouer()
+{
+    if (!bulleJouer_) {
+        const T_Echelle& echelle = T_Echelle::mesuree();
+        const std::optional<T_CoteGlicko> cote = coteDuJoueur(parties_->partiesLues(), echelle);
+        bulleJouer_ =
+            cote ? QString::fromStdString(texteNiveau(*cote) + "\n" + texteNiveauASuivre(*cote, echelle)) : QString();
+    }
+    return *bulleJouer_;
+}
+
+bool TForm1::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == Button1 && evenement->type() == QEvent::ToolTip)
+        Button1->setToolTip(bulleJouer());
+    return QWidget::eventFilter(objet, evenement);
 }
 
 void TForm1::TrackBar1Change()

@@ -78,12 +78,19 @@ public:
     T_FenetreExercices& fenetreExercices();
     void ouvrirExercices();
 
+    // The tooltip "Jouer" shows: the player's level and the level to try
+    // next, once his kept games give him a rating; empty before.
+    QString bulleJouer();
+
     // Index of the selected item of `nbjoueur`: 0 "1 Joueur", 1 "2 Joueurs".
     int itemIndex() const;
 
     // Runs one game: shows the board window modally by default; tests
     // replace it.
     std::function<void()> afficherPlateau;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     int32_t profondeurChoisie() const;
@@ -96,6 +103,7 @@ private:
     T_BibliothequeJoueur* parties_;
     T_FenetreParties* fenetreParties_ = nullptr;
     T_FenetreExercices* fenetreExercices_ = nullptr;
+    std::optional<QString> bulleJouer_; // read again once the games change
 };
 
 } // namespace pelumar

@@ -46,6 +46,14 @@ T_Bibliotheque* T_BibliothequeJoueur::bibliotheque()
     return nullptr;
 }
 
+std::vector<T_PartieGardee> T_BibliothequeJoueur::partiesLues()
+{
+    if (bibliotheque_ && bibliotheque_->ouverte())
+        return bibliotheque_->parties();
+    T_Bibliotheque lue(std::filesystem::path(QFile::encodeName(fichier_).toStdString()), T_Bibliotheque::Mode::Lecture);
+    return lue.parties();
+}
+
 void T_BibliothequeJoueur::suivre(TForm2* plateau)
 {
     connect(plateau, &TForm2::partieChangee, this, [this, plateau] {

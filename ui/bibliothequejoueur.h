@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace pelumar {
 
@@ -31,6 +32,10 @@ public:
     // The library, opened the first time; nullptr when it has a problem,
     // which `probleme` has told once.
     T_Bibliotheque* bibliotheque();
+    // The kept games, for a glance: read from the library when it is open,
+    // else from the file read-only; none when it cannot be read. Nothing
+    // is written, created nor told.
+    std::vector<T_PartieGardee> partiesLues();
     // Keeps the games played in `plateau` while keeping is on.
     void suivre(TForm2* plateau);
 

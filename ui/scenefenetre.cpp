@@ -2,6 +2,7 @@
 
 #include "ui/message.h"
 
+#include <QEvent>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -17,6 +18,25 @@ T_SceneFenetre::T_SceneFenetre(QWidget* fenetre, QWidget* surface, T_Deroulement
     connect(&recherche_, &T_RechercheFond::trouvee, this,
             [this](const EvaluationCPU& evaluation) { deroulement_.rechercheFinie(evaluation); });
     connect(&pensee_, &T_PenseeFond::trouvee, this, [this](int trou) { deroulement_.penseeFinie(uint8_t(trou)); });
+    fenetre_->installEventFilter(this);
+}
+
+// A box is a window of its own, which Qt leaves open when its parent hides:
+// it must go with the board however the board goes, or it stays alone on
+// the screen, holding the input.
+bool T_SceneFenetre::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == fenetre_ && evenement->type() == QEvent::Hide && !evenement->spontaneous())
+        fermerBoite();
+    return QObject::eventFilter(objet, evenement);
+}
+
+void T_SceneFenetre::fermerBoite()
+{
+    if (boite_) {
+        boite_->disconnect(this);
+        boite_->close();
+    }
 }
 
 // At once: a board published and then replaced before the next paint (the
@@ -46,10 +66,7 @@ void T_SceneFenetre::interrompre()
     minuterie_.stop();
     recherche_.abandonner();
     pensee_.abandonner();
-    if (boite_) {
-        boite_->disconnect(this);
-        boite_->close();
-    }
+    fermerBoite();
 }
 
 // The board window has nothing more to show once its game is over.

@@ -41,7 +41,12 @@ public:
     // How long a box ignores Space and Escape after it opens.
     int delaiTouchesMs = DelaiTouchesDuSemisMs;
 
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
 private:
+    void fermerBoite();
+
     QWidget* fenetre_;
     QWidget* surface_;
     T_Deroulement& deroulement_;

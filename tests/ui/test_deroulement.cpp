@@ -416,6 +416,41 @@ private slots:
         QCOMPARE(joueur, true);
     }
 
+    // The board closed or hidden while one of its boxes is open (the
+    // refusal's second one here), modal as "Jouer" shows it: the box goes
+    // with it, none is left behind holding the input.
+    void boiteFermeeAvecLaFenetre_data()
+    {
+        QTest::addColumn<bool>("fermer");
+        QTest::newRow("closed") << true;
+        QTest::newRow("hidden") << false;
+    }
+    void boiteFermeeAvecLaFenetre()
+    {
+        QFETCH(bool, fermer);
+        fenetre->utiliserScene(nullptr);
+        fenetre->setWindowModality(Qt::ApplicationModal);
+        commencer(2);
+        TableauJeu.tableau(2, 3) = 0;
+        presser(*fenetre, 394, 285); // player 1 on an empty hole
+        T_SceneFenetre& vraie = fenetre->sceneFenetre();
+        QVERIFY(vraie.boite());
+        QTest::mouseClick(vraie.boite()->button(QMessageBox::Ok), Qt::LeftButton);
+        QPointer<QMessageBox> boite = vraie.boite();
+        QCOMPARE(boite->text(), QStringLiteral("Coup non autorisé"));
+        QTRY_VERIFY(boite->isVisible());
+
+        if (fermer)
+            fenetre->close();
+        else
+            fenetre->hide();
+        QVERIFY(!fenetre->isVisible());
+        QVERIFY(boite.isNull() || !boite->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QTRY_VERIFY(boite.isNull()); // deleted once closed
+        fenetre->setWindowModality(Qt::NonModal);
+    }
+
     // A nine-seed move shows Jouer's boards in order, one per tick of the
     // window's timer, and never sooner than 200 ms after the one before (the
     // clock reads whole milliseconds, hence 199): a late tick under load is

@@ -18,6 +18,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableView>
@@ -275,6 +277,43 @@ private slots:
         QVERIFY(!depart->parties().garder());
         fenetre->caseGarder->setChecked(true);
         QVERIFY(depart->parties().garder());
+    }
+
+    // "Jouer" suggests the level to try next once the kept games rate the
+    // player: read as its tooltip is about to show, from a library not yet
+    // opened too, again once the games change; the start window's image
+    // stays the same.
+    void bulleJouer()
+    {
+        TForm2 autrePlateau;
+        TForm1 autre(&autrePlateau); // its library not opened yet
+        const auto bulle = [](TForm1& f) {
+            QHelpEvent e(QEvent::ToolTip, QPoint(5, 5), f.Button1->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(f.Button1, &e);
+            return f.Button1->toolTip();
+        };
+        const auto image = [](TForm1& f) { return f.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        for (TForm1* f : {depart, &autre}) {
+            image(*f); // the first grab lays the window out
+            const QImage avant = image(*f);
+            const QStringList lignes = bulle(*f).split(QLatin1Char('\n'));
+            QCOMPARE(lignes.size(), 2);
+            QVERIFY2(lignes[0].startsWith(QStringLiteral("Votre niveau\u00A0: ")), qPrintable(lignes[0]));
+            QVERIFY2(QRegularExpression(QStringLiteral("^Essayez (la profondeur ([1-9]|10) à \\d+\u00A0%|le maître)$"))
+                         .match(lignes[1])
+                         .hasMatch(),
+                     qPrintable(lignes[1]));
+            QCOMPARE(image(*f), avant);
+        }
+        // Only games between two people and unfinished ones left: no rating.
+        std::vector<int64_t> classees;
+        for (const T_PartieGardee& p : bibliotheque().parties())
+            if (p.campPersonne != 0 && p.resultat != T_Resultat::EnCours)
+                classees.push_back(p.id);
+        QVERIFY(bibliotheque().supprimer(classees));
+        QVERIFY(!bulle(*depart).isEmpty()); // read once until the games change
+        emit depart->parties().changee();
+        QCOMPARE(bulle(*depart), QString());
     }
 
     void statistiquesEtNiveau()
