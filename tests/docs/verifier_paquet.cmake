@@ -44,15 +44,16 @@ foreach(dependance libqt6widgets6 libqt6gui6 libstdc\\+\\+6 qt6-qpa-plugins font
 endforeach()
 
 # Errors fail the test, and so does any hardening tag, informational ones
-# included (-I): the programs are built with Debian's hardening flags. The
-# warnings left are printed, each has its reason in the developers' notes.
+# included (-I), when the programs are built with Debian's hardening flags
+# (release builds; a sanitizer's build goes without them). The warnings left
+# are printed, each has its reason in the developers' notes.
 execute_process(COMMAND "${LINTIAN}" -I --tag-display-limit 0 "${paquet}"
                 OUTPUT_VARIABLE avis ERROR_VARIABLE remarques RESULT_VARIABLE code)
 if(NOT code EQUAL 0 OR "\n${avis}" MATCHES "\nE: " OR NOT avis MATCHES "^(([WIPNX]: [^\n]*)?\n)*$")
   message(FATAL_ERROR "lintian refuse ${paquet} :\n${avis}${remarques}")
 endif()
 string(REGEX MATCHALL "[^\n]*hardening-[^\n]*" durcissement "${avis}")
-if(durcissement)
+if(DURCI AND durcissement)
   message(FATAL_ERROR "lintian trouve des programmes non durcis dans ${paquet} :\n${durcissement}")
 endif()
 message(STATUS "lintian :\n${avis}")
