@@ -16,6 +16,7 @@
 #include "computer/choix.h"
 #include "computer/coups.h"
 #include "computer/hasard.h"
+#include "jeu/fichier_texte.h"
 #include "jeu/juge.h"
 #include "rules/jouer.h"
 
@@ -42,16 +43,6 @@ int32_t phaseDe(const T_TableauJeu& jeu)
     for (const int32_t n : jeu.tableau.anneau)
         trous += n;
     return trous > 120 ? 0 : trous > 60 ? 1 : 2;
-}
-
-std::string ecrire(const T_TableauJeu& jeu)
-{
-    std::string s;
-    for (int32_t r = 1; r <= 2; ++r)
-        for (int32_t t = 1; t <= NbTrous; ++t)
-            s += std::to_string(jeu.tableau(r, t)) + ' ';
-    return s + std::to_string(jeu.GrainsJ1) + ' ' + std::to_string(jeu.GrainsJ2) + ' ' + std::to_string(jeu.tuzPlayer1)
-           + ' ' + std::to_string(jeu.tuzPlayer2);
 }
 
 struct Position {
@@ -121,7 +112,7 @@ int generer(const std::string& chemin, int32_t parties, uint32_t graine)
             std::shuffle(liste.begin(), liste.end(), alea);
             for (size_t k = 0; k < liste.size() && k < 2; ++k, ++n)
                 out << Phases[liste[k].phase] << ' ' << liste[k].partie << ' ' << liste[k].pli << ' ' << liste[k].joueur
-                    << ' ' << ecrire(liste[k].jeu) << '\n';
+                    << ' ' << textePosition(liste[k].jeu) << '\n';
         }
     }
     std::printf("%d positions written to %s\n", n, chemin.c_str());
@@ -198,7 +189,7 @@ int main(int argc, char** argv)
         std::printf("%zu %s game %d ply %d: best %d/%d depth %d/%d%s%s |%s | %s %d\n", i, Phases[p.phase], p.partie,
                     p.pli, court->meilleurTrou, long_->meilleurTrou, court->profondeur, long_->profondeur,
                     meilleurBon ? "" : " WRONG-BEST", fausses ? " FALSE-MISTAKE" : "", valeurs.c_str(),
-                    ecrire(p.jeu).c_str(), p.joueur);
+                    textePosition(p.jeu).c_str(), p.joueur);
         std::fflush(stdout);
     }
     std::printf("# phase positions best-within-2 flagged-mistakes false-alarms best-proven all-proven "

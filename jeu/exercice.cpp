@@ -6,6 +6,7 @@
 #include "computer/racine_exacte.h"
 #include "computer/recherche.h"
 #include "jeu/analyse.h"
+#include "jeu/fichier_texte.h"
 #include "rules/jouer.h"
 
 #include <algorithm>
@@ -323,13 +324,7 @@ int32_t classementInitial(int32_t profondeur) { return 900 + 100 * std::clamp(pr
 
 std::string ecrireExercice(const T_Exercice& ex)
 {
-    std::string s = ex.cpuEstJoueur1 ? "1" : "0";
-    for (int32_t r = 1; r <= 2; ++r)
-        for (int32_t t = 1; t <= NbTrous; ++t)
-            s += ' ' + std::to_string(ex.position.tableau(r, t));
-    for (const int32_t v : {ex.position.GrainsJ1, ex.position.GrainsJ2, ex.position.tuzPlayer1, ex.position.tuzPlayer2})
-        s += ' ' + std::to_string(v);
-    s += " |";
+    std::string s = (ex.cpuEstJoueur1 ? "1 " : "0 ") + textePosition(ex.position) + " |";
     for (const int32_t t : ex.ligne)
         s += ' ' + std::to_string(t);
     s += " | margin " + std::to_string(ex.marge) + " | theme " + motTheme(ex.theme) + " | depth "

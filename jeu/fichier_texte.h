@@ -2,6 +2,8 @@
 // about text.
 #pragma once
 
+#include "rules/tableau.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -18,6 +20,18 @@ inline constexpr std::string_view MotPelumar = "Pelumar";
 // A saved game's lines hold no control character but the tab by the time
 // they are stripped; the engine tool's lines may end in CR.
 constexpr bool blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// A position as the engine tool reads and writes it: 22 numbers, row 1,
+// row 2, the stores, the two tuz, between single spaces.
+inline std::string textePosition(const T_TableauJeu& jeu)
+{
+    std::string s;
+    for (int32_t r = 1; r <= 2; ++r)
+        for (int32_t t = 1; t <= NbTrous; ++t)
+            s += std::to_string(jeu.tableau(r, t)) + ' ';
+    return s + std::to_string(jeu.GrainsJ1) + ' ' + std::to_string(jeu.GrainsJ2) + ' ' + std::to_string(jeu.tuzPlayer1)
+           + ' ' + std::to_string(jeu.tuzPlayer2);
+}
 
 // `s` without its leading and trailing blanks.
 constexpr std::string_view sansBlancs(std::string_view s)

@@ -3,6 +3,7 @@
 // the tool's help lists.
 #pragma once
 
+#include "jeu/fichier_texte.h"
 #include "rules/tableau.h"
 #include "tools/protocole.h"
 
@@ -12,17 +13,6 @@
 #include <string>
 
 namespace pelumar::test {
-
-// The 22 numbers of a position: row 1, row 2, the stores, the two tuz.
-inline std::string positionProtocole(const T_TableauJeu& jeu)
-{
-    std::string s;
-    for (int32_t r = 1; r <= 2; ++r)
-        for (int32_t t = 1; t <= NbTrous; ++t)
-            s += std::to_string(jeu.tableau(r, t)) + ' ';
-    return s + std::to_string(jeu.GrainsJ1) + ' ' + std::to_string(jeu.GrainsJ2) + ' ' + std::to_string(jeu.tuzPlayer1)
-           + ' ' + std::to_string(jeu.tuzPlayer2);
-}
 
 // "h:v h:v ... | best ... | second ..." as hole -> value.
 inline std::map<int, int> valeursScore(const std::string& reponse)

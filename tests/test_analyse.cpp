@@ -27,7 +27,7 @@ T_PartieRejouee auHasard(uint32_t graine, int plis) { return rejouerPartie(test:
 std::map<int, int> score(ProtocoleMoteur& protocole, const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur)
 {
     return valeursScore(*protocole.repondre("score " + std::to_string(joueur == 1 ? 1 : 0) + ' '
-                                            + std::to_string(profondeur) + ' ' + positionProtocole(jeu)));
+                                            + std::to_string(profondeur) + ' ' + textePosition(jeu)));
 }
 
 // The first hole of the best score, as the lists give it.
@@ -78,7 +78,7 @@ TEST_P(AnalyseDUnePartie, EqualsScoreAndRevue)
         revue += ' ' + std::to_string(partie.trous[k]);
         pertes += std::to_string(a.trou) + ':' + std::to_string(a.perte) + ' ';
     }
-    EXPECT_EQ(*protocole.repondre(revue), pertes + "| fin " + positionProtocole(partie.fin()));
+    EXPECT_EQ(*protocole.repondre(revue), pertes + "| fin " + textePosition(partie.fin()));
 }
 
 // clang-format off

@@ -83,7 +83,7 @@ std::string reponseLoad(const std::vector<int32_t>& trous)
     std::string s = std::to_string(trous.size());
     for (int32_t t : trous)
         s += ' ' + std::to_string(t);
-    return s + " | fin " + positionProtocole(rejouerPartie(trous).fin());
+    return s + " | fin " + textePosition(rejouerPartie(trous).fin());
 }
 
 struct Bon {

@@ -60,9 +60,8 @@ TEST(Revue, EachLossIsTheBestScoreMinusTheHolePlayed)
         T_TableauJeu jeu = positionDepart();
         int32_t joueur = 1;
         for (int32_t trou : p.trous) {
-            const auto v =
-                valeursScore(*protocole.repondre("score " + std::to_string(joueur == 1 ? 1 : 0) + ' '
-                                                 + std::to_string(profondeur) + ' ' + positionProtocole(jeu)));
+            const auto v = valeursScore(*protocole.repondre("score " + std::to_string(joueur == 1 ? 1 : 0) + ' '
+                                                            + std::to_string(profondeur) + ' ' + textePosition(jeu)));
             int meilleur = -1000;
             for (const auto& [h, valeur] : v)
                 meilleur = std::max(meilleur, valeur);
@@ -73,7 +72,7 @@ TEST(Revue, EachLossIsTheBestScoreMinusTheHolePlayed)
             jeu = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
             joueur = 3 - joueur;
         }
-        attendu += "| fin " + positionProtocole(p.fin);
+        attendu += "| fin " + textePosition(p.fin);
         EXPECT_EQ(*protocole.repondre(ligne(profondeur, p.trous)), attendu) << "game " << partie;
         // A copied record reads the same.
         EXPECT_EQ(*protocole.repondre(ligne(profondeur, p.trous, true)), attendu);
@@ -83,7 +82,7 @@ TEST(Revue, EachLossIsTheBestScoreMinusTheHolePlayed)
 TEST(Revue, NoMoveIsTheStartPosition)
 {
     ProtocoleMoteur protocole;
-    EXPECT_EQ(*protocole.repondre("revue 6 Pelumar"), "| fin " + positionProtocole(positionDepart()));
+    EXPECT_EQ(*protocole.repondre("revue 6 Pelumar"), "| fin " + textePosition(positionDepart()));
 }
 
 struct LigneRefusee {

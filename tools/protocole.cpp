@@ -153,17 +153,6 @@ private:
     std::string_view commande_;
 };
 
-std::string ecrire(const T_TableauJeu& jeu)
-{
-    std::string s;
-    for (int32_t r = 1; r <= 2; ++r)
-        for (int32_t t = 1; t <= NbTrous; ++t)
-            s += std::to_string(jeu.tableau(r, t)) + ' ';
-    s += std::to_string(jeu.GrainsJ1) + ' ' + std::to_string(jeu.GrainsJ2) + ' ' + std::to_string(jeu.tuzPlayer1) + ' '
-         + std::to_string(jeu.tuzPlayer2);
-    return s;
-}
-
 std::string decrireScores(const EvaluationCPU& e)
 {
     if (e.coupsPossibles_.nb_coups == 0)
@@ -443,7 +432,7 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
 
         if (commande == "start") {
             lecteur.fin();
-            return ecrire(positionDepart());
+            return textePosition(positionDepart());
         }
         if (commande == "play") {
             const int32_t trou = lecteur.trou("hole");
@@ -456,7 +445,7 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             int32_t gagne = 0;
             bool bon = false;
             const T_TableauJeu apres = Jouer(trou, rangee, joueur, jeu, true, gagne, bon);
-            return std::to_string(bon ? 1 : 0) + ' ' + std::to_string(gagne) + ' ' + ecrire(apres);
+            return std::to_string(bon ? 1 : 0) + ' ' + std::to_string(gagne) + ' ' + textePosition(apres);
         }
         if (commande == "moves") {
             const int32_t joueur = lecteur.entier("player", 1, 2);
@@ -508,7 +497,7 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             std::string s;
             for (const T_CoupRevu& c : revue.coups)
                 s += std::to_string(c.trou) + ':' + std::to_string(c.perte) + ' ';
-            return s + "| fin " + ecrire(revue.fin);
+            return s + "| fin " + textePosition(revue.fin);
         }
         if (commande == "load")
             return repondreLoad(ligne);
