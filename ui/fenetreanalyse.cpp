@@ -211,13 +211,8 @@ void T_FenetreAnalyse::basculerAnalyse()
 void T_FenetreAnalyse::resultat(const T_AnalyseFond::T_Tache& tache, int32_t profondeur, const T_AnalyseCoup& analyse)
 {
     const std::vector<size_t> coups = etude_.noter(tache.avant, tache.joueur, tache.trou, profondeur, analyse);
-    if (coups.empty())
-        return;
-    for (size_t k : coups)
-        majLigne(k);
-    majCourbe();
-    majResumes();
-    majProgression();
+    if (!coups.empty())
+        montrerNotes(coups);
 }
 
 void T_FenetreAnalyse::resultatJuge(const T_AnalyseFond::T_Tache& tache, int32_t millisecondes,
@@ -227,12 +222,17 @@ void T_FenetreAnalyse::resultatJuge(const T_AnalyseFond::T_Tache& tache, int32_t
         etude_.noterJugement(tache.avant, tache.joueur, tache.trou, millisecondes, jugement);
     if (coups.empty())
         return;
+    montrerNotes(coups);
+    majPosition();
+}
+
+void T_FenetreAnalyse::montrerNotes(const std::vector<size_t>& coups)
+{
     for (size_t k : coups)
         majLigne(k);
     majCourbe();
     majResumes();
     majProgression();
-    majPosition();
 }
 
 void T_FenetreAnalyse::suiteTrouvee(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur,

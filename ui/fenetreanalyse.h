@@ -136,6 +136,8 @@ private:
     void jouerDepuisLaSelection();
 
     void remplirListe();
+    // The rows of the moves a result was noted for, and what sums them up.
+    void montrerNotes(const std::vector<size_t>& coups);
     void majLigne(size_t coup);
     void majLigneJuge(size_t coup, QTreeWidgetItem* ligne);
     void majCourbe();

@@ -59,6 +59,19 @@ class TestParties : public QObject {
     QStringList messages;
 
     T_Bibliotheque& bibliotheque() { return *depart->parties().bibliotheque(); }
+    // The analysis's stand-in search: every move a mistake of 6 seeds.
+    static void chaqueCoupPerd6(T_FenetreAnalyse& a)
+    {
+        a.analyseFond().utiliser(
+            [](const T_AnalyseFond::T_Tache&, int32_t, TableTransposition&, const std::atomic<bool>*) {
+                T_AnalyseCoup c;
+                c.perte = 6;
+                return std::optional(c);
+            },
+            [](const T_TableauJeu&, int32_t, int32_t, TableTransposition&, const std::atomic<bool>*) {
+                return std::optional(std::vector<int32_t>{});
+            });
+    }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -164,15 +177,7 @@ private slots:
         fenetre->table->setFocus();
         fenetre->table->setCurrentIndex(fenetre->modele->index(2, 0)); // the master's unfinished game
         T_FenetreAnalyse& a = depart->analyse();
-        a.analyseFond().utiliser(
-            [](const T_AnalyseFond::T_Tache&, int32_t, TableTransposition&, const std::atomic<bool>*) {
-                T_AnalyseCoup c;
-                c.perte = 6; // every move a mistake
-                return std::optional(c);
-            },
-            [](const T_TableauJeu&, int32_t, int32_t, TableTransposition&, const std::atomic<bool>*) {
-                return std::optional(std::vector<int32_t>{});
-            });
+        chaqueCoupPerd6(a);
         a.mode->setCurrentIndex(1); // "Profondeur exacte": the counted analysis
         QTest::keyClick(fenetre->table, Qt::Key_Return);
         QCOMPARE(a.etude().partie().trous, test::trousAuHasard(3, 12));
@@ -198,15 +203,7 @@ private slots:
         fenetre->table->setFocus();
         fenetre->table->setCurrentIndex(fenetre->modele->index(2, 0)); // the person player 1, 12 moves
         T_FenetreAnalyse& a = depart->analyse();
-        a.analyseFond().utiliser(
-            [](const T_AnalyseFond::T_Tache&, int32_t, TableTransposition&, const std::atomic<bool>*) {
-                T_AnalyseCoup c;
-                c.perte = 6; // every move a mistake
-                return std::optional(c);
-            },
-            [](const T_TableauJeu&, int32_t, int32_t, TableTransposition&, const std::atomic<bool>*) {
-                return std::optional(std::vector<int32_t>{});
-            });
+        chaqueCoupPerd6(a);
         std::vector<std::vector<T_ErreurJouee>> demandes;
         const T_Exercice trouve = lireExercice(
             "1 1 10 9 2 5 8 4 1 5 7 4 5 4 3 6 3 9 2 39 35 -1 -1 | 8 1 3 | margin 9 | theme capture | depth 3");
