@@ -9,21 +9,18 @@ namespace pelumar {
 
 namespace {
 
-// The opponent's place in the table: exact levels, the master, two people.
-std::tuple<int, int32_t, int32_t> cleAdversaire(const T_PartieGardee& p)
-{
-    if (p.campPersonne == 0)
-        return {2, 0, 0};
-    const T_Camp& a = p.adversaire();
-    if (a.maitre)
-        return {1, 0, 0};
-    return {0, a.profondeur, a.difficulte};
-}
-
 constexpr int32_t CoupsOuverture = 20;
 constexpr int32_t GrainsFin = 54;
 
 } // namespace
+
+std::tuple<int, int32_t, int32_t> rangAdversaire(const T_PartieGardee& p)
+{
+    if (p.campPersonne == 0)
+        return {2, 0, 0};
+    const T_Camp& a = p.adversaire();
+    return a.maitre ? std::tuple{1, 0, 0} : std::tuple{0, a.profondeur, a.difficulte};
+}
 
 std::string nomAdversaire(const T_PartieGardee& p)
 {
@@ -48,7 +45,7 @@ std::vector<T_LigneAdversaire> statistiquesParAdversaire(const std::vector<T_Par
 {
     std::map<std::tuple<int, int32_t, int32_t>, T_LigneAdversaire> lignes;
     for (const T_PartieGardee& p : parties) {
-        T_LigneAdversaire& l = lignes[cleAdversaire(p)];
+        T_LigneAdversaire& l = lignes[rangAdversaire(p)];
         l.adversaire = nomAdversaire(p);
         if (p.resultat == T_Resultat::EnCours) {
             ++l.inachevees;

@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace pelumar {
@@ -19,6 +20,9 @@ namespace pelumar {
 // The opponent as the list names it: "Profondeur 5 à 80 %", "Maître",
 // "Deux joueurs".
 std::string nomAdversaire(const T_PartieGardee& partie);
+// An opponent's place when sorted: exact levels by depth and difficulty,
+// then the master, then two people.
+std::tuple<int, int32_t, int32_t> rangAdversaire(const T_PartieGardee& partie);
 
 // The person's result: 1 a win, 0.5 a draw, 0 a loss; nothing for an
 // unfinished game or between two people.

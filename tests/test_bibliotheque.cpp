@@ -451,8 +451,9 @@ TEST_P(OutilLibrary, RepondSansChangerLeFichier)
     sqlite3_close(verrou);
     EXPECT_EQ(reponse.rfind(c.reponse, 0), 0u) << reponse;
     EXPECT_EQ(fs::exists(fichier_), existait);
-    if (existait)
+    if (existait) {
         EXPECT_EQ(octets(fichier_), avant);
+    }
     for (const auto& f : fs::directory_iterator(dossier_))
         EXPECT_EQ(f.path().filename().string().find("endommagee"), std::string::npos) << f.path();
 }

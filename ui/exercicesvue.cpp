@@ -30,13 +30,6 @@ QLabel* ligneDeTexte(QWidget* parent, int pixels = 0, bool gras = false)
     return l;
 }
 
-QShortcut* raccourci(QWidget* fenetre, const QKeySequence& touches, const std::function<void()>& action)
-{
-    auto* r = new QShortcut(touches, fenetre);
-    QObject::connect(r, &QShortcut::activated, fenetre, action);
-    return r;
-}
-
 // Seeds as players read them: "1 graine", "12 graines", "−3 graines", and
 // a half seed of the judge's as "2,5 graines".
 QString graines(double n, bool signe = false)
@@ -120,16 +113,16 @@ void T_FenetreExercices::creerCommandes()
                                         : QStringLiteral("Jouez un trou de votre rangée, celle du haut."));
     });
     for (int trou = 1; trou <= NbTrous; ++trou) {
-        raccourci(this, QKeySequence(Qt::Key_0 + trou), [this, trou] { jouerTrou(trou); });
-        raccourci(this, QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + trou)), [this, trou] { jouerTrou(trou); });
+        new QShortcut(QKeySequence(Qt::Key_0 + trou), this, [this, trou] { jouerTrou(trou); });
+        new QShortcut(QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + trou)), this, [this, trou] { jouerTrou(trou); });
     }
-    raccourci(this, QKeySequence(Qt::Key_I), [this] { indice(); });
-    raccourci(this, QKeySequence(Qt::Key_R), [this] { reessayer(); });
-    raccourci(this, QKeySequence(Qt::Key_S), [this] { suivant(); });
-    raccourci(this, QKeySequence(Qt::Key_Escape), [this] { close(); });
+    new QShortcut(QKeySequence(Qt::Key_I), this, [this] { indice(); });
+    new QShortcut(QKeySequence(Qt::Key_R), this, [this] { reessayer(); });
+    new QShortcut(QKeySequence(Qt::Key_S), this, [this] { suivant(); });
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
     // Only while a move is sown: the rest of the time Space presses the
     // button that has the focus.
-    touchesSemis_.push_back(raccourci(this, QKeySequence(Qt::Key_Space), [this] { finirSemis(); }));
+    touchesSemis_.push_back(new QShortcut(QKeySequence(Qt::Key_Space), this, [this] { finirSemis(); }));
     majCommandes();
 }
 

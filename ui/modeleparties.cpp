@@ -12,16 +12,6 @@ namespace pelumar {
 
 namespace {
 
-// An opponent's place when sorted: exact levels by depth and difficulty,
-// then the master, then two people.
-std::tuple<int, int32_t, int32_t> rangAdversaire(const T_PartieGardee& p)
-{
-    if (p.campPersonne == 0)
-        return {2, 0, 0};
-    const T_Camp& a = p.adversaire();
-    return a.maitre ? std::tuple{1, 0, 0} : std::tuple{0, a.profondeur, a.difficulte};
-}
-
 double perte(const T_PartieGardee& p) { return p.analyse ? p.analyse->perteMoyenne[p.campPersonne == 2 ? 1 : 0] : -1; }
 
 } // namespace

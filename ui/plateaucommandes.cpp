@@ -29,13 +29,6 @@ QPushButton* bouton(QWidget* fenetre, const QPushButton* modele, const char* tex
     return b;
 }
 
-QShortcut* raccourci(QWidget* fenetre, const QKeySequence& touches, const std::function<void()>& action)
-{
-    auto* r = new QShortcut(touches, fenetre);
-    QObject::connect(r, &QShortcut::activated, fenetre, action);
-    return r;
-}
-
 } // namespace
 
 void TForm2::creerCommandes()
@@ -70,19 +63,19 @@ void TForm2::creerCommandes()
     connect(BoutonPartie, &QPushButton::clicked, this, &TForm2::basculerPartie);
     connect(BoutonMenaces, &QPushButton::clicked, this, &TForm2::basculerMenaces);
 
-    raccourci(this, QKeySequence::Undo, [this] { annuler(); });
-    raccourci(this, QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { retablir(); });
-    raccourci(this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { retablir(); });
-    raccourci(this, QKeySequence(Qt::Key_H), [this] { conseiller(); });
-    raccourci(this, QKeySequence(Qt::Key_F2), [this] { basculerPartie(); });
-    raccourci(this, QKeySequence(Qt::Key_M), [this] { basculerMenaces(); });
+    new QShortcut(QKeySequence::Undo, this, [this] { annuler(); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this, [this] { retablir(); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this, [this] { retablir(); });
+    new QShortcut(QKeySequence(Qt::Key_H), this, [this] { conseiller(); });
+    new QShortcut(QKeySequence(Qt::Key_F2), this, [this] { basculerPartie(); });
+    new QShortcut(QKeySequence(Qt::Key_M), this, [this] { basculerMenaces(); });
     // Only while a move is sown: the rest of the time Space presses the
     // button that has the focus, as anywhere else.
     for (Qt::Key touche : {Qt::Key_Space, Qt::Key_Escape})
-        touchesFinSemis_.push_back(raccourci(this, QKeySequence(touche), [this] { deroulement_.finirSemis(); }));
+        touchesFinSemis_.push_back(new QShortcut(QKeySequence(touche), this, [this] { deroulement_.finirSemis(); }));
     for (int trou = 1; trou <= NbTrous; ++trou) {
-        raccourci(this, QKeySequence(Qt::Key_0 + trou), [this, trou] { jouerTrou(trou); });
-        raccourci(this, QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + trou)), [this, trou] { jouerTrou(trou); });
+        new QShortcut(QKeySequence(Qt::Key_0 + trou), this, [this, trou] { jouerTrou(trou); });
+        new QShortcut(QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + trou)), this, [this, trou] { jouerTrou(trou); });
     }
 
     FenetrePartie = new T_FenetreReleve(this);
