@@ -7,13 +7,6 @@
 
 namespace pelumar {
 
-namespace {
-
-constexpr int32_t CoupsOuverture = 20;
-constexpr int32_t GrainsFin = 54;
-
-} // namespace
-
 std::tuple<int, int32_t, int32_t> rangAdversaire(const T_PartieGardee& p)
 {
     if (p.campPersonne == 0)
@@ -67,16 +60,6 @@ std::vector<T_LigneAdversaire> statistiquesParAdversaire(const std::vector<T_Par
         table.push_back(l);
     }
     return table;
-}
-
-T_Phase phaseDuCoup(size_t indice, const T_TableauJeu& avant)
-{
-    if (indice < CoupsOuverture)
-        return T_Phase::Ouverture;
-    int32_t surLePlateau = 0;
-    for (int32_t graines : avant.tableau.anneau)
-        surLePlateau += graines;
-    return surLePlateau <= GrainsFin ? T_Phase::Fin : T_Phase::Milieu;
 }
 
 namespace {

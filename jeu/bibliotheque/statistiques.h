@@ -5,6 +5,7 @@
 
 #include "jeu/analyse/analyse.h"
 #include "jeu/analyse/analyse_juge.h"
+#include "jeu/analyse/phase.h"
 #include "jeu/bibliotheque/bibliotheque.h"
 #include "jeu/bibliotheque/echelle.h"
 #include "jeu/exercices/glicko2.h"
@@ -39,11 +40,6 @@ struct T_LigneAdversaire {
 // depth then difficulty, the master, then two-player games, whose results
 // are player 1's).
 std::vector<T_LigneAdversaire> statistiquesParAdversaire(const std::vector<T_PartieGardee>& parties);
-
-// The move's phase: the opening (the first 20 moves), the end (54 seeds
-// or fewer left on the board), the middle game between.
-enum class T_Phase : uint8_t { Ouverture, Milieu, Fin };
-T_Phase phaseDuCoup(size_t indice, const T_TableauJeu& avant);
 
 // The summary of an analysed game for the library: each side's loss and
 // mistakes, the phases of the person's mistakes (player 1's between two

@@ -307,12 +307,6 @@ std::optional<T_Exercice> chercherExercice(const T_TableauJeu& jeu, int32_t joue
     return ex;
 }
 
-T_Phase phaseDe(const T_TableauJeu& jeu)
-{
-    const int32_t kazans = jeu.GrainsJ1 + jeu.GrainsJ2;
-    return kazans < 30 ? T_Phase::Ouverture : kazans < 100 ? T_Phase::Milieu : T_Phase::Fin;
-}
-
 const char* motPhase(T_Phase phase)
 {
     return phase == T_Phase::Ouverture ? "opening" : phase == T_Phase::Milieu ? "middle" : "end";

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "computer/transposition.h"
-#include "jeu/bibliotheque/statistiques.h"
+#include "jeu/analyse/phase.h"
 #include "rules/tableau.h"
 
 #include <array>
@@ -98,12 +98,9 @@ T_Theme themeDeLigne(const T_TableauJeu& jeu, int32_t joueur, const std::vector<
 std::string ecrireExercice(const T_Exercice& exercice);
 T_Exercice lireExercice(std::string_view ligne);
 
-// The part of the game an exercise's position belongs to, from the board
-// alone: the opening below 30 seeds in the stores, the end from 100 on, the
-// middle game between (a game's moves are told apart by their number too:
-// phaseDuCoup).
-T_Phase phaseDe(const T_TableauJeu& jeu);
-const char* motPhase(T_Phase phase); // "opening", "middle", "end"
+// The word of a phase (phaseDe) in the text form and the engine tool's
+// summary: "opening", "middle", "end".
+const char* motPhase(T_Phase phase);
 
 // The exercise's initial rating from the depth its solution is first found
 // at: 900 + 100 a ply, 1000 for a move whose own gain shows it (one ply).
