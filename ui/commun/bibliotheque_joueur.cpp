@@ -1,7 +1,5 @@
 #include "ui/commun/bibliotheque_joueur.h"
 
-#include "ui/plateau/Unit2.h"
-
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -54,17 +52,14 @@ std::vector<T_PartieGardee> T_BibliothequeJoueur::partiesLues()
     return lue.parties();
 }
 
-void T_BibliothequeJoueur::suivre(TForm2* plateau)
+void T_BibliothequeJoueur::suivrePartie(const std::optional<T_PartieEnregistree>& partie)
 {
-    connect(plateau, &TForm2::partieChangee, this, [this, plateau] {
-        const bool ecrite = garde_.suivre(plateau->deroulement().partieJouee());
-        // A write that failed has closed the library: say so now.
-        if (bibliotheque_ && !bibliotheque_->ouverte())
-            bibliotheque();
-        if (ecrite)
-            emit changee();
-    });
-    connect(plateau, &TForm2::fermee, this, [this] { garde_.terminer(); });
+    const bool ecrite = garde_.suivre(partie);
+    // A write that failed has closed the library: say so now.
+    if (bibliotheque_ && !bibliotheque_->ouverte())
+        bibliotheque();
+    if (ecrite)
+        emit changee();
 }
 
 } // namespace pelumar

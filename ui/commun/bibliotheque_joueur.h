@@ -10,11 +10,10 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pelumar {
-
-class TForm2;
 
 class T_BibliothequeJoueur : public QObject {
     Q_OBJECT
@@ -36,8 +35,10 @@ public:
     // else from the file read-only; none when it cannot be read. Nothing
     // is written, created nor told.
     std::vector<T_PartieGardee> partiesLues();
-    // Keeps the games played in `plateau` while keeping is on.
-    void suivre(TForm2* plateau);
+    // The game in play as it stands after each change, kept while keeping
+    // is on; then its end (over or abandoned).
+    void suivrePartie(const std::optional<T_PartieEnregistree>& partie);
+    void terminerPartie() { garde_.terminer(); }
 
 signals:
     // The library has changed: a game kept, analysed, removed or imported.

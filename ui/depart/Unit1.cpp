@@ -146,7 +146,9 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent), plateau_(pla
     // Every game played is kept; a library that cannot be is said once,
     // over the window in front.
     parties_ = new T_BibliothequeJoueur(this);
-    parties_->suivre(plateau);
+    connect(plateau, &TForm2::partieChangee, parties_,
+            [parties = parties_, plateau] { parties->suivrePartie(plateau->deroulement().partieJouee()); });
+    connect(plateau, &TForm2::fermee, parties_, &T_BibliothequeJoueur::terminerPartie);
     connect(parties_, &T_BibliothequeJoueur::probleme, this, [this](const QString& texte) {
         ouvrirMessage(plateau_->isVisible() ? static_cast<QWidget*>(plateau_) : this, texte);
     });
