@@ -1,7 +1,7 @@
 # Pelumar's icon as PNG files, drawn at build time from the SVG sources: the
 # windows embed them and the desktop's menus take them from the icon theme,
 # so that nothing needs SVG support at run time. The smallest sizes come
-# from a simplified drawing that stays readable there. Included by ui/,
+# from a simplified drawing that stays readable there. Included by ui/commun/,
 # whose library embeds the files.
 find_package(Qt6 REQUIRED COMPONENTS Gui Svg)
 include(GNUInstallDirs)
