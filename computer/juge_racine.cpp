@@ -91,10 +91,8 @@ int32_t meilleurSuivant(RechercheMaitre& recherche, TableTransposition& table, c
             return coup;
     int32_t meilleur = -Infini, trou = 0;
     for (int32_t k = 1; k <= possibles.nb_coups; ++k) {
-        int32_t gagne;
-        bool bon;
         PlateauOctets octets;
-        versOctets(Jouer(possibles.coups[k], 3 - joueur, joueur, jeu, true, gagne, bon), octets);
+        versOctets(*jouerSilencieux(jeu, joueur, possibles.coups[k]), octets);
         const int32_t v =
             -recherche.negamax(octets, 3 - joueur, std::min(reste - 1, ProfondeurFinLigne), -Infini, Infini);
         if (v > meilleur) {

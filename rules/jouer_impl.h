@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace pelumar {
@@ -258,6 +259,16 @@ inline T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const 
         return detail::jouerCoup(muet, alveoleX, row, joueur_, tableau_, gagne, bon);
     }
     return Jouer(alveoleX, row, joueur_, tableau_, affichageJeu(), gagne, bon);
+}
+
+inline std::optional<T_TableauJeu> jouerSilencieux(const T_TableauJeu& jeu, int32_t joueur, int32_t trou)
+{
+    int32_t gagne = PartieEnCours;
+    bool bon = false;
+    const T_TableauJeu apres = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
+    if (!bon)
+        return std::nullopt;
+    return apres;
 }
 
 } // namespace pelumar

@@ -46,9 +46,7 @@ std::optional<T_AnalyseCoup> analyserCoup(const T_TableauJeu& avant, int32_t jou
     } else {
         // Below the second best the score is only a bound. Its exact value is
         // the other side's best score one ply shallower, negated.
-        int32_t gagne;
-        bool bon;
-        const T_TableauJeu apres = Jouer(trou, 3 - joueur, joueur, avant, true, gagne, bon);
+        const T_TableauJeu apres = *jouerSilencieux(avant, joueur, trou);
         if (profondeur == 0) {
             a.scoreJoue = difference(apres, joueur);
         } else {

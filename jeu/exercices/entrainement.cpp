@@ -15,12 +15,6 @@ namespace pelumar {
 
 namespace {
 
-T_TableauJeu jouerTrou(const T_TableauJeu& jeu, int32_t joueur, int32_t trou, bool& bon)
-{
-    int32_t gagne = 0;
-    return Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
-}
-
 // The deviation an exercise starts with: the depth says roughly how hard it
 // is, the tries will say it better.
 constexpr double DeviationInitiale = 200;
@@ -38,15 +32,15 @@ T_Reponse T_SeanceExercice::jouer(int32_t trou)
     T_Reponse r;
     if (finie_ || trou < 1 || trou > NbTrous)
         return r;
-    bool bon = false;
-    r.apres = jouerTrou(plateau_, joueur(), trou, bon);
-    if (!bon)
+    const std::optional<T_TableauJeu> apres = jouerSilencieux(plateau_, joueur(), trou);
+    if (!apres)
         return r;
+    r.apres = *apres;
     const int32_t attendu = exercice_.ligne[static_cast<size_t>(2 * etape_)];
     if (trou != attendu) {
         r.genre = T_Reponse::Genre::Fausse;
         r.solution = attendu;
-        r.apresSolution = jouerTrou(plateau_, joueur(), attendu, bon);
+        r.apresSolution = *jouerSilencieux(plateau_, joueur(), attendu);
         finie_ = true;
         reussie_ = false;
         return r;
@@ -60,7 +54,7 @@ T_Reponse T_SeanceExercice::jouer(int32_t trou)
     }
     r.genre = T_Reponse::Genre::Juste;
     r.reponse = exercice_.ligne[static_cast<size_t>(2 * etape_ + 1)];
-    r.apresReponse = jouerTrou(r.apres, 3 - joueur(), r.reponse, bon);
+    r.apresReponse = *jouerSilencieux(r.apres, 3 - joueur(), r.reponse);
     plateau_ = r.apresReponse;
     ++etape_;
     return r;
@@ -80,8 +74,7 @@ int32_t T_SeanceExercice::gainLigne() const
     T_TableauJeu jeu = exercice_.position;
     int32_t camp = joueur();
     for (const int32_t trou : exercice_.ligne) {
-        bool bon = false;
-        jeu = jouerTrou(jeu, camp, trou, bon);
+        jeu = *jouerSilencieux(jeu, camp, trou);
         camp = 3 - camp;
     }
     return difference(jeu, joueur()) - difference(exercice_.position, joueur());

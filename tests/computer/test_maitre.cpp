@@ -42,9 +42,7 @@ void attendreMeilleurDeSaProfondeur(const T_TableauJeu& jeu, bool cpuJ1, const C
     const int32_t joueur = cpuJ1 ? 1 : 2;
     ASSERT_TRUE(legal(jeu, cpuJ1, c.trou)) << test::decrire(jeu);
     EXPECT_EQ(c.valeur, valeurMaitre(jeu, joueur, c.profondeur)) << test::decrire(jeu) << " depth " << c.profondeur;
-    int32_t gagne;
-    bool bon;
-    const T_TableauJeu apres = Jouer(c.trou, 3 - joueur, joueur, jeu, true, gagne, bon);
+    const T_TableauJeu apres = *jouerSilencieux(jeu, joueur, c.trou);
     EXPECT_EQ(-valeurMaitre(apres, 3 - joueur, c.profondeur - 1), c.valeur)
         << test::decrire(jeu) << " hole " << int(c.trou) << " depth " << c.profondeur;
 }

@@ -67,9 +67,7 @@ TEST(Revue, EachLossIsTheBestScoreMinusTheHolePlayed)
                 meilleur = std::max(meilleur, valeur);
             ASSERT_TRUE(v.count(trou));
             attendu += std::to_string(trou) + ':' + std::to_string(meilleur - v.at(trou)) + ' ';
-            int32_t gagne;
-            bool bon;
-            jeu = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
+            jeu = *jouerSilencieux(jeu, joueur, trou);
             joueur = 3 - joueur;
         }
         attendu += "| fin " + textePosition(p.fin);
@@ -136,7 +134,7 @@ TEST(Revue, RefusesTheOpponentsTuzAndMovesAfterTheEnd)
         const Partie p = auHasard(alea, 400);
         std::vector<int32_t> trous;
         T_TableauJeu jeu = positionDepart();
-        int32_t joueur = 1, gagne = 0;
+        int32_t joueur = 1;
         for (int32_t trou : p.trous) {
             const int32_t tuzAdverse = joueur == 1 ? jeu.tuzPlayer2 : jeu.tuzPlayer1;
             if (!tuzVu && tuzAdverse != PasDeTuz) {
@@ -147,8 +145,7 @@ TEST(Revue, RefusesTheOpponentsTuzAndMovesAfterTheEnd)
                                                                        + " is the opponent's tuz");
                 tuzVu = true;
             }
-            bool bon;
-            jeu = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
+            jeu = *jouerSilencieux(jeu, joueur, trou);
             trous.push_back(trou);
             joueur = 3 - joueur;
         }

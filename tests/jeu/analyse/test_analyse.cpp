@@ -100,9 +100,7 @@ TEST(Analyse, TheBestLineIsTheBestHoleAtEachDepthInTurn)
         for (size_t k = 0; k < ligne->size(); ++k) {
             const int32_t p = profondeur - static_cast<int32_t>(k);
             EXPECT_EQ((*ligne)[k], meilleur(score(protocole, jeu, joueur, p)).first) << "ply " << k + 1;
-            int32_t gagne;
-            bool bon;
-            jeu = Jouer((*ligne)[k], 3 - joueur, joueur, jeu, true, gagne, bon);
+            jeu = *jouerSilencieux(jeu, joueur, (*ligne)[k]);
             joueur = 3 - joueur;
         }
     }

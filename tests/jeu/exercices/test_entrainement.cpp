@@ -52,9 +52,7 @@ TEST(SeanceExercice, WrongMoveShowsTheSolutionAndRetryNoLongerCounts)
     const T_Reponse faux = s.jouer(4);
     ASSERT_EQ(faux.genre, T_Reponse::Genre::Fausse);
     EXPECT_EQ(faux.solution, 3);
-    bool bon = false;
-    int32_t gagne = 0;
-    EXPECT_EQ(faux.apresSolution, Jouer(3, 2, 1, avant, true, gagne, bon));
+    EXPECT_EQ(faux.apresSolution, *jouerSilencieux(avant, 1, 3));
     EXPECT_TRUE(s.finie());
     EXPECT_FALSE(s.reussie());
 

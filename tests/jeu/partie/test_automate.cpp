@@ -383,9 +383,7 @@ private slots:
         const int tirages = hasard.tirages;
         scene.demandes.clear();
         deroulement.appui(1, 2); // nine seeds
-        int32_t gagne = 0;
-        bool bon = false;
-        const T_TableauJeu apres = Jouer(1, 2, 1, positionDepart(), true, gagne, bon);
+        const T_TableauJeu apres = *jouerSilencieux(positionDepart(), 1, 1);
         QCOMPARE(scene.demandes.mid(0, 2), (QStringList{QStringLiteral("penser"), QStringLiteral("attendre 200")}));
         QCOMPARE(scene.cherche, apres);
         if (pendantSemis) {
@@ -408,7 +406,7 @@ private slots:
         QVERIFY(!scene.demandes.contains(QStringLiteral("chercher")));
         QCOMPARE(colonneCPU, 7);
         QCOMPARE(deroulement.etat(), Etat::AttentePersonne);
-        QCOMPARE(TableauJeu, Jouer(7, 1, 2, apres, true, gagne, bon));
+        QCOMPARE(TableauJeu, *jouerSilencieux(apres, 2, 7));
         QCOMPARE(hasard.tirages, tirages);
         deroulement.penseeFinie(3); // stale: nothing is thought any more
         QCOMPARE(deroulement.etat(), Etat::AttentePersonne);

@@ -241,10 +241,7 @@ private slots:
                      QStringLiteral("Le trou %1 perd 7,5 graines. Après %1, l'adversaire prend 14 graines au trou 5.")
                          .arg(trou));
         QCOMPARE(fenetre->plateau->meilleur(), solution);
-        int32_t gagne = 0;
-        bool bon = false;
-        const int32_t joueur = exercice.joueur();
-        QCOMPARE(fenetre->plateau->jeu(), Jouer(solution, 3 - joueur, joueur, avant, true, gagne, bon));
+        QCOMPARE(fenetre->plateau->jeu(), *jouerSilencieux(avant, exercice.joueur(), solution));
         QVERIFY(fenetre->detail->text().contains(QStringLiteral("le trou %1").arg(solution)));
         QCOMPARE(explications.load(), 1);
         T_SuiviExercice s = suivi(exercice);

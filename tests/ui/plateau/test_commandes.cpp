@@ -41,13 +41,6 @@ struct Etat {
 
 Etat etatCourant() { return {TableauJeu, joueur, colonneCPU}; }
 
-T_TableauJeu jouerMuet(int32_t trou, int32_t rangee, int32_t joueurQuiJoue, const T_TableauJeu& jeu)
-{
-    int32_t gagne;
-    bool bon;
-    return Jouer(trou, rangee, joueurQuiJoue, jeu, true, gagne, bon);
-}
-
 // Player 1's hole 8 makes 3 in hole 8 of row 1 and claims it as his tuz.
 T_TableauJeu avantTuz() { return plateau("9 9 9 9 9 9 9 2 9", "9 9 9 9 9 9 9 4 9", 6, 6); }
 
@@ -144,7 +137,7 @@ private slots:
         jouer(3);
         QVERIFY(!fenetre->BoutonRetablir->isEnabled());
         fenetre->retablir();
-        QCOMPARE(TableauJeu, jouerMuet(3, 1, 2, jouerMuet(1, 2, 1, positionDepart())));
+        QCOMPARE(TableauJeu, *jouerSilencieux(*jouerSilencieux(positionDepart(), 1, 1), 2, 3));
     }
 
     // While a move is shown, the computer thinks or a message is open,
@@ -303,7 +296,7 @@ private slots:
         QTest::keyClick(fenetre->Button2, Qt::Key(touche));
         fenetre->ouvrirDocument = ouvrir;
         QCOMPARE(fenetre->deroulement().etat(), T_Deroulement::Etat::AttentePersonne);
-        QCOMPARE(TableauJeu, pendantLeSemis ? jouerMuet(1, 2, 1, positionDepart()) : positionDepart());
+        QCOMPARE(TableauJeu, pendantLeSemis ? *jouerSilencieux(positionDepart(), 1, 1) : positionDepart());
         QCOMPARE(joueur, !pendantLeSemis);
         QCOMPARE(documents, touche == Qt::Key_Space && !pendantLeSemis ? 1 : 0);
     }
@@ -466,7 +459,8 @@ private slots:
         T_FenetreReleve releve(fenetre);
         const T_TableauJeu avant = plateau("1 0 0 0 0 0 0 0 1", "0 0 0 0 0 0 0 1 1", 79, 0, 3);
         T_Historique h;
-        h.commencerApres({{2, 4, true, avantTuz(), avantTuz(), 0}, {1, 9, false, avant, jouerMuet(9, 2, 1, avant), 0}});
+        h.commencerApres(
+            {{2, 4, true, avantTuz(), avantTuz(), 0}, {1, 9, false, avant, *jouerSilencieux(avant, 1, 9), 0}});
         releve.montrer(h, true);
         releve.show();
         QVERIFY(QTest::qWaitForWindowExposed(&releve));
@@ -526,7 +520,7 @@ private slots:
         QFETCH(int, trou);
         QFETCH(std::string, effet);
         const T_TableauJeu avant = plateau(qPrintable(rangee1), qPrintable(rangee2), kazanJ1, 0, tuz1, tuz2);
-        const T_TableauJeu apres = jouerMuet(trou, 3 - joueurQuiJoue, joueurQuiJoue, avant);
+        const T_TableauJeu apres = *jouerSilencieux(avant, joueurQuiJoue, trou);
         QCOMPARE(pelumar::effetDuCoup({joueurQuiJoue, trou, false, avant, apres, 0}), effet);
     }
 

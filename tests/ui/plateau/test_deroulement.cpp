@@ -36,13 +36,6 @@ namespace {
 const std::string HorsTrous = "Vous avez cliqué hors des trous ! ";
 const std::string PlusDeCoups = "Un joueur n'a plus de coups à jouer. Fin de la partie avec une victoire pour ";
 
-T_TableauJeu jouerMuet(int32_t trou, int32_t rangee, int32_t joueurQuiJoue, const T_TableauJeu& jeu)
-{
-    int32_t gagne;
-    bool bon;
-    return Jouer(trou, rangee, joueurQuiJoue, jeu, true, gagne, bon);
-}
-
 // The hole JouerCPU picks on `jeu` with the test's generator.
 int32_t choixAttendu(const T_TableauJeu& jeu)
 {
@@ -118,7 +111,7 @@ private slots:
         commencer(2);
         joueur = joueur1;
         appuyer(*fenetre, *scene, appui.x(), appui.y(), Qt::MouseButton(bouton));
-        QCOMPARE(TableauJeu, jouerMuet(trou.x(), trou.y(), joueur1 ? 1 : 2, positionDepart()));
+        QCOMPARE(TableauJeu, *jouerSilencieux(positionDepart(), joueur1 ? 1 : 2, trou.x()));
         QCOMPARE(joueur, !joueur1);
         QCOMPARE(scene->messages, std::vector<std::string>{});
         QCOMPARE(scene->pauses, 8); // nine seeds: one back in the hole, eight sown on
@@ -171,7 +164,7 @@ private slots:
         QCOMPARE(joueur, false);
         appuyer(*fenetre, *scene, 1132, 165); // player 2, hole 9
         QCOMPARE(joueur, true);
-        QCOMPARE(TableauJeu, jouerMuet(9, 1, 2, jouerMuet(1, 2, 1, positionDepart())));
+        QCOMPARE(TableauJeu, *jouerSilencieux(*jouerSilencieux(positionDepart(), 1, 1), 2, 9));
         QCOMPARE(scene->recherches, 0);
         QCOMPARE(scene->messages, std::vector<std::string>{});
     }
@@ -182,10 +175,10 @@ private slots:
     {
         commencer(1);
         appuyer(*fenetre, *scene, 148, 285);
-        const T_TableauJeu apresPersonne = jouerMuet(1, 2, 1, positionDepart());
+        const T_TableauJeu apresPersonne = *jouerSilencieux(positionDepart(), 1, 1);
         const int32_t reponse = choixAttendu(apresPersonne);
         QCOMPARE(colonneCPU, reponse);
-        QCOMPARE(TableauJeu, jouerMuet(reponse, 1, 2, apresPersonne));
+        QCOMPARE(TableauJeu, *jouerSilencieux(apresPersonne, 2, reponse));
         QCOMPARE(joueur, true);
         QCOMPARE(scene->recherches, 1);
         // While it is the computer's turn, presses do nothing.
@@ -202,7 +195,7 @@ private slots:
         commencer(1, true);
         const int32_t ouverture = choixAttendu(positionDepart());
         QCOMPARE(colonneCPU, ouverture);
-        QCOMPARE(TableauJeu, jouerMuet(ouverture, 2, 1, positionDepart()));
+        QCOMPARE(TableauJeu, *jouerSilencieux(positionDepart(), 1, ouverture));
         QCOMPARE(joueur, false); // the person, player 2, to move
         QVERIFY(fenetre->isVisible());
     }
@@ -318,7 +311,7 @@ private slots:
         QTest::qWait(450);
         appuyer(*fenetre, *scene, 148, 285);
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-        QCOMPARE(TableauJeu, jouerMuet(1, 2, 1, positionDepart()));
+        QCOMPARE(TableauJeu, *jouerSilencieux(positionDepart(), 1, 1));
         QCOMPARE(joueur, false);
     }
 
@@ -338,9 +331,9 @@ private slots:
             presser(*fenetre, 1132, 165);
         };
         appuyer(*fenetre, *scene, 271, 285);
-        T_TableauJeu attendu = jouerMuet(2, 2, 1, positionDepart());
+        T_TableauJeu attendu = *jouerSilencieux(positionDepart(), 1, 2);
         if (nbJ == 1)
-            attendu = jouerMuet(colonneCPU, 1, 2, attendu);
+            attendu = *jouerSilencieux(attendu, 2, colonneCPU);
         QCOMPARE(TableauJeu, attendu);
         QCOMPARE(joueur, nbJ == 1);
         QCOMPARE(scene->messages, std::vector<std::string>{});
@@ -378,7 +371,7 @@ private slots:
         commencer(2);
         QCOMPARE(TableauJeu, positionDepart());
         appuyer(*fenetre, *scene, 148, 285);
-        QCOMPARE(TableauJeu, jouerMuet(1, 2, 1, positionDepart()));
+        QCOMPARE(TableauJeu, *jouerSilencieux(positionDepart(), 1, 1));
         QCOMPARE(colonneCPU, 6);
     }
 
@@ -573,7 +566,7 @@ private slots:
         commencer(1);
         fenetre->Timer1->setInterval(50);
         presser(*fenetre, 148, 285);
-        const T_TableauJeu apresPersonne = jouerMuet(1, 2, 1, positionDepart());
+        const T_TableauJeu apresPersonne = *jouerSilencieux(positionDepart(), 1, 1);
         const int32_t attendu =
             coche ? penserMaitre(apresPersonne, false, Echeance{}, nullptr, nullptr, 1, Profondeur).trou
                   : choixAttendu(apresPersonne);
@@ -585,7 +578,7 @@ private slots:
         maitre = false;
 
         QCOMPARE(colonneCPU, attendu);
-        QCOMPARE(TableauJeu, jouerMuet(attendu, 1, 2, apresPersonne));
+        QCOMPARE(TableauJeu, *jouerSilencieux(apresPersonne, 2, attendu));
         QCOMPARE(pensees.load(), coche ? 1 : 0);
         QCOMPARE(joueur, true);
     }
