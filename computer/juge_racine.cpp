@@ -2,6 +2,7 @@
 
 #include "computer/coups.h"
 #include "computer/equipe.h"
+#include "computer/ligne.h"
 #include "computer/racine.h"
 #include "computer/recherche.h"
 #include "rules/jouer.h"
@@ -109,18 +110,11 @@ std::vector<int32_t> ligneDe(RechercheMaitre& recherche, TableTransposition& tab
                              int32_t profondeur)
 {
     std::vector<int32_t> ligne{c.r.trou};
-    T_TableauJeu jeu = c.apres;
-    int32_t cote = 3 - joueur;
-    for (int32_t reste = profondeur - 1; reste > 0 && !finie(jeu) && !recherche.interrompue(); --reste) {
-        const int32_t trou = meilleurSuivant(recherche, table, jeu, cote, reste);
-        if (trou == 0)
-            break;
-        ligne.push_back(trou);
-        int32_t gagne;
-        bool bon;
-        jeu = Jouer(trou, 3 - cote, cote, jeu, true, gagne, bon);
-        cote = 3 - cote;
-    }
+    prolongerLigne(ligne, c.apres, 3 - joueur, profondeur - 1, [&](const T_TableauJeu& jeu, int32_t cote, int32_t pli) {
+        if (finie(jeu) || recherche.interrompue())
+            return 0;
+        return meilleurSuivant(recherche, table, jeu, cote, profondeur - 1 - pli);
+    });
     return ligne;
 }
 

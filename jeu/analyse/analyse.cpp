@@ -1,6 +1,7 @@
 #include "jeu/analyse/analyse.h"
 
 #include "computer/choix.h"
+#include "computer/ligne.h"
 #include "computer/minmax.h"
 #include "rules/jouer.h"
 
@@ -82,20 +83,19 @@ std::optional<std::vector<int32_t>> variantePrincipale(const T_TableauJeu& depar
                                                        int32_t plis, int fils)
 {
     std::vector<int32_t> ligne;
-    T_TableauJeu jeu = depart;
-    for (int32_t p = profondeur; p >= 0 && static_cast<int32_t>(ligne.size()) < plis; --p) {
-        const auto e = evaluerCamp(jeu, joueur, p, table, arret, fils);
-        if (!e)
-            return std::nullopt;
-        if (e->coupsPossibles_.nb_coups == 0)
-            break;
-        const int32_t trou = e->meilleursCoups[1];
-        ligne.push_back(trou);
-        int32_t gagne;
-        bool bon;
-        jeu = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
-        joueur = 3 - joueur;
-    }
+    bool interrompue = false;
+    // At ply k, the best hole at profondeur - k, until the depth runs out.
+    prolongerLigne(ligne, depart, joueur, plis, [&](const T_TableauJeu& jeu, int32_t cote, int32_t pli) -> int32_t {
+        if (pli > profondeur)
+            return 0;
+        const auto e = evaluerCamp(jeu, cote, profondeur - pli, table, arret, fils);
+        interrompue = !e;
+        if (!e || e->coupsPossibles_.nb_coups == 0)
+            return 0;
+        return e->meilleursCoups[1];
+    });
+    if (interrompue)
+        return std::nullopt;
     return ligne;
 }
 
