@@ -25,13 +25,28 @@ std::string nomAdversaire(const T_PartieGardee& p)
     return "Profondeur " + std::to_string(a.profondeur) + " à " + std::to_string(a.difficulte) + "\u00A0%";
 }
 
+T_Issue issuePersonne(const T_PartieGardee& p)
+{
+    if (p.resultat == T_Resultat::EnCours)
+        return T_Issue::Inachevee;
+    if (p.resultat == T_Resultat::Nulle)
+        return T_Issue::Nulle;
+    return (p.resultat == T_Resultat::VictoireJ1) == (p.campPersonne != 2) ? T_Issue::Gagnee : T_Issue::Perdue;
+}
+
+namespace {
+
+// A finished game's score: 1 a win, 0.5 a draw, 0 a loss.
+double score(T_Issue issue) { return issue == T_Issue::Gagnee ? 1.0 : issue == T_Issue::Nulle ? 0.5 : 0.0; }
+
+} // namespace
+
 std::optional<double> scorePersonne(const T_PartieGardee& p)
 {
-    if (p.resultat == T_Resultat::EnCours || p.campPersonne == 0)
+    const T_Issue issue = issuePersonne(p);
+    if (issue == T_Issue::Inachevee || p.campPersonne == 0)
         return std::nullopt;
-    if (p.resultat == T_Resultat::Nulle)
-        return 0.5;
-    return (p.resultat == T_Resultat::VictoireJ1) == (p.campPersonne == 1) ? 1.0 : 0.0;
+    return score(issue);
 }
 
 std::vector<T_LigneAdversaire> statistiquesParAdversaire(const std::vector<T_PartieGardee>& parties)
@@ -40,19 +55,15 @@ std::vector<T_LigneAdversaire> statistiquesParAdversaire(const std::vector<T_Par
     for (const T_PartieGardee& p : parties) {
         T_LigneAdversaire& l = lignes[rangAdversaire(p)];
         l.adversaire = nomAdversaire(p);
-        if (p.resultat == T_Resultat::EnCours) {
+        const T_Issue issue = issuePersonne(p);
+        if (issue == T_Issue::Inachevee) {
             ++l.inachevees;
             continue;
         }
-        // Between two people, player 1's results.
-        const double s = p.campPersonne == 0 ? (p.resultat == T_Resultat::VictoireJ1 ? 1.0
-                                                : p.resultat == T_Resultat::Nulle    ? 0.5
-                                                                                     : 0.0)
-                                             : *scorePersonne(p);
         ++l.parties;
-        l.victoires += s == 1;
-        l.nulles += s == 0.5;
-        l.defaites += s == 0;
+        l.victoires += issue == T_Issue::Gagnee;
+        l.nulles += issue == T_Issue::Nulle;
+        l.defaites += issue == T_Issue::Perdue;
     }
     std::vector<T_LigneAdversaire> table;
     for (auto& [cle, l] : lignes) {

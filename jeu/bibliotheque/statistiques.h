@@ -25,6 +25,11 @@ std::string nomAdversaire(const T_PartieGardee& partie);
 // then the master, then two people.
 std::tuple<int, int32_t, int32_t> rangAdversaire(const T_PartieGardee& partie);
 
+// How a kept game went for the person (player 1 between two people), in
+// the order the "Parties" window lists the results.
+enum class T_Issue : uint8_t { Gagnee, Nulle, Perdue, Inachevee };
+T_Issue issuePersonne(const T_PartieGardee& partie);
+
 // The person's result: 1 a win, 0.5 a draw, 0 a loss; nothing for an
 // unfinished game or between two people.
 std::optional<double> scorePersonne(const T_PartieGardee& partie);

@@ -69,10 +69,10 @@ void T_FenetreParties::creerCommandes()
     filtreResultat = new QComboBox(this);
     filtreResultat->setAccessibleName(QStringLiteral("Résultat"));
     filtreResultat->addItem(QStringLiteral("Tous les résultats"), -1);
-    for (const auto& [texte, issue] : {std::pair{"Gagnées", T_ModeleParties::Gagnee},
-                                       {"Nulles", T_ModeleParties::Nulle},
-                                       {"Perdues", T_ModeleParties::Perdue},
-                                       {"Inachevées", T_ModeleParties::Inachevee}})
+    for (const auto& [texte, issue] : {std::pair{"Gagnées", T_Issue::Gagnee},
+                                       {"Nulles", T_Issue::Nulle},
+                                       {"Perdues", T_Issue::Perdue},
+                                       {"Inachevées", T_Issue::Inachevee}})
         filtreResultat->addItem(QString::fromUtf8(texte), int(issue));
     caseGarder = new QCheckBox(QStringLiteral("Garder mes parties"), this);
     caseGarder->setChecked(parties_.garder());

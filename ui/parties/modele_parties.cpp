@@ -18,15 +18,6 @@ double perte(const T_PartieGardee& p) { return p.analyse ? p.analyse->perteMoyen
 
 T_ModeleParties::T_ModeleParties(QObject* parent) : QAbstractTableModel(parent) {}
 
-T_ModeleParties::Issue T_ModeleParties::issue(const T_PartieGardee& p)
-{
-    if (p.resultat == T_Resultat::EnCours)
-        return Inachevee;
-    if (p.resultat == T_Resultat::Nulle)
-        return Nulle;
-    return (p.resultat == T_Resultat::VictoireJ1) == (p.campPersonne != 2) ? Gagnee : Perdue;
-}
-
 void T_ModeleParties::charger(std::vector<T_PartieGardee> parties)
 {
     beginResetModel();
@@ -74,7 +65,7 @@ void T_ModeleParties::appliquer()
     visibles_.clear();
     for (size_t k = 0; k < parties_.size(); ++k)
         if ((filtreAdversaire_.empty() || adversaires_[k] == filtreAdversaire_)
-            && (filtreIssue_ < 0 || issue(parties_[k]) == filtreIssue_))
+            && (filtreIssue_ < 0 || int(issuePersonne(parties_[k])) == filtreIssue_))
             visibles_.push_back(k);
     const auto cle = [this](size_t k) {
         const T_PartieGardee& p = parties_[k];
@@ -86,7 +77,7 @@ void T_ModeleParties::appliquer()
         case ColCamp:
             return std::tuple<double, double, double>(p.campPersonne, 0, 0);
         case ColResultat:
-            return std::tuple<double, double, double>(issue(p), 0, 0);
+            return std::tuple<double, double, double>(int(issuePersonne(p)), 0, 0);
         case ColKazans: // the person's margin
             return std::tuple<double, double, double>(p.campPersonne == 2 ? p.kazan2 - p.kazan1 : p.kazan1 - p.kazan2,
                                                       0, 0);
@@ -137,7 +128,7 @@ QVariant T_ModeleParties::data(const QModelIndex& index, int role) const
                                            QStringLiteral("Inachevée")};
         static const QString deux[] = {QStringLiteral("Joueur 1 gagne"), QStringLiteral("Nulle"),
                                        QStringLiteral("Joueur 2 gagne"), QStringLiteral("Inachevée")};
-        return (p.campPersonne == 0 ? deux : personne)[issue(p)];
+        return (p.campPersonne == 0 ? deux : personne)[size_t(issuePersonne(p))];
     }
     case ColKazans:
         return QStringLiteral("%1 – %2").arg(p.kazan1).arg(p.kazan2);

@@ -16,20 +16,15 @@ class T_ModeleParties : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Colonne { ColDate, ColAdversaire, ColCamp, ColResultat, ColKazans, ColCoups, ColPerte, NbColonnes };
-    // The result as the filter knows it, from the person's side (player
-    // 1's between two people).
-    enum Issue { Gagnee, Nulle, Perdue, Inachevee };
-
     explicit T_ModeleParties(QObject* parent = nullptr);
 
     void charger(std::vector<T_PartieGardee> parties);
     const std::vector<T_PartieGardee>& parties() const { return parties_; }
     // Only the games against `adversaire` (as nomAdversaire says it; empty:
-    // all) with issue `issue` (-1: all).
+    // all) with issue `issue` (a T_Issue; -1: all).
     void filtrer(const QString& adversaire, int issue);
     // The game shown at `ligne`.
     const T_PartieGardee& partie(int ligne) const { return parties_[visibles_[size_t(ligne)]]; }
-    static Issue issue(const T_PartieGardee& partie);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

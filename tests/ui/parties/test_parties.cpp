@@ -140,9 +140,9 @@ private slots:
         QTest::addColumn<int>("lignes");
         QTest::newRow("all") << QString() << -1 << 5;
         QTest::newRow("depth 3") << QStringLiteral("Profondeur 3 à 100\u00A0%") << -1 << 2;
-        QTest::newRow("unfinished") << QString() << int(T_ModeleParties::Inachevee) << 1;
-        QTest::newRow("master, unfinished") << QStringLiteral("Maître") << int(T_ModeleParties::Inachevee) << 1;
-        QTest::newRow("master, won") << QStringLiteral("Maître") << int(T_ModeleParties::Gagnee) << 0;
+        QTest::newRow("unfinished") << QString() << int(T_Issue::Inachevee) << 1;
+        QTest::newRow("master, unfinished") << QStringLiteral("Maître") << int(T_Issue::Inachevee) << 1;
+        QTest::newRow("master, won") << QStringLiteral("Maître") << int(T_Issue::Gagnee) << 0;
     }
     void filtres()
     {
@@ -158,7 +158,7 @@ private slots:
             if (!adversaire.isEmpty())
                 QCOMPARE(QString::fromStdString(nomAdversaire(fenetre->modele->partie(r))), adversaire);
             if (issue >= 0)
-                QCOMPARE(int(T_ModeleParties::issue(fenetre->modele->partie(r))), issue);
+                QCOMPARE(int(issuePersonne(fenetre->modele->partie(r))), issue);
         }
         // The filters hold when the library changes.
         emit depart->parties().changee();
