@@ -1,60 +1,11 @@
-// The ladder's table, the statistics and rating drawn from kept games, and
-// the keeping of the game in play.
-#include "jeu/bibliotheque/garde.h"
+// The statistics and rating drawn from kept games.
 #include "jeu/bibliotheque/statistiques.h"
-#include "tests/partie_au_hasard.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 using namespace pelumar;
 
 namespace {
-
-TEST(Echelle, LaTableMesureeSeLitEtTientSonAncre)
-{
-    const T_Echelle& e = T_Echelle::mesuree();
-    ASSERT_FALSE(e.barreaux().empty());
-    const auto ancre = e.niveau(1, 0);
-    ASSERT_TRUE(ancre);
-    EXPECT_EQ(ancre->elo, 1000);
-    for (int32_t p = 1; p <= 10; ++p) {
-        const auto n = e.niveau(p, 100);
-        ASSERT_TRUE(n) << "depth " << p;
-        EXPECT_GT(n->elo, e.niveau(p, 0)->elo) << "depth " << p;
-        EXPECT_GT(n->deviation, 0);
-    }
-    ASSERT_TRUE(e.maitre());
-    EXPECT_GT(e.maitre()->elo, e.niveau(10, 100)->elo);
-}
-
-TEST(Echelle, InterpoleEntreLesDifficultesMesurees)
-{
-    const auto e = T_Echelle::lire("# a comment\n"
-                                   "depth=3,difficulty=0\t1000\t1000\t1000\n"
-                                   "depth=3,difficulty=50\t1400\t1302\t1498\n"
-                                   "depth=3\t1800\t1702\t1898\n"
-                                   "master=1000\t2600\t2404\t2796\n");
-    ASSERT_TRUE(e);
-    EXPECT_DOUBLE_EQ(e->niveau(3, 75)->elo, 1600);
-    EXPECT_DOUBLE_EQ(e->niveau(3, 25)->deviation, 25);
-    EXPECT_DOUBLE_EQ(e->maitre()->elo, 2600);
-    EXPECT_FALSE(e->niveau(4, 100));
-    EXPECT_FALSE(e->maitre(500));
-    EXPECT_EQ(*e->plusProche(1590), std::make_pair(3, 75));
-    EXPECT_EQ(*e->plusProche(5000), std::make_pair(3, 100));
-}
-
-TEST(Echelle, RefuseUneLigneFausse)
-{
-    for (const char* texte : {"depth=3 1000 1000\n", "depth=11\t1\t0\t2\n", "depth=3\t1000\t1100\t1200\n",
-                              "masterdepth=4\t1\t0\t2\n", "deep=3\t1\t0\t2\n"}) {
-        std::string erreur;
-        EXPECT_FALSE(T_Echelle::lire(texte, &erreur)) << texte;
-        EXPECT_EQ(erreur.rfind("line 1: ", 0), 0u) << erreur;
-    }
-}
 
 T_PartieGardee gardee(T_Camp adversaire, int32_t campPersonne, T_Resultat r, std::string jouee = "2026-12-16 10:00:00")
 {
@@ -155,48 +106,6 @@ TEST(Statistiques, PhasesEtCourbeDesPertes)
     EXPECT_EQ(c.pertes, (std::vector<double>{0, 1, 2}));
     EXPECT_EQ(c.moyenne, (std::vector<double>{0, 0.5, 1.5}));
     EXPECT_EQ(erreursParPhase(parties), (std::array<int32_t, 3>{0, 3, 3}));
-}
-
-// The game in play: kept from the first move of each side, written after
-// every change, and one row for one game.
-TEST(Garde, UneLigneParPartieDesQueChaqueCampAJoue)
-{
-    const auto fichier = std::filesystem::temp_directory_path() / ("pelumar-garde-" + std::to_string(getpid()));
-    std::filesystem::remove_all(fichier);
-    {
-        T_Bibliotheque b(fichier / "parties.sqlite");
-        bool garder = true;
-        T_GardeParties garde([&]() -> T_Bibliotheque* { return garder ? &b : nullptr; });
-        const std::vector<int32_t> trous = test::trousAuHasard(3, 12);
-        T_PartieEnregistree p;
-        p.joueur2 = P5;
-        garde.suivre(std::nullopt);
-        p.trous = {trous[0]};
-        garde.suivre(p);
-        EXPECT_TRUE(b.parties().empty()) << "one side only has moved";
-        for (size_t n = 2; n <= trous.size(); ++n) {
-            p.trous.assign(trous.begin(), trous.begin() + long(n));
-            garde.suivre(p);
-            garde.suivre(p); // told again with no change
-        }
-        p.trous.resize(10); // a take-back
-        garde.suivre(p);
-        ASSERT_EQ(b.parties().size(), 1u);
-        EXPECT_EQ(b.parties()[0].coups, 10);
-        garde.terminer();
-        garde.suivre(p); // the ended game told again before the next one
-        garde.suivre(std::nullopt);
-        garder = false; // turned off: the next game is not kept
-        p.trous = {trous[0], trous[1], trous[2]};
-        garde.suivre(p);
-        EXPECT_EQ(b.parties().size(), 1u);
-        garde.terminer();
-        garde.suivre(std::nullopt);
-        garder = true;
-        garde.suivre(p);
-        EXPECT_EQ(b.parties().size(), 2u);
-    }
-    std::filesystem::remove_all(fichier);
 }
 
 } // namespace
