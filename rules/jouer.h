@@ -34,7 +34,7 @@ inline T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const 
                           int32_t& gagne, bool& bon);
 
 // Visible mode with an explicit display.
-T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_, T_Affichage& affichage,
+T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_, Affichage& affichage,
                    int32_t& gagne, bool& bon);
 
 // The board after `joueur` (1 or 2) plays hole `trou` of his own row, in

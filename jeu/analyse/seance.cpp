@@ -8,7 +8,7 @@ void T_PartiesEtudiees::etudiee(const T_PartieEnregistree& partie, const std::st
 {
     if (partie.trous.empty())
         return;
-    std::erase_if(entrees_, [&](const T_Entree& e) { return e.partie == partie; });
+    std::erase_if(entrees_, [&](const Entree& e) { return e.partie == partie; });
     entrees_.insert(entrees_.begin(), {partie, chemin});
     if (entrees_.size() > Capacite)
         entrees_.resize(Capacite);

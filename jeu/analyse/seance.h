@@ -13,7 +13,7 @@ namespace pelumar {
 
 class T_PartiesEtudiees {
 public:
-    struct T_Entree {
+    struct Entree {
         T_PartieEnregistree partie;
         std::string chemin; // the file it was opened from or saved to; empty: none
     };
@@ -23,10 +23,10 @@ public:
     // is dropped (its file is the new one), and beyond Capacite the oldest goes. A game without moves
     // is not one to go back to.
     void etudiee(const T_PartieEnregistree& partie, const std::string& chemin);
-    const std::vector<T_Entree>& entrees() const { return entrees_; }
+    const std::vector<Entree>& entrees() const { return entrees_; }
 
 private:
-    std::vector<T_Entree> entrees_;
+    std::vector<Entree> entrees_;
 };
 
 } // namespace pelumar

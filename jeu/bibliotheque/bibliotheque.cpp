@@ -50,13 +50,13 @@ std::string maintenant() { return heureLocale("%Y-%m-%d %H:%M:%S"); }
 std::string horodatage() { return heureLocale("%Y%m%d-%H%M%S"); }
 
 // What the library keeps of a game's moves, worked out from them.
-struct T_Deroulee {
+struct Deroulee {
     int resultat;
     int32_t kazan1, kazan2, coups;
     std::string texte;
 };
 
-T_Deroulee derouler(const T_PartieEnregistree& partie)
+Deroulee derouler(const T_PartieEnregistree& partie)
 {
     const T_PartieRejouee rejouee = rejouerPartie(partie.trous);
     return {static_cast<int>(resultatPartie(rejouee)), rejouee.fin().GrainsJ1, rejouee.fin().GrainsJ2,
@@ -270,7 +270,7 @@ std::optional<int64_t> T_Bibliotheque::ajouter(const T_PartieEnregistree& partie
 {
     if (!db_)
         return std::nullopt;
-    const T_Deroulee d = derouler(partie);
+    const Deroulee d = derouler(partie);
     if (jouee.empty())
         jouee = maintenant();
     const bool fait = requete(
@@ -290,7 +290,7 @@ bool T_Bibliotheque::mettreAJour(int64_t id, const T_PartieEnregistree& partie)
 {
     if (!db_)
         return false;
-    const T_Deroulee d = derouler(partie);
+    const Deroulee d = derouler(partie);
     return requete("UPDATE parties SET resultat=?, kazan1=?, kazan2=?, coups=?, texte=? WHERE id=?",
                    [&](sqlite3_stmt* s) { lierTout(s, d.resultat, d.kazan1, d.kazan2, d.coups, d.texte, id); });
 }

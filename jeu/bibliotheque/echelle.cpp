@@ -21,7 +21,7 @@ std::optional<T_Echelle> T_Echelle::lire(std::string_view texte, std::string* er
             continue;
         std::istringstream mots(ligne);
         std::string reglage;
-        T_Barreau b;
+        Barreau b;
         try {
             if (!(mots >> reglage >> b.elo >> b.bas >> b.haut) || !(b.bas <= b.elo && b.elo <= b.haut))
                 throw std::invalid_argument("expected a setting, its Elo and its interval");
@@ -49,15 +49,15 @@ const T_Echelle& T_Echelle::mesuree()
 
 namespace {
 
-T_NiveauElo niveauDe(const T_Echelle::T_Barreau& b) { return {b.elo, (b.haut - b.bas) / 2 / 1.96}; }
+T_NiveauElo niveauDe(const T_Echelle::Barreau& b) { return {b.elo, (b.haut - b.bas) / 2 / 1.96}; }
 
 } // namespace
 
 std::optional<T_NiveauElo> T_Echelle::niveau(int32_t profondeur, int32_t difficulte) const
 {
-    const T_Barreau* dessous = nullptr;
-    const T_Barreau* dessus = nullptr;
-    for (const T_Barreau& b : barreaux_) {
+    const Barreau* dessous = nullptr;
+    const Barreau* dessus = nullptr;
+    for (const Barreau& b : barreaux_) {
         if (b.maitre || b.valeur != profondeur)
             continue;
         if (b.difficulte <= difficulte && (!dessous || b.difficulte > dessous->difficulte))
@@ -76,7 +76,7 @@ std::optional<T_NiveauElo> T_Echelle::niveau(int32_t profondeur, int32_t difficu
 
 std::optional<T_NiveauElo> T_Echelle::maitre(int32_t millisecondes) const
 {
-    for (const T_Barreau& b : barreaux_)
+    for (const Barreau& b : barreaux_)
         if (b.maitre && b.valeur == millisecondes)
             return niveauDe(b);
     return std::nullopt;

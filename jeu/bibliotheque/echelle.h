@@ -19,7 +19,7 @@ struct T_NiveauElo {
 
 class T_Echelle {
 public:
-    struct T_Barreau {
+    struct Barreau {
         bool maitre = false;
         int32_t valeur = 0;       // the depth, or the master's milliseconds a move
         int32_t difficulte = 100; // of an exact level
@@ -34,7 +34,7 @@ public:
     // The table measured for this version of the program.
     static const T_Echelle& mesuree();
 
-    const std::vector<T_Barreau>& barreaux() const { return barreaux_; }
+    const std::vector<Barreau>& barreaux() const { return barreaux_; }
     // An exact level, interpolated between its depth's measured
     // difficulties; nothing when its depth was not measured.
     std::optional<T_NiveauElo> niveau(int32_t profondeur, int32_t difficulte) const;
@@ -44,7 +44,7 @@ public:
     std::optional<std::pair<int32_t, int32_t>> plusProche(double elo) const;
 
 private:
-    std::vector<T_Barreau> barreaux_;
+    std::vector<Barreau> barreaux_;
 };
 
 } // namespace pelumar

@@ -38,14 +38,14 @@ constexpr int32_t PriseMin = 2;
 
 // What `joueur` could do on `jeu` if it were his turn: whether some move
 // claims a tuz, and the most seeds a move takes.
-struct T_Menace {
+struct Menace {
     bool tuz = false;
     int32_t prise = 0;
 };
 
-T_Menace menace(const T_TableauJeu& jeu, int32_t joueur)
+Menace menace(const T_TableauJeu& jeu, int32_t joueur)
 {
-    T_Menace m;
+    Menace m;
     pourChaqueCoup(jeu, joueur, [&](const CoupLegal& c) {
         m.tuz = m.tuz || (tuzDe(jeu, joueur) == PasDeTuz && tuzDe(c.jeu, joueur) != PasDeTuz);
         m.prise = std::max(m.prise, kazan(c.jeu, joueur) - kazan(jeu, joueur));
@@ -59,7 +59,7 @@ T_Menace menace(const T_TableauJeu& jeu, int32_t joueur)
 std::optional<int32_t> profondeurTrouvee(const T_TableauJeu& jeu, int32_t joueur, int32_t trou, int32_t jusqua,
                                          TableTransposition& table, const std::atomic<bool>* arret, int fils)
 {
-    T_RacineExacte racine(jeu, joueur, table, arret, fils);
+    RacineExacte racine(jeu, joueur, table, arret, fils);
     int32_t k = 0;
     while (racine.trou(k) != trou)
         ++k;
@@ -78,7 +78,7 @@ std::optional<int32_t> profondeurTrouvee(const T_TableauJeu& jeu, int32_t joueur
 std::optional<int32_t> meilleurTrou(const T_TableauJeu& jeu, int32_t joueur, int32_t plis, TableTransposition& table,
                                     const std::atomic<bool>* arret, int fils)
 {
-    T_RacineExacte racine(jeu, joueur, table, arret, fils);
+    RacineExacte racine(jeu, joueur, table, arret, fils);
     if (racine.nombre() == 0)
         return 0;
     // Shallower depths of the same parity order the moves.
@@ -161,7 +161,7 @@ std::optional<T_Theme> themeDuMot(std::string_view mot)
 std::optional<T_CoupUnique> coupUnique(const T_TableauJeu& jeu, int32_t joueur, TableTransposition& table,
                                        const std::atomic<bool>* arret, int fils, std::array<int32_t, 2> profondeurs)
 {
-    T_RacineExacte racine(jeu, joueur, table, arret, fils);
+    RacineExacte racine(jeu, joueur, table, arret, fils);
     if (racine.nombre() < 2)
         return std::nullopt;
     // The likeliest best and second best first, from shallower depths of the
@@ -190,7 +190,7 @@ std::optional<T_CoupUnique> coupUnique(const T_TableauJeu& jeu, int32_t joueur, 
                 // At the first depth a move above the guess is the new guess;
                 // anything else above the bar, and any at the next depth, ends it.
                 if (k >= 0
-                    || racine.valeur(autres.atteint, d, meilleur, meilleur + 1).sorte != T_ValeurCoup::Sorte::AuMoins)
+                    || racine.valeur(autres.atteint, d, meilleur, meilleur + 1).sorte != ValeurCoup::Sorte::AuMoins)
                     return std::nullopt;
                 courant = autres.atteint;
                 continue;
@@ -240,8 +240,8 @@ T_Theme themeDeLigne(const T_TableauJeu& jeu, int32_t joueur, const std::vector<
         return T_Theme::Tuz;
     if (prise(0))
         return T_Theme::Prise;
-    const T_Menace avant = menace(jeu, 3 - joueur);
-    const T_Menace apres = menace(plateaux[1], 3 - joueur);
+    const Menace avant = menace(jeu, 3 - joueur);
+    const Menace apres = menace(plateaux[1], 3 - joueur);
     if (avant.tuz && !apres.tuz)
         return T_Theme::TuzEmpeche;
     if (avant.prise - apres.prise >= SeuilExercice)

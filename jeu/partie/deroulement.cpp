@@ -15,7 +15,7 @@ const std::string MessageNulle = "Partie nulle. Les deux joueurs ont le même no
 
 // Jouer's display steps, written down instead of shown. The pump has no
 // step of its own: the event loop runs between any two steps of the replay.
-class Enregistreur final : public T_Affichage {
+class Enregistreur final : public Affichage {
 public:
     explicit Enregistreur(std::deque<T_Etape>& file) : file_(file) {}
     void message(std::string_view texte) override
@@ -65,7 +65,7 @@ std::string messageResultat(int32_t gagne, const T_TableauJeu& jeu)
 
 void T_Deroulement::reprendreA(std::vector<T_CoupNote> anterieurs, const T_Position& position)
 {
-    reprise_ = T_Reprise{std::move(anterieurs), position};
+    reprise_ = Reprise{std::move(anterieurs), position};
 }
 
 void T_Deroulement::nouvellePartie()

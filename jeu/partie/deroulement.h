@@ -156,11 +156,11 @@ private:
     std::deque<T_CoupNote> aNoter_; // the moves of the queue's Noter steps, in order
     T_Historique historique_;
     T_Position avant_; // what an abandoned click gives back
-    struct T_Reprise {
+    struct Reprise {
         std::vector<T_CoupNote> anterieurs;
         T_Position position;
     };
-    std::optional<T_Reprise> reprise_; // for the next game
+    std::optional<Reprise> reprise_;   // for the next game
     std::optional<T_Position> depart_; // where the game in play was taken up
     // The master's thinking about the computer's next move: started at the
     // person's click, its hole kept if it comes before the move is shown.

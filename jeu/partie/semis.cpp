@@ -11,7 +11,7 @@ namespace {
 
 // Each repaint is an image: the board last published, after the pauses
 // since the image before. Messages are the rules' own and not shown here.
-class Images final : public T_Affichage {
+class Images final : public Affichage {
 public:
     std::vector<T_ImageSemis> images;
 

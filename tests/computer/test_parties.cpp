@@ -14,7 +14,7 @@ using namespace pelumar;
 namespace {
 
 // Counts the steps instead of recording them: games are long.
-struct AffichageCompteur : T_Affichage {
+struct AffichageCompteur : Affichage {
     int pauses = 0;
     void message(std::string_view) override { ADD_FAILURE() << "no message for a legal move"; }
     void pause(int) override { ++pauses; }

@@ -6,7 +6,7 @@ namespace pelumar {
 
 namespace {
 
-std::optional<T_AnalyseCoup> analyseDuMoteur(const T_AnalyseFond::T_Tache& t, int32_t profondeur,
+std::optional<T_AnalyseCoup> analyseDuMoteur(const T_AnalyseFond::Tache& t, int32_t profondeur,
                                              TableTransposition& table, const std::atomic<bool>* arret)
 {
     return analyserCoup(t.avant, t.joueur, t.trou, profondeur, table, arret);
@@ -18,7 +18,7 @@ std::optional<std::vector<int32_t>> suiteDuMoteur(const T_TableauJeu& jeu, int32
     return variantePrincipale(jeu, joueur, profondeur, table, arret);
 }
 
-std::optional<T_JugementCoup> jugementDuMoteur(const T_AnalyseFond::T_Tache& t, int32_t millisecondes,
+std::optional<T_JugementCoup> jugementDuMoteur(const T_AnalyseFond::Tache& t, int32_t millisecondes,
                                                TableTransposition& table, const std::atomic<bool>* arret)
 {
     const auto jugement = juger(t.avant, t.joueur, millisecondes, table, arret);
@@ -70,11 +70,11 @@ void T_AnalyseFond::arreter()
 
 // Each move is a job of its own on the worker; a dropped one returns at
 // once when its turn comes, or gives up its search.
-void T_AnalyseFond::analyser(const std::vector<T_Tache>& taches, int32_t profondeur)
+void T_AnalyseFond::analyser(const std::vector<Tache>& taches, int32_t profondeur)
 {
     // `profondeur` is the setting: below 0, minus the judge's time.
     std::set<T_EtudePartie::Cle> demandees;
-    for (const T_Tache& t : taches)
+    for (const Tache& t : taches)
         demandees.insert(T_EtudePartie::cle(t.avant, t.joueur, t.trou, profondeur));
     for (auto it = enAttente_.begin(); it != enAttente_.end();) {
         if (demandees.count(it->first)) {
@@ -84,7 +84,7 @@ void T_AnalyseFond::analyser(const std::vector<T_Tache>& taches, int32_t profond
         *it->second = true;
         it = enAttente_.erase(it);
     }
-    for (const T_Tache& tache : taches) {
+    for (const Tache& tache : taches) {
         const T_EtudePartie::Cle cle = T_EtudePartie::cle(tache.avant, tache.joueur, tache.trou, profondeur);
         if (enAttente_.count(cle))
             continue;

@@ -29,17 +29,17 @@ class T_AnalyseFond : public QObject {
     Q_OBJECT
 public:
     // One move to analyse: the board it was played on, who played it, the hole.
-    struct T_Tache {
+    struct Tache {
         T_TableauJeu avant;
         int32_t joueur;
         int32_t trou;
     };
-    using Analyse = std::function<std::optional<T_AnalyseCoup>(const T_Tache&, int32_t profondeur, TableTransposition&,
+    using Analyse = std::function<std::optional<T_AnalyseCoup>(const Tache&, int32_t profondeur, TableTransposition&,
                                                                const std::atomic<bool>* arret)>;
     using Suite = std::function<std::optional<std::vector<int32_t>>(
         const T_TableauJeu&, int32_t joueur, int32_t profondeur, TableTransposition&, const std::atomic<bool>* arret)>;
 
-    using Jugement = std::function<std::optional<T_JugementCoup>(const T_Tache&, int32_t millisecondes,
+    using Jugement = std::function<std::optional<T_JugementCoup>(const Tache&, int32_t millisecondes,
                                                                  TableTransposition&, const std::atomic<bool>* arret)>;
 
     explicit T_AnalyseFond(QObject* parent = nullptr);
@@ -49,7 +49,7 @@ public:
     // Analyses `taches` in order at `reglage` (T_EtudePartie::reglage: a
     // depth, or minus the judge's time), instead of what the last batch
     // still had to do.
-    void analyser(const std::vector<T_Tache>& taches, int32_t reglage);
+    void analyser(const std::vector<Tache>& taches, int32_t reglage);
     // The best line from `jeu`, `joueur` to move, before the moves still to
     // come, instead of a line asked before and not found yet.
     void chercherSuite(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur);
@@ -64,9 +64,9 @@ public:
     void utiliserJuge(Jugement jugement);
 
 signals:
-    void coupAnalyse(const pelumar::T_AnalyseFond::T_Tache& tache, int32_t profondeur,
+    void coupAnalyse(const pelumar::T_AnalyseFond::Tache& tache, int32_t profondeur,
                      const pelumar::T_AnalyseCoup& analyse);
-    void coupJuge(const pelumar::T_AnalyseFond::T_Tache& tache, int32_t millisecondes,
+    void coupJuge(const pelumar::T_AnalyseFond::Tache& tache, int32_t millisecondes,
                   const pelumar::T_JugementCoup& jugement);
     void suiteTrouvee(const pelumar::T_TableauJeu& jeu, int32_t joueur, int32_t profondeur,
                       const std::vector<int32_t>& suite);

@@ -294,7 +294,7 @@ void T_FenetreAnalyse::majPrecedentes()
     menu->clear();
     const auto& entrees = etudiees_.entrees();
     for (size_t k = 1; k < entrees.size(); ++k) {
-        const T_PartiesEtudiees::T_Entree& e = entrees[k];
+        const T_PartiesEtudiees::Entree& e = entrees[k];
         QString issue;
         switch (resultatPartie(rejouerPartie(e.partie.trous))) {
         case T_Resultat::VictoireJ1:

@@ -138,7 +138,7 @@ void T_FenetreAnalyse::revenirA(size_t k)
 {
     if (k >= etudiees_.entrees().size())
         return;
-    const T_PartiesEtudiees::T_Entree entree = etudiees_.entrees()[k]; // a copy: the list changes
+    const T_PartiesEtudiees::Entree entree = etudiees_.entrees()[k]; // a copy: the list changes
     etudierPartie(entree.partie, QString::fromStdString(entree.chemin));
 }
 
@@ -182,7 +182,7 @@ void T_FenetreAnalyse::montrerLeReglage()
 // From the first move still without its analysis at this depth, in order.
 void T_FenetreAnalyse::relancer()
 {
-    std::vector<T_AnalyseFond::T_Tache> taches;
+    std::vector<T_AnalyseFond::Tache> taches;
     for (size_t k : etude_.aAnalyser()) {
         const T_CoupNote& c = etude_.coups()[k];
         taches.push_back({c.avant, c.joueur, c.trou});
@@ -208,14 +208,14 @@ void T_FenetreAnalyse::basculerAnalyse()
 
 // A result from a batch that is no longer current is kept all the same:
 // it is about its board and depth, and shows only where they are met.
-void T_FenetreAnalyse::resultat(const T_AnalyseFond::T_Tache& tache, int32_t profondeur, const T_AnalyseCoup& analyse)
+void T_FenetreAnalyse::resultat(const T_AnalyseFond::Tache& tache, int32_t profondeur, const T_AnalyseCoup& analyse)
 {
     const std::vector<size_t> coups = etude_.noter(tache.avant, tache.joueur, tache.trou, profondeur, analyse);
     if (!coups.empty())
         montrerNotes(coups);
 }
 
-void T_FenetreAnalyse::resultatJuge(const T_AnalyseFond::T_Tache& tache, int32_t millisecondes,
+void T_FenetreAnalyse::resultatJuge(const T_AnalyseFond::Tache& tache, int32_t millisecondes,
                                     const T_JugementCoup& jugement)
 {
     const std::vector<size_t> coups =

@@ -125,11 +125,11 @@ private:
     void etudier(const T_PartieEnregistree& partie);
     void changerProfondeur(int profondeur);
     void changerMode();
-    void resultatJuge(const T_AnalyseFond::T_Tache& tache, int32_t millisecondes, const T_JugementCoup& jugement);
+    void resultatJuge(const T_AnalyseFond::Tache& tache, int32_t millisecondes, const T_JugementCoup& jugement);
     void montrerLeReglage();
     void relancer();
     void basculerAnalyse();
-    void resultat(const T_AnalyseFond::T_Tache& tache, int32_t profondeur, const T_AnalyseCoup& analyse);
+    void resultat(const T_AnalyseFond::Tache& tache, int32_t profondeur, const T_AnalyseCoup& analyse);
     void suiteTrouvee(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur, const std::vector<int32_t>& suite);
     void demanderSuite();
     void demanderFichier(bool enregistrer);

@@ -31,7 +31,7 @@ namespace {
 
 // Words of Qt's file dialog that its French catalogue leaves in English (a
 // folder's type, and a file's when the type database has no name for it).
-class T_MotsDeQt final : public QTranslator {
+class MotsDeQt final : public QTranslator {
 public:
     using QTranslator::QTranslator;
     bool isEmpty() const override { return false; }
@@ -92,7 +92,7 @@ T_Application::T_Application(int& argc, char** argv)
     auto* traduction = new QTranslator(this);
     if (traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(traduction);
-    installTranslator(new T_MotsDeQt(this));
+    installTranslator(new MotsDeQt(this));
 
     setWindowIcon(iconePelumar());
 }

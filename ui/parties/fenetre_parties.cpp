@@ -278,7 +278,7 @@ void T_FenetreParties::ouvrir(int ligne)
         signaler(QString::fromStdString(messageErreurPartie(lue.erreur, "")));
         return;
     }
-    enAnalyse_ = T_EnAnalyse{g.id, lue.partie->trous, g.campPersonne};
+    enAnalyse_ = EnAnalyse{g.id, lue.partie->trous, g.campPersonne};
     if (analyser)
         analyser(*lue.partie);
 }

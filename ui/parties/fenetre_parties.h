@@ -86,12 +86,12 @@ private:
     std::vector<int64_t> selection() const;
 
     T_BibliothequeJoueur& parties_;
-    struct T_EnAnalyse {
+    struct EnAnalyse {
         int64_t id;
         std::vector<int32_t> trous;
         int32_t campPersonne;
     };
-    std::optional<T_EnAnalyse> enAnalyse_;
+    std::optional<EnAnalyse> enAnalyse_;
 };
 
 } // namespace pelumar

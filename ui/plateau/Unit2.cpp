@@ -241,7 +241,7 @@ void TForm2::mettreALEchelle(double e)
     setFixedSize(mesure(1288), mesure(487));
     // The surface runs 21 pixels past the bottom edge; nothing is drawn there.
     PaintBox1->setGeometry(mesure(8), mesure(8), mesure(1280), mesure(500));
-    for (const T_Place& place : places_) {
+    for (const Place& place : places_) {
         QFont f = place.controle->font();
         f.setPixelSize(std::max(1, mesure(place.pixels)));
         place.controle->setFont(f);

@@ -126,14 +126,14 @@ private:
     // A press on a value the advice wrote asks why: true when it was one.
     bool expliquerSous(int x, int y);
 
-    struct T_Place {
+    struct Place {
         QWidget* controle;
         QRect rect; // a width of 0: sized to its text, at this height if not 0
         int pixels; // the font's size
     };
     // `controle` stands at `rect` at the designed size, its font as set now.
     void placer(QWidget* controle, const QRect& rect);
-    std::vector<T_Place> places_;             // the one table of where the controls stand
+    std::vector<Place> places_;               // the one table of where the controls stand
     std::vector<QShortcut*> touchesFinSemis_; // Space and Escape: a sowing shown to its end
 
     QElapsedTimer depuisAffichage_;

@@ -55,8 +55,8 @@ void T_FenetreReleve::montrer(const T_Historique& historique, bool contreLOrdina
     liste->scrollToBottom();
 }
 
-T_FenetreReleve::T_Placement T_FenetreReleve::placement(const QRect& plateau, const QSize& taille, int hauteurMin,
-                                                        const QRect& ecran)
+T_FenetreReleve::Placement T_FenetreReleve::placement(const QRect& plateau, const QSize& taille, int hauteurMin,
+                                                      const QRect& ecran)
 {
     const int largeur = std::min(taille.width(), ecran.width());
     auto dansLaLargeur = [&](int x) { return std::clamp(x, ecran.left(), ecran.right() + 1 - largeur); };
@@ -89,7 +89,7 @@ void T_FenetreReleve::placer()
     QSize bords = frameGeometry().size() - size();
     if (bords.isNull())
         bords = cadre.size() - plateau->size();
-    const T_Placement p = placement(cadre, TailleParDefaut + bords, HauteurMin, ecran);
+    const Placement p = placement(cadre, TailleParDefaut + bords, HauteurMin, ecran);
     if (p.plateau.topLeft() != cadre.topLeft())
         plateau->move(p.plateau.topLeft());
     move(p.releve.topLeft());

@@ -33,11 +33,11 @@ public:
     // goes below the board when at least `hauteurMin` is left there, else
     // beside it where it fits whole, else the board goes to the top of the
     // screen and the record below it takes what is left.
-    struct T_Placement {
+    struct Placement {
         QRect plateau;
         QRect releve;
     };
-    static T_Placement placement(const QRect& plateau, const QSize& taille, int hauteurMin, const QRect& ecran);
+    static Placement placement(const QRect& plateau, const QSize& taille, int hauteurMin, const QRect& ecran);
 
     static constexpr int Ecart = 8;
     static constexpr int HauteurMin = 200;

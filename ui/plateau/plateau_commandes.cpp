@@ -47,7 +47,7 @@ void TForm2::creerCommandes()
     BoutonMenaces->setCheckable(true);
     // As large as "Aide ?", in a line from its right, 8 pixels apart.
     QRect place =
-        std::find_if(places_.begin(), places_.end(), [this](const T_Place& p) { return p.controle == Button2; })->rect;
+        std::find_if(places_.begin(), places_.end(), [this](const Place& p) { return p.controle == Button2; })->rect;
     for (QPushButton* b : {BoutonAnnuler, BoutonRetablir, BoutonConseil, BoutonPartie, BoutonMenaces}) {
         place.translate(place.width() + 8, 0);
         placer(b, place);

@@ -162,7 +162,7 @@ TEST(Exercices, TheRuleSearchedAsFarAsNeededAgreesWithEveryScore)
             tropProches += !attendu && e->nb_meilleursCoups == 1 && e->max - e->max2 < SeuilExercice;
         }
         table.vider();
-        T_RacineExacte racine(jeu, joueur, table, nullptr, 2);
+        RacineExacte racine(jeu, joueur, table, nullptr, 2);
         for (int32_t plis = 1; plis <= 6; ++plis) {
             const auto e = evaluerCamp(jeu, joueur, plis - 1, reference, nullptr, 1);
             const auto [k, valeur] = racine.meilleur(plis);

@@ -86,7 +86,7 @@ public:
         return a;
     }
 
-    std::optional<T_AnalyseCoup> operator()(const T_AnalyseFond::T_Tache& t, int32_t profondeur,
+    std::optional<T_AnalyseCoup> operator()(const T_AnalyseFond::Tache& t, int32_t profondeur,
                                             const std::atomic<bool>* arret)
     {
         for (int ms = 0; ms < pauseMs; ++ms) {
@@ -151,7 +151,7 @@ class TestAnalyse : public QObject, public BancFenetre {
     {
         T_FenetreAnalyse& a = analyse();
         a.analyseFond().utiliser(
-            [c = comptee](const T_AnalyseFond::T_Tache& t, int32_t prof, TableTransposition&,
+            [c = comptee](const T_AnalyseFond::Tache& t, int32_t prof, TableTransposition&,
                           const std::atomic<bool>* arret) { return (*c)(t, prof, arret); },
             [](const T_TableauJeu&, int32_t, int32_t, TableTransposition&, const std::atomic<bool>*) {
                 return std::optional(std::vector<int32_t>{1, 2, 3});
@@ -320,7 +320,7 @@ private slots:
 
         T_FenetreAnalyse neuve;
         neuve.analyseFond().utiliser(
-            [c = comptee](const T_AnalyseFond::T_Tache& t, int32_t prof, TableTransposition&,
+            [c = comptee](const T_AnalyseFond::Tache& t, int32_t prof, TableTransposition&,
                           const std::atomic<bool>* arret) { return (*c)(t, prof, arret); },
             [](const T_TableauJeu&, int32_t, int32_t, TableTransposition&, const std::atomic<bool>*) {
                 return std::optional(std::vector<int32_t>{1, 2, 3});
@@ -466,7 +466,7 @@ private slots:
     {
         std::map<int32_t, int> temps;
         analyse().analyseFond().utiliserJuge(
-            [&temps](const T_AnalyseFond::T_Tache& t, int32_t ms, TableTransposition&, const std::atomic<bool>*) {
+            [&temps](const T_AnalyseFond::Tache& t, int32_t ms, TableTransposition&, const std::atomic<bool>*) {
                 T_JugementCoup j;
                 j.trou = t.trou;
                 j.joueur = t.joueur;

@@ -63,7 +63,7 @@ class TestParties : public QObject {
     static void chaqueCoupPerd6(T_FenetreAnalyse& a)
     {
         a.analyseFond().utiliser(
-            [](const T_AnalyseFond::T_Tache&, int32_t, TableTransposition&, const std::atomic<bool>*) {
+            [](const T_AnalyseFond::Tache&, int32_t, TableTransposition&, const std::atomic<bool>*) {
                 T_AnalyseCoup c;
                 c.perte = 6;
                 return std::optional(c);
