@@ -1,4 +1,4 @@
-// What the library's statements share, inside jeu/ only: a statement that
+// What the library's statements share, inside jeu/bibliotheque/ only: a statement that
 // finalises itself, parameters bound in order, a text column read safely.
 #pragma once
 
