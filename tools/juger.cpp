@@ -1,8 +1,11 @@
 #include "tools/juger.h"
 
 #include "jeu/analyse/juge.h"
+#include "jeu/analyse/pourquoi.h"
+#include "rules/jouer.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace pelumar {
 
@@ -24,6 +27,19 @@ std::string repondreJuger(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t m
     for (const int32_t h : j->meilleur()->ligne)
         s += ' ' + std::to_string(h);
     return s;
+}
+
+std::string repondreWhy(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t millisecondes, int32_t trou)
+{
+    const int32_t joueur = cpuEstJoueur1 ? 1 : 2;
+    TableTransposition table;
+    const auto j = juger(jeu, joueur, millisecondes, table);
+    if (!j || j->coups.empty())
+        return "none";
+    if (!j->verdict(trou))
+        throw std::invalid_argument("hole " + std::to_string(trou) + " cannot be played");
+    return "best " + std::to_string(j->meilleurTrou) + " loss " + std::to_string(j->perte(trou)) + " | "
+           + pourquoi(jeu, *j, trou);
 }
 
 } // namespace pelumar

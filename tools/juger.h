@@ -1,5 +1,6 @@
 // The engine tool's "judge": every legal move's value from the judge within
-// a time, proven ones marked, then the best hole and its line.
+// a time, proven ones marked, then the best hole and its line; and "why":
+// one hole's loss and the sentence that tells it.
 #pragma once
 
 #include "rules/tableau.h"
@@ -14,5 +15,11 @@ namespace pelumar {
 // lost for certain, by at least that margin), or "none" when the computer
 // has no legal move.
 std::string repondreJuger(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t millisecondes);
+
+// "why": "best <hole> loss <tenths> | <sentence>", the judge's best hole,
+// what `trou` loses against it and the sentence the windows show for it
+// (pourquoi.h); "none" when the computer has no legal move. A hole it
+// cannot play throws std::invalid_argument.
+std::string repondreWhy(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t millisecondes, int32_t trou);
 
 } // namespace pelumar

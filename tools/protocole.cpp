@@ -320,6 +320,14 @@ Commands:
       the margin is at least the one given. The best hole is the
       highest value (a proven win before any estimate), its line the hole
       then the best replies, sides alternating.
+  why <cpuIsPlayer1 0|1> <milliseconds> <pos> <hole>
+      -> best <b> loss <tenths> | <sentence>: the position judged as judge
+      does, its best hole b, what <hole> loses against it in tenths of a
+      seed (0 for a hole that ties with it), and, in French (UTF-8), the
+      sentence the game's windows show for <hole>: it compares the hole
+      with the best (the best with the second best) along both lines, from
+      the first ply where the stores' difference parts between them. "none"
+      when the computer has no legal hole.
   solve <cpuIsPlayer1 0|1> <pos>
       -> <hole> margin <seeds> | line <holes...>: the computer's only good
       move, when it has one: its score beats every other hole's by 5 seeds
@@ -374,6 +382,7 @@ for what varies; a word of the line is repeated up to its 80th character.
   both tuz in column <hole>
   tuz hole <hole> of row <row> is not empty
   hole out of range 1..9
+  hole <hole> cannot be played
   scores must be choice or all
   move <n>: hole out of range 1..9
   move <n>: hole <hole> is empty
@@ -531,6 +540,16 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             const T_TableauJeu jeu = lecteur.position();
             lecteur.fin();
             return repondreJuger(jeu, cpuJ1, ms);
+        }
+        if (commande == "why") {
+            const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;
+            const int32_t ms = lecteur.entier("milliseconds", 0, limites_.penserMaxMs);
+            const T_TableauJeu jeu = lecteur.position();
+            const int32_t trou = lecteur.trou("hole");
+            lecteur.fin();
+            if (trou < 1 || trou > NbTrous)
+                throw ErreurLigne{"hole out of range 1..9"};
+            return repondreWhy(jeu, cpuJ1, ms, trou);
         }
         if (commande == "solve") {
             const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;

@@ -1,7 +1,8 @@
 // The threats on a person's row, for the board window's "Menaces": the
 // holes the opponent could take if he moved now, with the seeds at stake,
 // the holes where he could make his tuz, and, from the judge's line, in how
-// many plies the row can be emptied. No Qt.
+// many plies the row can be emptied, each move read as the reasons read it
+// (ligne_lue.h). No Qt.
 #pragma once
 
 #include "rules/tableau.h"
