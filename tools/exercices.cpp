@@ -38,17 +38,12 @@ struct Niveau {
 // medium depths, often settling for a second-best hole.
 Niveau tirerNiveau(Hasard& hasard) { return {2 + hasard.tirer(7), 40 + hasard.tirer(61)}; }
 
-struct Candidat {
-    T_TableauJeu jeu;
-    int32_t joueur;
-};
+} // namespace
 
-// A game between two levels from two random plies; the positions it goes
-// through, each with its side to move.
-std::vector<Candidat> jouerPartie(Hasard& hasard, TableTransposition& table)
+std::vector<PositionJouee> partieEntreNiveaux(Hasard& hasard, TableTransposition& table)
 {
     const std::array<Niveau, 2> niveaux{tirerNiveau(hasard), tirerNiveau(hasard)};
-    std::vector<Candidat> positions;
+    std::vector<PositionJouee> positions;
     T_TableauJeu jeu = positionDepart();
     int32_t joueur = 1;
     for (int32_t pli = 0; pli < 400; ++pli) {
@@ -75,6 +70,8 @@ std::vector<Candidat> jouerPartie(Hasard& hasard, TableTransposition& table)
     return positions;
 }
 
+namespace {
+
 // At most this many exercises of each phase from one game, for the spread.
 constexpr int32_t ParPhaseEtPartie = 2;
 
@@ -88,12 +85,12 @@ std::string repondreExercices(int32_t parties, uint64_t graine, TableTranspositi
     std::map<std::string, int32_t> parPhase, parTheme;
     int32_t total = 0;
     for (int32_t g = 0; g < parties; ++g) {
-        std::vector<Candidat> positions = jouerPartie(hasard, table);
+        std::vector<PositionJouee> positions = partieEntreNiveaux(hasard, table);
         // Shuffled, so that a game's exercises are not all from its first moves.
         for (size_t k = positions.size(); k > 1; --k)
             std::swap(positions[k - 1], positions[static_cast<size_t>(hasard.tirer(static_cast<int32_t>(k)))]);
         std::array<int32_t, 3> trouvees{};
-        for (const Candidat& c : positions) {
+        for (const PositionJouee& c : positions) {
             const auto phase = static_cast<size_t>(phaseDe(c.jeu));
             if (trouvees[phase] >= ParPhaseEtPartie)
                 continue;

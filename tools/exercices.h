@@ -2,6 +2,7 @@
 // exercises made from games between the computer's levels.
 #pragma once
 
+#include "computer/hasard.h"
 #include "computer/transposition.h"
 #include "rules/tableau.h"
 
@@ -9,8 +10,20 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace pelumar {
+
+// A position of a game and its side to move.
+struct PositionJouee {
+    T_TableauJeu jeu;
+    int32_t joueur;
+};
+
+// A game between two exact levels drawn from `hasard` (depths 2 to 8,
+// difficulties 40 to 100), after two random plies: every position it goes
+// through, in order.
+std::vector<PositionJouee> partieEntreNiveaux(Hasard& hasard, TableTransposition& table);
 
 // "<hole> margin <seeds> | line <holes...>" when the side to move has an
 // only good move, else "none".

@@ -54,8 +54,8 @@ Menace menace(const T_TableauJeu& jeu, int32_t joueur)
     return m;
 }
 
-// The shallowest depth (plies with the move) at which the exact search
-// plays `trou` as its one best move; `jusqua` when none below it does.
+} // namespace
+
 std::optional<int32_t> profondeurTrouvee(const T_TableauJeu& jeu, int32_t joueur, int32_t trou, int32_t jusqua,
                                          TableTransposition& table, const std::atomic<bool>* arret, int fils)
 {
@@ -72,6 +72,8 @@ std::optional<int32_t> profondeurTrouvee(const T_TableauJeu& jeu, int32_t joueur
     }
     return jusqua;
 }
+
+namespace {
 
 // The best hole of `joueur` on `jeu` at `plis`, the first in hole order
 // among equals; 0 when the side has no move. Nothing when stopped.
@@ -129,6 +131,8 @@ const char* motTheme(T_Theme theme)
         return "tuzprevented";
     case T_Theme::PriseEvitee:
         return "captureavoided";
+    case T_Theme::PlusLoin:
+        return "later";
     }
     return "capture";
 }
@@ -146,13 +150,16 @@ const char* nomTheme(T_Theme theme)
         return "Un tuz à empêcher";
     case T_Theme::PriseEvitee:
         return "Une prise à éviter";
+    case T_Theme::PlusLoin:
+        return "Un coup qui se voit plus loin";
     }
     return "";
 }
 
 std::optional<T_Theme> themeDuMot(std::string_view mot)
 {
-    for (const T_Theme t : {T_Theme::Fin, T_Theme::Tuz, T_Theme::Prise, T_Theme::TuzEmpeche, T_Theme::PriseEvitee})
+    for (const T_Theme t :
+         {T_Theme::Fin, T_Theme::Tuz, T_Theme::Prise, T_Theme::TuzEmpeche, T_Theme::PriseEvitee, T_Theme::PlusLoin})
         if (mot == motTheme(t))
             return t;
     return std::nullopt;
@@ -323,6 +330,10 @@ std::string ecrireExercice(const T_Exercice& ex)
         s += ' ' + std::to_string(t);
     s += " | margin " + std::to_string(ex.marge) + " | theme " + motTheme(ex.theme) + " | depth "
          + std::to_string(ex.profondeur);
+    if (ex.second)
+        s += " | second " + std::to_string(ex.second);
+    if (ex.garde != T_Exercice::Garde::Rien)
+        s += ex.garde == T_Exercice::Garde::Gain ? " | keeps win" : " | keeps draw";
     return s;
 }
 
@@ -403,8 +414,9 @@ T_Exercice lireExercice(std::string_view ligne)
             break;
         debut = barre + 1;
     }
-    if (champs.size() != 5)
-        refuser("expected 5 fields separated by '|', found " + std::to_string(champs.size()));
+    if (champs.size() < 5 || champs.size() > 7)
+        refuser("expected 5 fields separated by '|' (7 with the optional ones), found "
+                + std::to_string(champs.size()));
     const auto m = mots(champs[0]);
     if (m.size() != 23)
         refuser("expected cpuIsPlayer1 and 22 numbers before the first '|', found " + std::to_string(m.size())
@@ -438,6 +450,24 @@ T_Exercice lireExercice(std::string_view ligne)
         refuser("unknown theme '" + std::string(mot.substr(0, 20)) + "'");
     ex.theme = *theme;
     ex.profondeur = entier(champNomme(champs[4], "depth"), "depth", 1, 64);
+    // Then, in this order, each at most once: the next best, what it keeps.
+    size_t k = 5;
+    if (k < champs.size() && mots(champs[k]).size() == 2 && mots(champs[k])[0] == "second") {
+        ex.second = entier(mots(champs[k])[1], "second", 1, NbTrous);
+        if (ex.second == ex.ligne.front() || !jouerSilencieux(ex.position, ex.joueur(), ex.second))
+            refuser("second " + std::to_string(ex.second) + " is not another move of the side to move");
+        ++k;
+    }
+    if (k < champs.size()) {
+        const std::string_view garde = champNomme(champs[k], "keeps");
+        if (garde != "win" && garde != "draw")
+            refuser("expected 'keeps win' or 'keeps draw'");
+        ex.garde = garde == "win" ? T_Exercice::Garde::Gain : T_Exercice::Garde::Nulle;
+        ++k;
+    }
+    if (k != champs.size())
+        refuser("unexpected field '" + std::string(mots(champs[k]).empty() ? "" : mots(champs[k])[0].substr(0, 20))
+                + "' after depth");
     return ex;
 }
 

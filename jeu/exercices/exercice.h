@@ -1,11 +1,16 @@
-// Exercises: a position where one move is clearly right, made and checked by
-// the exact search. A move is the only good one when its value beats every
-// other legal move's by at least SeuilExercice seeds, or wins where the
-// others do not, at two depths in a row (ProfondeursExercice), so that no
-// horizon makes one. A line holds up to three such moves of the player with
-// the opponent's best replies between them. The text form is one line:
+// Exercises: a position where one move is clearly right. The shipped set and
+// the engine tool's `exercises` differ in who holds it right: the judge
+// (exercice_juge.h), or here the exact search, for which a move is the only
+// good one when its value beats every other legal move's by at least
+// SeuilExercice seeds, or wins where the others do not, at two depths in a
+// row (ProfondeursExercice), so that no horizon makes one. A line holds up
+// to three such moves of the player with the opponent's best replies
+// between them. The text form is one line:
 //   <cpuIsPlayer1 0|1> <22 numbers> | <hole> [<reply> <hole> ...] | margin <seeds> | theme <word> | depth <plies>
-// the side to move being the "computer" as in the engine tool's `score`.
+//     [| second <hole>] [| keeps win|draw]
+// the side to move being the "computer" as in the engine tool's `score`;
+// the judge's exercises name the next best move, and those whose move is the
+// only one keeping a certain win or draw say so.
 //
 // Threads: nothing here touches program-wide state; a search runs on the
 // table it is given, which it must have to itself meanwhile. Setting `arret`
@@ -38,10 +43,12 @@ inline constexpr int32_t CoupsExerciceMax = 3;
 // What the line is about, read from its moves: the player's move ends the
 // game, claims a tuz or takes seeds; or it removes the opponent's threat of a
 // tuz or of a capture.
-enum class T_Theme : uint8_t { Fin, Tuz, Prise, TuzEmpeche, PriseEvitee };
+// The judge's exercises have one more: what the move does shows only further
+// on in its line.
+enum class T_Theme : uint8_t { Fin, Tuz, Prise, TuzEmpeche, PriseEvitee, PlusLoin };
 
 // The word in the text form ("end", "tuz", "capture", "tuzprevented",
-// "captureavoided"), and the French name the "Indice" gives.
+// "captureavoided", "later"), and the French name the "Indice" gives.
 const char* motTheme(T_Theme theme);
 const char* nomTheme(T_Theme theme);
 std::optional<T_Theme> themeDuMot(std::string_view mot);
@@ -57,6 +64,9 @@ struct T_Exercice {
     // The shallowest depth, in plies with the move, at which the exact search
     // plays the first move as its one best move: how hard it is to see.
     int32_t profondeur = 0;
+    int32_t second = 0; // the next best move, when known
+    // The only move that keeps what the position promises for certain.
+    enum class Garde : uint8_t { Rien, Gain, Nulle } garde = Garde::Rien;
 
     int32_t joueur() const { return cpuEstJoueur1 ? 1 : 2; }
     int32_t coups() const { return static_cast<int32_t>(ligne.size() + 1) / 2; }
@@ -86,6 +96,13 @@ std::optional<T_CoupUnique> coupUnique(const T_TableauJeu& jeu, int32_t joueur, 
 std::optional<T_Exercice> chercherExercice(const T_TableauJeu& jeu, int32_t joueur, TableTransposition& table,
                                            const std::atomic<bool>* arret = nullptr, int fils = 0,
                                            std::array<int32_t, 2> profondeurs = ProfondeursExercice);
+
+// The shallowest depth (plies with the move, below `jusqua`) at which the
+// exact search plays `trou` as its one best move; `jusqua` when none does.
+// Nothing when stopped.
+std::optional<int32_t> profondeurTrouvee(const T_TableauJeu& jeu, int32_t joueur, int32_t trou, int32_t jusqua,
+                                         TableTransposition& table, const std::atomic<bool>* arret = nullptr,
+                                         int fils = 0);
 
 // The theme of `ligne` played from `jeu` by `joueur`; `suite` continues the
 // line (the best play after it) to see where it leads.

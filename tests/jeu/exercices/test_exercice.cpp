@@ -253,22 +253,28 @@ const std::string Suite = " | margin 9 | theme capture | depth 3";
 
 INSTANTIATE_TEST_SUITE_P(
     Exercices, LigneFausse,
-    ::testing::Values(CasLigneFausse{Position + " | 8 | margin 9 | theme capture", "expected 5 fields"},
-                      CasLigneFausse{"1 1 10 9 | 8" + Suite, "found 4 words"},
-                      CasLigneFausse{"2" + Position.substr(1) + " | 8" + Suite, "cpuIsPlayer1 out of range"},
-                      CasLigneFausse{"1 1 10 9 2 5 8 4 1 5 7 4 5 4 3 6 3 9 2 39 36 -1 -1 | 8" + Suite, "163 seeds"},
-                      CasLigneFausse{"1 1 10 9 2 5 8 4 1 5 7 4 5 4 3 6 3 x 2 39 35 -1 -1 | 8" + Suite,
-                                     "'x' is not a whole number"},
-                      CasLigneFausse{"1 1 10 9 2 5 8 4 1 5 7 4 5 4 3 6 3 9 2 39 35 1 -1 | 8" + Suite, "tuzPlayer1"},
-                      CasLigneFausse{Position + " | 8 1" + Suite, "1, 3 or 5 holes"},
-                      CasLigneFausse{Position + " |" + Suite, "1, 3 or 5 holes"},
-                      CasLigneFausse{Position + " | 10" + Suite, "hole out of range 1..9"},
-                      // After 8 and the reply 1, player 1's hole 1 is empty.
-                      CasLigneFausse{Position + " | 8 1 1" + Suite, "move 3 of the line: hole 1 cannot be played"},
-                      CasLigneFausse{Position + " | 8 | margins 9 | theme capture | depth 3", "expected 'margin"},
-                      CasLigneFausse{Position + " | 8 | margin 9 | theme sowing | depth 3", "unknown theme 'sowing'"},
-                      CasLigneFausse{Position + " | 8 | margin 9 | theme capture | depth 0", "depth out of range"},
-                      CasLigneFausse{Position + " | 8 | margin 9 | theme capture | depth 3 4", "expected 'depth"}));
+    ::testing::Values(
+        CasLigneFausse{Position + " | 8 | margin 9 | theme capture", "expected 5 fields"},
+        CasLigneFausse{"1 1 10 9 | 8" + Suite, "found 4 words"},
+        CasLigneFausse{"2" + Position.substr(1) + " | 8" + Suite, "cpuIsPlayer1 out of range"},
+        CasLigneFausse{"1 1 10 9 2 5 8 4 1 5 7 4 5 4 3 6 3 9 2 39 36 -1 -1 | 8" + Suite, "163 seeds"},
+        CasLigneFausse{"1 1 10 9 2 5 8 4 1 5 7 4 5 4 3 6 3 x 2 39 35 -1 -1 | 8" + Suite, "'x' is not a whole number"},
+        CasLigneFausse{"1 1 10 9 2 5 8 4 1 5 7 4 5 4 3 6 3 9 2 39 35 1 -1 | 8" + Suite, "tuzPlayer1"},
+        CasLigneFausse{Position + " | 8 1" + Suite, "1, 3 or 5 holes"},
+        CasLigneFausse{Position + " |" + Suite, "1, 3 or 5 holes"},
+        CasLigneFausse{Position + " | 10" + Suite, "hole out of range 1..9"},
+        // After 8 and the reply 1, player 1's hole 1 is empty.
+        CasLigneFausse{Position + " | 8 1 1" + Suite, "move 3 of the line: hole 1 cannot be played"},
+        CasLigneFausse{Position + " | 8 | margins 9 | theme capture | depth 3", "expected 'margin"},
+        CasLigneFausse{Position + " | 8 | margin 9 | theme sowing | depth 3", "unknown theme 'sowing'"},
+        CasLigneFausse{Position + " | 8 | margin 9 | theme capture | depth 0", "depth out of range"},
+        CasLigneFausse{Position + " | 8 | margin 9 | theme capture | depth 3 4", "expected 'depth"},
+        // The judge's fields: the next best, what the move keeps.
+        CasLigneFausse{Position + " | 8" + Suite + " | second 8", "second 8 is not another move"},
+        CasLigneFausse{Position + " | 8" + Suite + " | second 10", "second out of range"},
+        CasLigneFausse{Position + " | 8" + Suite + " | keeps all", "expected 'keeps win' or 'keeps draw'"},
+        CasLigneFausse{Position + " | 8" + Suite + " | keeps win | second 2", "unexpected field 'second'"},
+        CasLigneFausse{Position + " | 8" + Suite + " | second 2 | second 3 | keeps win", "(7 with"}));
 
 TEST(Exercices, InitialRatingGrowsWithTheDepthTheMoveIsFoundAt)
 {
