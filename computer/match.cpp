@@ -146,6 +146,8 @@ private:
     TableTransposition table_;
 };
 
+} // namespace
+
 std::vector<uint8_t> ouvertureAuHasard(std::mt19937_64& alea, int32_t plis)
 {
     for (;;) {
@@ -164,8 +166,6 @@ std::vector<uint8_t> ouvertureAuHasard(std::mt19937_64& alea, int32_t plis)
             return trous;
     }
 }
-
-} // namespace
 
 BilanMatch jouerMatch(const Reglage& premier, const Reglage& second, int32_t paires, int32_t plis, uint64_t graine,
                       const std::function<void(const PartieMatch&)>& parPartie, int fils)

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,11 @@ struct BilanMatch {
 // The Elo difference of a score (0..1), and the bilan of these results.
 double eloDe(double score);
 BilanMatch bilanMatch(int32_t victoires, int32_t nulles, int32_t defaites);
+
+// A random opening of `plis` legal moves from the start position, drawn
+// from `alea` (one that ends the game is drawn again): each pair of a match
+// starts from the next one.
+std::vector<uint8_t> ouvertureAuHasard(std::mt19937_64& alea, int32_t plis);
 
 // Plays `paires` pairs of games between `premier` and `second` from random
 // openings of `plis` plies (legal moves drawn from `graine`; an opening that

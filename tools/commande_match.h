@@ -29,4 +29,12 @@ std::string ecrireMatch(const Reglage& premier, const Reglage& second, const std
                         const std::string& nomSecond, int32_t paires, int32_t plis, uint64_t graine,
                         const std::function<void(const std::string&)>& ecrire, BilanMatch* bilan = nullptr);
 
+// "# game N opening <holes> first as player P: <a>-<b> win in M moves, so
+// far +W =D -L": one game as it ends, `jusquIci` the results up to it.
+std::string lignePartie(const PartieMatch& partie, const BilanMatch& jusquIci);
+
+// "match <first> vs <second> games G wins W draws D losses L score S % elo E
+// [low, high]".
+std::string ligneBilan(const std::string& nomPremier, const std::string& nomSecond, const BilanMatch& bilan);
+
 } // namespace pelumar
