@@ -55,16 +55,19 @@ std::string ligneBilan(const std::string& nomPremier, const std::string& nomSeco
 
 std::string ecrireMatch(const Reglage& a, const Reglage& b, const std::string& nomPremier, const std::string& nomSecond,
                         int32_t paires, int32_t plis, uint64_t graine,
-                        const std::function<void(const std::string&)>& ecrire, BilanMatch* resultat)
+                        const std::function<void(const std::string&)>& ecrire, BilanMatch* resultat, int travaux)
 {
     BilanMatch jusquIci;
-    const BilanMatch bilan = jouerMatch(a, b, paires, plis, graine, [&](const PartieMatch& p) {
-        jusquIci.victoires += p.kazanPremier > p.kazanSecond;
-        jusquIci.nulles += p.kazanPremier == p.kazanSecond;
-        jusquIci.defaites += p.kazanPremier < p.kazanSecond;
-        if (ecrire)
-            ecrire(lignePartie(p, jusquIci));
-    });
+    const BilanMatch bilan = jouerMatch(
+        a, b, paires, plis, graine,
+        [&](const PartieMatch& p) {
+            jusquIci.victoires += p.kazanPremier > p.kazanSecond;
+            jusquIci.nulles += p.kazanPremier == p.kazanSecond;
+            jusquIci.defaites += p.kazanPremier < p.kazanSecond;
+            if (ecrire)
+                ecrire(lignePartie(p, jusquIci));
+        },
+        0, travaux);
     if (resultat)
         *resultat = bilan;
     return ligneBilan(nomPremier, nomSecond, bilan);
