@@ -223,7 +223,7 @@ int main(int argc, char** argv)
         }
         if ((a[0] == "confirmer" || a[0] == "reverifier") && a.size() >= 3 && a.size() <= 6) {
             const bool confirmer = a[0] == "confirmer";
-            const int32_t ms = option(3, confirmer ? 3000 : 60000, 1, 3600000, "ms");
+            const int32_t ms = option(3, confirmer ? TempsExerciceMs : 20 * TempsExerciceMs, 1, 3600000, "ms");
             const int32_t fils = option(4, 2, 1, 64, "threads");
             const auto k = a.size() > 5 ? part(a[5]) : std::pair{0, 1};
             const std::vector<std::string> entrees = lignes(a[1]);

@@ -41,6 +41,8 @@ struct T_Verdict {
     bool ferme = false;
     int32_t profondeur = 0;     // the depth it was valued at, the move included
     std::vector<int32_t> ligne; // the move, then the best replies, sides alternating
+
+    bool operator==(const T_Verdict&) const = default;
 };
 
 struct T_Jugement {
@@ -62,6 +64,8 @@ struct T_Jugement {
     // (a win into a draw or a loss, a draw into a loss), however small the
     // margins: a win by 2 turned into a loss by 1 is a mistake.
     bool erreur(int32_t trou) const;
+
+    bool operator==(const T_Jugement&) const = default;
 };
 
 // Judges `jeu` with `joueur` to move for `millisecondes` (both cores when

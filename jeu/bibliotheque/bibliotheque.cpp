@@ -312,12 +312,16 @@ bool T_Bibliotheque::supprimer(std::span<const int64_t> ids)
 {
     if (!db_ || !executer("BEGIN IMMEDIATE"))
         return false;
-    sqlite3_stmt* s = nullptr;
-    int c = sqlite3_prepare_v2(db_, "DELETE FROM parties WHERE id=?", -1, &s, nullptr);
-    Requete r(s);
-    for (size_t k = 0; c == SQLITE_OK && k < ids.size(); ++k) {
-        sqlite3_bind_int64(s, 1, ids[k]);
-        c = sqlite3_step(s) == SQLITE_DONE ? sqlite3_reset(s) : sqlite3_errcode(db_);
+    int c = SQLITE_OK;
+    for (const char* sql : {"DELETE FROM parties WHERE id=?", "DELETE FROM a_revoir WHERE partie=?"}) {
+        sqlite3_stmt* s = nullptr;
+        if (c == SQLITE_OK)
+            c = sqlite3_prepare_v2(db_, sql, -1, &s, nullptr);
+        Requete r(s);
+        for (size_t k = 0; c == SQLITE_OK && k < ids.size(); ++k) {
+            sqlite3_bind_int64(s, 1, ids[k]);
+            c = sqlite3_step(s) == SQLITE_DONE ? sqlite3_reset(s) : sqlite3_errcode(db_);
+        }
     }
     if (c != SQLITE_OK) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

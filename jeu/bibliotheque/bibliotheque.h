@@ -31,11 +31,13 @@ struct sqlite3_stmt;
 namespace pelumar {
 
 struct T_SuiviExercice; // jeu/exercices/entrainement.h
+struct T_ARevoir;       // jeu/exercices/a_revoir.h
 
 // The schema this program writes. 1: the games; 2: their analysis; 3: the
 // exercises' follow-up and the player's exercise rating; 4: the game an own
-// exercise comes from, and whether a game's have been looked for.
-inline constexpr int32_t VersionBibliotheque = 4;
+// exercise comes from, and whether a game's have been looked for; 5: the
+// person's mistakes to look at again.
+inline constexpr int32_t VersionBibliotheque = 5;
 // PRAGMA application_id of a Pelumar library: "PELU".
 inline constexpr int32_t IdentifiantBibliotheque = 0x50454C55;
 
@@ -107,6 +109,7 @@ public:
     // The game's moves so far (one transaction); false on a problem.
     bool mettreAJour(int64_t id, const T_PartieEnregistree& partie);
     bool noterAnalyse(int64_t id, const T_ResumeAnalyse& resume);
+    // The games and what is to be looked at again in them.
     bool supprimer(std::span<const int64_t> ids);
 
     // Every game, oldest first; empty on a problem.
@@ -125,6 +128,16 @@ public:
     // (once a game); nothing on a problem or for no such game.
     std::optional<bool> exercicesCherches(int64_t id);
     bool noterExercicesCherches(int64_t id);
+
+    // The person's mistakes to look at again (table_a_revoir.cpp), the
+    // soonest due first; a row that fails its checks (a kind, a range, a
+    // position or a judgement that does not read, a hole the position does
+    // not allow) is left out and counted in `ecartees`, never changed.
+    std::vector<T_ARevoir> aRevoir(int32_t* ecartees = nullptr);
+    // New items, in one transaction; an item already kept stays as it is.
+    bool ajouterARevoir(std::span<const T_ARevoir> items);
+    // An item's boxes and tries after an answer.
+    bool noterARevoir(const T_ARevoir& item);
 
 private:
     bool ouvrir(Mode mode, int64_t pagesMax);

@@ -40,6 +40,19 @@ constexpr const char* Migrations[] = {
     // The kept game an own exercise comes from; whether a game's have been looked for.
     "ALTER TABLE exercices ADD COLUMN partie INTEGER;"
     "ALTER TABLE parties ADD COLUMN exercices_cherches INTEGER NOT NULL DEFAULT 0;",
+    // The person's mistakes to look at again, one a move of a kept game, with
+    // the judge's judgement of its position; gone with the game.
+    "CREATE TABLE a_revoir("
+    " partie INTEGER NOT NULL CHECK(partie >= 1),"
+    " coup INTEGER NOT NULL CHECK(coup >= 0),"
+    " position TEXT NOT NULL,"
+    " joue INTEGER NOT NULL CHECK(joue BETWEEN 1 AND 9),"
+    " jugement TEXT NOT NULL,"
+    " boite INTEGER NOT NULL CHECK(boite BETWEEN -1 AND 2),"
+    " echeance INTEGER NOT NULL CHECK(echeance >= 0),"
+    " essais INTEGER NOT NULL CHECK(essais >= 0),"
+    " reussites INTEGER NOT NULL CHECK(reussites BETWEEN 0 AND essais),"
+    " PRIMARY KEY(partie, coup)) STRICT, WITHOUT ROWID",
 };
 static_assert(std::size(Migrations) == VersionBibliotheque);
 

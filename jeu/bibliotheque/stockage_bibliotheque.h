@@ -14,6 +14,9 @@ public:
     bool noter(const T_SuiviExercice& suivi) override { return bibliotheque_.noterExercice(suivi); }
     T_CoteGlicko coteJoueur() override { return bibliotheque_.coteExercices().value_or(T_CoteGlicko{}); }
     bool noterCoteJoueur(const T_CoteGlicko& cote) override { return bibliotheque_.noterCoteExercices(cote); }
+    std::vector<T_ARevoir> aRevoir() override { return bibliotheque_.aRevoir(); }
+    bool ajouterARevoir(const std::vector<T_ARevoir>& items) override { return bibliotheque_.ajouterARevoir(items); }
+    bool noterARevoir(const T_ARevoir& item) override { return bibliotheque_.noterARevoir(item); }
 
 private:
     T_Bibliotheque& bibliotheque_;

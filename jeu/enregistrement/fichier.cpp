@@ -7,12 +7,42 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace pelumar {
 
 using namespace texte_partie;
+
+std::vector<std::string_view> motsDe(std::string_view texte)
+{
+    std::vector<std::string_view> m;
+    size_t i = 0;
+    while (i < texte.size()) {
+        while (i < texte.size() && texte[i] == ' ')
+            ++i;
+        const size_t debut = i;
+        while (i < texte.size() && texte[i] != ' ')
+            ++i;
+        if (i > debut)
+            m.push_back(texte.substr(debut, i - debut));
+    }
+    return m;
+}
+
+int32_t entierDuMot(std::string_view mot, const char* nom, int32_t min, int32_t max)
+{
+    int32_t v = 0;
+    const auto [fin, ec] = std::from_chars(mot.data(), mot.data() + mot.size(), v);
+    if (ec == std::errc::invalid_argument || fin != mot.data() + mot.size())
+        throw std::invalid_argument(std::string(nom) + " '" + std::string(mot.substr(0, 20))
+                                    + "' is not a whole number");
+    if (ec == std::errc::result_out_of_range || v < min || v > max)
+        throw std::invalid_argument(std::string(nom) + " out of range " + std::to_string(min) + ".."
+                                    + std::to_string(max));
+    return v;
+}
 
 // The length of the UTF-8 character at the start of `s`, 0 when the bytes
 // are not one (overlong forms, surrogates and values past U+10FFFF included).

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelumar {
 
@@ -32,6 +33,14 @@ inline std::string textePosition(const T_TableauJeu& jeu)
     return s + std::to_string(jeu.GrainsJ1) + ' ' + std::to_string(jeu.GrainsJ2) + ' ' + std::to_string(jeu.tuzPlayer1)
            + ' ' + std::to_string(jeu.tuzPlayer2);
 }
+
+// The words of `texte` between spaces, in order.
+std::vector<std::string_view> motsDe(std::string_view texte);
+
+// The whole number `mot`, `nom` in the reason when it is not one or lies
+// outside min..max (std::invalid_argument: "<nom> 'x' is not a whole
+// number", "<nom> out of range <min>..<max>").
+int32_t entierDuMot(std::string_view mot, const char* nom, int32_t min, int32_t max);
 
 // `s` without its leading and trailing blanks.
 constexpr std::string_view sansBlancs(std::string_view s)

@@ -4,6 +4,7 @@
 #include "computer/plateaux.h"
 #include "jeu/analyse/juge.h"
 #include "jeu/analyse/pourquoi.h"
+#include "jeu/exercices/a_revoir.h"
 #include "rules/jouer.h"
 
 #include <algorithm>
@@ -82,24 +83,24 @@ int32_t T_SeanceExercice::gainLigne() const
 
 std::optional<T_Explication> expliquerErreur(const T_TableauJeu& jeu, int32_t joueur, int32_t trou,
                                              int32_t millisecondes, TableTransposition& table,
-                                             const std::atomic<bool>* arret)
+                                             const std::atomic<bool>* arret, int32_t solution)
 {
     const auto jugement = juger(jeu, joueur, millisecondes, table, arret);
     if (!jugement)
         return std::nullopt;
-    // The judge's loss is in tenths of a seed of margin.
-    return T_Explication{jugement->perte(trou) / 10.0, pourquoi(jeu, *jugement, trou)};
+    const T_Verdict* coup = jugement->verdict(trou);
+    const T_Verdict* reference = jugement->verdict(solution ? solution : jugement->meilleurTrou);
+    if (!coup || !reference)
+        return T_Explication{};
+    // The judge's values are in tenths of a seed of margin.
+    return T_Explication{ecartVerdicts(*reference, *coup) / 10.0, pourquoi(jeu, *jugement, trou, reference->trou)};
 }
 
 // ---- What is kept ----
 
 T_SuiviExercice apresEssai(T_SuiviExercice suivi, bool reussi, int64_t maintenant)
 {
-    if (!reussi)
-        suivi.boite = 0;
-    else if (suivi.boite >= 0)
-        suivi.boite = suivi.boite + 1 < static_cast<int32_t>(JoursBoites.size()) ? suivi.boite + 1 : -1;
-    suivi.echeance = suivi.boite < 0 ? 0 : maintenant + JoursBoites[static_cast<size_t>(suivi.boite)] * SecondesParJour;
+    apresReponse(suivi.boite, suivi.echeance, reussi, maintenant);
     return suivi;
 }
 
@@ -128,6 +129,29 @@ bool T_StockageMemoire::noter(const T_SuiviExercice& suivi)
 bool T_StockageMemoire::noterCoteJoueur(const T_CoteGlicko& cote)
 {
     cote_ = cote;
+    return true;
+}
+
+std::vector<T_ARevoir> T_StockageMemoire::aRevoir()
+{
+    std::vector<T_ARevoir> v;
+    for (const auto& [cle, a] : aRevoir_)
+        v.push_back(a);
+    std::stable_sort(v.begin(), v.end(),
+                     [](const T_ARevoir& a, const T_ARevoir& b) { return a.echeance < b.echeance; });
+    return v;
+}
+
+bool T_StockageMemoire::ajouterARevoir(const std::vector<T_ARevoir>& items)
+{
+    for (const T_ARevoir& a : items)
+        aRevoir_.emplace(std::pair{a.partie, a.coup}, a);
+    return true;
+}
+
+bool T_StockageMemoire::noterARevoir(const T_ARevoir& item)
+{
+    aRevoir_[{item.partie, item.coup}] = item;
     return true;
 }
 
@@ -210,6 +234,23 @@ void T_Entrainement::noterEssai(const T_Exercice& exercice, bool reussi, int64_t
     ++s.essais;
     s.reussites += reussi ? 1 : 0;
     stockage_.noter(apresEssai(s, reussi, maintenant));
+}
+
+std::vector<T_ARevoir> T_Entrainement::aRevoirDus(int64_t maintenant)
+{
+    std::vector<T_ARevoir> dus;
+    for (T_ARevoir& a : stockage_.aRevoir())
+        if (a.boite >= 0 && a.echeance <= maintenant)
+            dus.push_back(std::move(a));
+    return dus;
+}
+
+void T_Entrainement::noterReponse(T_ARevoir item, bool reussi, int64_t maintenant)
+{
+    apresReponse(item.boite, item.echeance, reussi, maintenant);
+    ++item.essais;
+    item.reussites += reussi ? 1 : 0;
+    stockage_.noterARevoir(item);
 }
 
 std::vector<T_Exercice> lireExercices(std::string_view texte)

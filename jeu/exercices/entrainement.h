@@ -8,6 +8,7 @@
 #pragma once
 
 #include "computer/transposition.h"
+#include "jeu/exercices/a_revoir.h"
 #include "jeu/exercices/exercice.h"
 #include "jeu/exercices/glicko2.h"
 
@@ -73,16 +74,17 @@ private:
     bool reussie_ = false;
 };
 
-// Why a wrong move is wrong: what it loses against the best move and the
-// judge's sentence for it, from a judgement of `millisecondes`. Nothing
-// when stopped. Runs off the GUI thread, on a table of its own.
+// Why a wrong move is wrong: what it loses against `solution` (by default
+// the judge's best) and the sentence that compares them (pourquoi.h), from
+// a judgement of `millisecondes`. Nothing when stopped. Runs off the GUI
+// thread, on a table of its own.
 struct T_Explication {
     double perte = 0; // seeds
     std::string phrase;
 };
 std::optional<T_Explication> expliquerErreur(const T_TableauJeu& jeu, int32_t joueur, int32_t trou,
                                              int32_t millisecondes, TableTransposition& table,
-                                             const std::atomic<bool>* arret = nullptr);
+                                             const std::atomic<bool>* arret = nullptr, int32_t solution = 0);
 
 // ---- What is kept ----
 
@@ -117,6 +119,11 @@ public:
     virtual bool noter(const T_SuiviExercice& suivi) = 0;
     virtual T_CoteGlicko coteJoueur() = 0;
     virtual bool noterCoteJoueur(const T_CoteGlicko& cote) = 0;
+    // The person's mistakes to look at again, the soonest due first; new
+    // ones (one already kept stays as it is); one after an answer.
+    virtual std::vector<T_ARevoir> aRevoir() = 0;
+    virtual bool ajouterARevoir(const std::vector<T_ARevoir>& items) = 0;
+    virtual bool noterARevoir(const T_ARevoir& item) = 0;
 };
 
 // Kept in memory only: the tests, and play when the library cannot be written.
@@ -126,10 +133,14 @@ public:
     bool noter(const T_SuiviExercice& suivi) override;
     T_CoteGlicko coteJoueur() override { return cote_; }
     bool noterCoteJoueur(const T_CoteGlicko& cote) override;
+    std::vector<T_ARevoir> aRevoir() override;
+    bool ajouterARevoir(const std::vector<T_ARevoir>& items) override;
+    bool noterARevoir(const T_ARevoir& item) override;
 
 private:
     std::map<std::string, T_SuiviExercice> suivis_;
     T_CoteGlicko cote_;
+    std::map<std::pair<int64_t, int32_t>, T_ARevoir> aRevoir_; // by game and move
 };
 
 // ---- Practice ----
@@ -149,6 +160,11 @@ public:
     std::optional<T_Exercice> suivant(int64_t maintenant, const std::string& sauf = {});
     // The first try's result: the ratings, both ways, and the boxes.
     void noterEssai(const T_Exercice& exercice, bool reussi, int64_t maintenant);
+    // The person's mistakes due at `maintenant`, the longest due first:
+    // they come before any exercise.
+    std::vector<T_ARevoir> aRevoirDus(int64_t maintenant);
+    // An answer to one: its boxes and its tries.
+    void noterReponse(T_ARevoir item, bool reussi, int64_t maintenant);
     T_CoteGlicko coteJoueur() { return stockage_.coteJoueur(); }
 
 private:

@@ -10,7 +10,6 @@
 #include "rules/jouer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <stdexcept>
 
@@ -339,39 +338,12 @@ std::string ecrireExercice(const T_Exercice& ex)
 
 namespace {
 
-std::vector<std::string_view> mots(std::string_view texte)
-{
-    std::vector<std::string_view> m;
-    size_t i = 0;
-    while (i < texte.size()) {
-        while (i < texte.size() && texte[i] == ' ')
-            ++i;
-        const size_t debut = i;
-        while (i < texte.size() && texte[i] != ' ')
-            ++i;
-        if (i > debut)
-            m.push_back(texte.substr(debut, i - debut));
-    }
-    return m;
-}
-
 [[noreturn]] void refuser(const std::string& raison) { throw std::invalid_argument(raison); }
-
-int32_t entier(std::string_view mot, const char* nom, int32_t min, int32_t max)
-{
-    int32_t v = 0;
-    const auto [fin, ec] = std::from_chars(mot.data(), mot.data() + mot.size(), v);
-    if (ec == std::errc::invalid_argument || fin != mot.data() + mot.size())
-        refuser(std::string(nom) + " '" + std::string(mot.substr(0, 20)) + "' is not a whole number");
-    if (ec == std::errc::result_out_of_range || v < min || v > max)
-        refuser(std::string(nom) + " out of range " + std::to_string(min) + ".." + std::to_string(max));
-    return v;
-}
 
 // `<name> <value>`, the name exactly as written.
 std::string_view champNomme(std::string_view champ, std::string_view nom)
 {
-    const auto m = mots(champ);
+    const auto m = motsDe(champ);
     if (m.size() != 2 || m[0] != nom)
         refuser("expected '" + std::string(nom) + " <value>'");
     return m[1];
@@ -383,11 +355,11 @@ T_TableauJeu lirePosition(const std::vector<std::string_view>& m)
     size_t k = 1;
     for (int32_t r = 1; r <= 2; ++r)
         for (int32_t t = 1; t <= NbTrous; ++t)
-            jeu.tableau(r, t) = entier(m[k++], "seed count", 0, GrainsTotal);
-    jeu.GrainsJ1 = entier(m[k++], "GrainsJ1", 0, GrainsTotal);
-    jeu.GrainsJ2 = entier(m[k++], "GrainsJ2", 0, GrainsTotal);
-    jeu.tuzPlayer1 = entier(m[k++], "tuzPlayer1", -1, NbTrous);
-    jeu.tuzPlayer2 = entier(m[k++], "tuzPlayer2", -1, NbTrous);
+            jeu.tableau(r, t) = entierDuMot(m[k++], "seed count", 0, GrainsTotal);
+    jeu.GrainsJ1 = entierDuMot(m[k++], "GrainsJ1", 0, GrainsTotal);
+    jeu.GrainsJ2 = entierDuMot(m[k++], "GrainsJ2", 0, GrainsTotal);
+    jeu.tuzPlayer1 = entierDuMot(m[k++], "tuzPlayer1", -1, NbTrous);
+    jeu.tuzPlayer2 = entierDuMot(m[k++], "tuzPlayer2", -1, NbTrous);
     if (totalGrains(jeu) != GrainsTotal)
         refuser("the position holds " + std::to_string(totalGrains(jeu)) + " seeds, not 162");
     if (jeu.tuzPlayer1 == 0 || jeu.tuzPlayer1 == 1 || jeu.tuzPlayer2 == 0 || jeu.tuzPlayer2 == NbTrous)
@@ -404,6 +376,15 @@ T_TableauJeu lirePosition(const std::vector<std::string_view>& m)
 
 } // namespace
 
+T_TableauJeu lirePositionEnJeu(std::string_view texte)
+{
+    std::vector<std::string_view> m = motsDe(texte);
+    if (m.size() != 22)
+        refuser("expected the 22 numbers of a position, found " + std::to_string(m.size()) + " words");
+    m.insert(m.begin(), std::string_view{});
+    return lirePosition(m);
+}
+
 T_Exercice lireExercice(std::string_view ligne)
 {
     std::vector<std::string_view> champs;
@@ -417,15 +398,15 @@ T_Exercice lireExercice(std::string_view ligne)
     if (champs.size() < 5 || champs.size() > 7)
         refuser("expected 5 fields separated by '|' (7 with the optional ones), found "
                 + std::to_string(champs.size()));
-    const auto m = mots(champs[0]);
+    const auto m = motsDe(champs[0]);
     if (m.size() != 23)
         refuser("expected cpuIsPlayer1 and 22 numbers before the first '|', found " + std::to_string(m.size())
                 + " words");
     T_Exercice ex;
-    ex.cpuEstJoueur1 = entier(m[0], "cpuIsPlayer1", 0, 1) == 1;
+    ex.cpuEstJoueur1 = entierDuMot(m[0], "cpuIsPlayer1", 0, 1) == 1;
     ex.position = lirePosition(m);
 
-    const auto trous = mots(champs[1]);
+    const auto trous = motsDe(champs[1]);
     if (trous.empty() || trous.size() % 2 == 0 || trous.size() > 2 * CoupsExerciceMax - 1)
         refuser("the line must hold 1, 3 or 5 holes, not " + std::to_string(trous.size()));
     T_TableauJeu jeu = ex.position;
@@ -434,7 +415,7 @@ T_Exercice lireExercice(std::string_view ligne)
     for (size_t k = 0; k < trous.size(); ++k) {
         if (gagne != PartieEnCours)
             refuser("move " + std::to_string(k + 1) + " of the line comes after the end of the game");
-        const int32_t trou = entier(trous[k], "hole", 1, NbTrous);
+        const int32_t trou = entierDuMot(trous[k], "hole", 1, NbTrous);
         bool bon = false;
         jeu = Jouer(trou, 3 - camp, camp, jeu, true, gagne, bon);
         if (!bon)
@@ -443,17 +424,17 @@ T_Exercice lireExercice(std::string_view ligne)
         ex.ligne.push_back(trou);
         camp = 3 - camp;
     }
-    ex.marge = entier(champNomme(champs[2], "margin"), "margin", 0, GrainsTotal);
+    ex.marge = entierDuMot(champNomme(champs[2], "margin"), "margin", 0, GrainsTotal);
     const std::string_view mot = champNomme(champs[3], "theme");
     const auto theme = themeDuMot(mot);
     if (!theme)
         refuser("unknown theme '" + std::string(mot.substr(0, 20)) + "'");
     ex.theme = *theme;
-    ex.profondeur = entier(champNomme(champs[4], "depth"), "depth", 1, 64);
+    ex.profondeur = entierDuMot(champNomme(champs[4], "depth"), "depth", 1, 64);
     // Then, in this order, each at most once: the next best, what it keeps.
     size_t k = 5;
-    if (k < champs.size() && mots(champs[k]).size() == 2 && mots(champs[k])[0] == "second") {
-        ex.second = entier(mots(champs[k])[1], "second", 1, NbTrous);
+    if (k < champs.size() && motsDe(champs[k]).size() == 2 && motsDe(champs[k])[0] == "second") {
+        ex.second = entierDuMot(motsDe(champs[k])[1], "second", 1, NbTrous);
         if (ex.second == ex.ligne.front() || !jouerSilencieux(ex.position, ex.joueur(), ex.second))
             refuser("second " + std::to_string(ex.second) + " is not another move of the side to move");
         ++k;
@@ -466,7 +447,7 @@ T_Exercice lireExercice(std::string_view ligne)
         ++k;
     }
     if (k != champs.size())
-        refuser("unexpected field '" + std::string(mots(champs[k]).empty() ? "" : mots(champs[k])[0].substr(0, 20))
+        refuser("unexpected field '" + std::string(motsDe(champs[k]).empty() ? "" : motsDe(champs[k])[0].substr(0, 20))
                 + "' after depth");
     return ex;
 }

@@ -115,6 +115,11 @@ T_Theme themeDeLigne(const T_TableauJeu& jeu, int32_t joueur, const std::vector<
 std::string ecrireExercice(const T_Exercice& exercice);
 T_Exercice lireExercice(std::string_view ligne);
 
+// The 22 numbers of a position in play, as the text form holds them and
+// with its checks (162 seeds, the tuz where play can make them, the game
+// not over); a clear English reason on the first fault (std::invalid_argument).
+T_TableauJeu lirePositionEnJeu(std::string_view texte);
+
 // The word of a phase (phaseDe) in the text form and the engine tool's
 // summary: "opening", "middle", "end".
 const char* motPhase(T_Phase phase);

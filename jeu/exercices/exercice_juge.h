@@ -22,6 +22,9 @@
 namespace pelumar {
 
 inline constexpr int32_t PerteMaxExercice = 10;
+// The judge's time on an exercise's position (on two threads): what the
+// shipped set is made at, and what a wrong answer is explained at.
+inline constexpr int32_t TempsExerciceMs = 3000;
 
 // What the judge holds of a position as an exercise.
 struct T_CoupJuge {

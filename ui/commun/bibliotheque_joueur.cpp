@@ -1,5 +1,7 @@
 #include "ui/commun/bibliotheque_joueur.h"
 
+#include "jeu/exercices/a_revoir.h"
+
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -50,6 +52,33 @@ std::vector<T_PartieGardee> T_BibliothequeJoueur::partiesLues()
         return bibliotheque_->parties();
     T_Bibliotheque lue(std::filesystem::path(QFile::encodeName(fichier_).toStdString()), T_Bibliotheque::Mode::Lecture);
     return lue.parties();
+}
+
+size_t T_BibliothequeJoueur::noterARevoir(const T_EtudePartie& etude, int64_t maintenant)
+{
+    T_Bibliotheque* b = bibliotheque();
+    if (!b || !etude.parJuge() || etude.nbCoups() == 0 || etude.nbAnalyses() != etude.nbCoups())
+        return 0;
+    const std::vector<int32_t>& trous = etude.partie().trous;
+    const std::vector<T_PartieGardee> gardees = b->parties();
+    for (auto g = gardees.rbegin(); g != gardees.rend(); ++g) {
+        if (g->coups != int32_t(trous.size()))
+            continue;
+        const std::optional<std::string> texte = b->texte(g->id);
+        const T_LecturePartie lue = texte ? lirePartie(*texte) : T_LecturePartie{};
+        if (!lue || lue.partie->trous != trous)
+            continue;
+        std::vector<T_TableauJeu> avant;
+        for (size_t k = 0; k < etude.nbCoups(); ++k)
+            avant.push_back(etude.plateau(k));
+        const std::vector<T_ARevoir> items =
+            aRevoirDeLaPartie(g->id, etude.jugements(), avant, g->campPersonne, maintenant);
+        if (items.empty() || !b->ajouterARevoir(items))
+            return 0;
+        emit changee();
+        return items.size();
+    }
+    return 0;
 }
 
 void T_BibliothequeJoueur::suivrePartie(const std::optional<T_PartieEnregistree>& partie)

@@ -3,6 +3,7 @@
 // time it is needed, and the game in play kept as the board window plays it.
 #pragma once
 
+#include "jeu/analyse/etude.h"
 #include "jeu/bibliotheque/bibliotheque.h"
 #include "jeu/bibliotheque/garde.h"
 
@@ -39,6 +40,11 @@ public:
     // is on; then its end (over or abandoned).
     void suivrePartie(const std::optional<T_PartieEnregistree>& partie);
     void terminerPartie() { garde_.terminer(); }
+    // Once the judge has analysed every move of `etude`, the person's firm
+    // mistakes in it are kept to look at again, due at `maintenant`, with
+    // the kept game of the same moves (the latest): none for a game the
+    // library does not keep. How many there are.
+    size_t noterARevoir(const T_EtudePartie& etude, int64_t maintenant);
 
 signals:
     // The library has changed: a game kept, analysed, removed or imported.

@@ -14,6 +14,7 @@
 #include "ui/plateau/Unit2.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -254,6 +255,8 @@ T_FenetreAnalyse& TForm1::analyse()
         connect(analyse_, &T_FenetreAnalyse::analyseComplete, this, [this] {
             if (fenetreParties_)
                 fenetreParties_->analyseTerminee(analyse_->etude());
+            // Wherever the game was opened from: its mistakes come back.
+            parties_->noterARevoir(analyse_->etude(), QDateTime::currentSecsSinceEpoch());
         });
     }
     return *analyse_;

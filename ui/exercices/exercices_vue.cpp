@@ -1,6 +1,7 @@
 // The "Exercices" window's controls, keys and texts: the board, what is
 // asked, the line and its gain or the solution, the explanation, the
 // ratings, and "Indice", "Réessayer", "Suivant" below.
+#include "jeu/analyse/pourquoi.h"
 #include "ui/commun/plateau_analyse.h"
 #include "ui/exercices/fenetre_exercices.h"
 
@@ -105,12 +106,12 @@ void T_FenetreExercices::creerCommandes()
 
     // A press in the player's row plays it; in the other, it says which is his.
     connect(plateau, &T_PlateauAnalyse::trouPresse, this, [this](int32_t rangee, int32_t trou) {
-        if (etat_ != Etat::Attente || !seance_)
+        if (etat_ != Etat::Attente || (!seance_ && !aRevoir_))
             return;
-        if (rangee == (seance_->joueur() == 1 ? 2 : 1))
+        if (rangee == (joueur() == 1 ? 2 : 1))
             return jouerTrou(trou);
-        demander(seance_->joueur() == 1 ? QStringLiteral("Jouez un trou de votre rangée, celle du bas.")
-                                        : QStringLiteral("Jouez un trou de votre rangée, celle du haut."));
+        demander(joueur() == 1 ? QStringLiteral("Jouez un trou de votre rangée, celle du bas.")
+                               : QStringLiteral("Jouez un trou de votre rangée, celle du haut."));
     });
     for (int trou = 1; trou <= NbTrous; ++trou) {
         new QShortcut(QKeySequence(Qt::Key_0 + trou), this, [this, trou] { jouerTrou(trou); });
@@ -151,6 +152,10 @@ void T_FenetreExercices::majCote()
 
 void T_FenetreExercices::majSource()
 {
+    if (aRevoir_)
+        return source->setText(QStringLiteral("À revoir aujourd'hui\u00a0: %1 %2 de vos parties")
+                                   .arg(aRevoirDus_)
+                                   .arg(aRevoirDus_ > 1 ? QStringLiteral("positions") : QStringLiteral("position")));
     if (!seance_)
         return source->clear();
     const int32_t coups = seance_->exercice().coups();
@@ -169,6 +174,18 @@ void T_FenetreExercices::montrerPlateau(const T_TableauJeu& jeu, int32_t trait, 
 void T_FenetreExercices::demander(const QString& avant)
 {
     explication->clear();
+    if (aRevoir_) {
+        etat_ = Etat::Attente;
+        const int32_t j = aRevoir_->joueur();
+        montrerPlateau(aRevoir_->position, j);
+        consigne->setText(
+            QStringLiteral("Au joueur %1 de jouer\u00a0: trouvez un coup qui vaut le meilleur, à 2 graines près")
+                .arg(j));
+        detail->setText(avant.isEmpty()
+                            ? QStringLiteral("Dans votre partie, vous aviez joué le trou %1.").arg(aRevoir_->joue)
+                            : avant);
+        return majCommandes();
+    }
     if (!seance_) {
         etat_ = Etat::Aucun;
         montrerPlateau(plateau->jeu(), 0);
@@ -203,11 +220,26 @@ void T_FenetreExercices::direBravo()
     for (size_t k = 1; k + 1 < ligne.size(); k += 2)
         texte += QStringLiteral(", l'adversaire %1, vous %2").arg(ligne[k]).arg(ligne[k + 1]);
     consigne->setText(QStringLiteral("Bravo\u00a0!"));
-    // The line's own gain may be small: what the move is worth shows deeper,
-    // in the margin by which it beats every other move.
-    detail->setText(
-        texte + QStringLiteral(" — gain\u00a0: ") + graines(seance_->gainLigne(), true)
-        + QStringLiteral(". Tout autre coup rapporte au moins %1 de moins.").arg(graines(seance_->exercice().marge)));
+    // The line's own gain may be nothing, a defence: what the move is worth
+    // is what it gains over the next best move.
+    const T_Exercice& ex = seance_->exercice();
+    if (seance_->gainLigne() > 0)
+        texte += QStringLiteral(" — gain\u00a0: ") + graines(seance_->gainLigne(), true);
+    const QString deuxieme =
+        ex.second ? QStringLiteral(" (le deuxième meilleur, le trou %1)").arg(ex.second) : QString();
+    if (ex.garde != T_Exercice::Garde::Rien && ex.marge < SeuilExercice)
+        texte += ex.garde == T_Exercice::Garde::Gain
+                     ? QStringLiteral(". C'est le seul coup qui garde la partie gagnée%1.")
+                           .arg(ex.second ? QStringLiteral("\u00a0; le deuxième meilleur, le trou %1, ne la garde pas")
+                                                .arg(ex.second)
+                                          : QString())
+                     : QStringLiteral(". C'est le seul coup qui sauve la partie nulle%1.")
+                           .arg(ex.second
+                                    ? QStringLiteral("\u00a0; le deuxième meilleur, le trou %1, la perd").arg(ex.second)
+                                    : QString());
+    else
+        texte += QStringLiteral(". Tout autre coup rapporte au moins %1 de moins%2.").arg(graines(ex.marge), deuxieme);
+    detail->setText(texte);
     explication->clear();
     majCommandes();
 }
@@ -221,18 +253,43 @@ void T_FenetreExercices::direManque(int32_t trou, int32_t solution)
     majCommandes();
 }
 
+QString T_FenetreExercices::texteErreur(int32_t trou, double perte, const std::string& phrase)
+{
+    // The judge's sentence as a sentence of its own.
+    QString texte = QString::fromStdString(phrase);
+    if (!texte.isEmpty() && !texte.endsWith(QLatin1Char('.')))
+        texte += QLatin1Char('.');
+    if (!texte.isEmpty())
+        texte[0] = texte[0].toUpper();
+    return QStringLiteral("Le trou %1 perd %2. ").arg(trou).arg(graines(perte)) + texte;
+}
+
 void T_FenetreExercices::direExplication(int32_t trou, const std::optional<T_Explication>& e)
 {
-    texteExplication_.clear();
-    if (e) {
-        // The judge's sentence as a sentence of its own.
-        QString phrase = QString::fromStdString(e->phrase);
-        if (!phrase.isEmpty() && !phrase.endsWith(QLatin1Char('.')))
-            phrase += QLatin1Char('.');
-        texteExplication_ = QStringLiteral("Le trou %1 perd %2. ").arg(trou).arg(graines(e->perte)) + phrase;
-    }
+    texteExplication_ = e ? texteErreur(trou, e->perte, e->phrase) : QString();
     if (etat_ == Etat::Manque)
         explication->setText(texteExplication_);
+}
+
+// A right answer on one of his own positions: how near the best it is, and why.
+void T_FenetreExercices::direJusteARevoir(int32_t trou)
+{
+    etat_ = Etat::Reussi;
+    const T_ARevoir& a = *aRevoir_;
+    const int32_t meilleur = a.jugement.meilleurTrou;
+    consigne->setText(QStringLiteral("Juste\u00a0!"));
+    const int32_t perte = a.jugement.perte(trou);
+    detail->setText(trou == meilleur || perte == 0
+                        ? QStringLiteral("Le trou %1 est le meilleur coup.").arg(trou)
+                        : QStringLiteral("Le trou %1 vaut le meilleur, le trou %2, à %3 près.")
+                              .arg(trou)
+                              .arg(meilleur)
+                              .arg(graines(perte / 10.0)));
+    QString phrase = QString::fromStdString(pourquoi(a.position, a.jugement, trou));
+    if (!phrase.isEmpty())
+        phrase[0] = phrase[0].toUpper();
+    explication->setText(phrase.isEmpty() ? QString() : phrase + QLatin1Char('.'));
+    majCommandes();
 }
 
 } // namespace pelumar

@@ -1,6 +1,8 @@
 #include "ui/exercices/fenetre_exercices.h"
 
+#include "jeu/analyse/pourquoi.h"
 #include "jeu/bibliotheque/stockage_bibliotheque.h"
+#include "jeu/exercices/exercice_juge.h"
 #include "ui/commun/application.h"
 #include "ui/commun/bibliotheque_joueur.h"
 #include "ui/commun/plateau_analyse.h"
@@ -19,8 +21,6 @@ namespace pelumar {
 
 namespace {
 
-// The judge's time on a wrong move: its sentence within a second or so.
-constexpr int32_t TempsExplicationMs = 1000;
 // The position is shown again this long before the solution is sown.
 constexpr int32_t PauseAvantSolutionMs = 900;
 
@@ -34,10 +34,6 @@ T_FenetreExercices::T_FenetreExercices(T_BibliothequeJoueur& parties, QWidget* p
     minuterie_->setTimerType(Qt::PreciseTimer);
     connect(minuterie_, &QTimer::timeout, this, &T_FenetreExercices::imageSuivante);
     maintenant = [] { return QDateTime::currentSecsSinceEpoch(); };
-    explication_ = [](const T_TableauJeu& jeu, int32_t joueur, int32_t trou, TableTransposition& table,
-                      const std::atomic<bool>* arret) {
-        return expliquerErreur(jeu, joueur, trou, TempsExplicationMs, table, arret);
-    };
     creerCommandes();
 }
 
@@ -78,7 +74,7 @@ void T_FenetreExercices::utiliserExplication(Explication explication) { explicat
 void T_FenetreExercices::montrer()
 {
     preparer();
-    if (!seance_ || seance_->finie())
+    if ((!seance_ || seance_->finie()) && !(aRevoir_ && etat_ == Etat::Attente))
         suivant();
     if (!dimensionnee_) {
         dimensionnee_ = true;
@@ -120,6 +116,7 @@ void T_FenetreExercices::preparer()
 void T_FenetreExercices::commencer(T_Exercice exercice)
 {
     abandonnerExplication();
+    aRevoir_.reset();
     const std::string cle = ecrireExercice(exercice);
     personnel_ = false;
     coteExercice_ = coteInitiale(exercice);
@@ -135,10 +132,53 @@ void T_FenetreExercices::commencer(T_Exercice exercice)
     demander({});
 }
 
+// One of his own positions: the first answer is noted on the boxes; a
+// right one is sown and told, a wrong one sown, then the best, ringed,
+// with the sentence that compares them, at once.
+void T_FenetreExercices::commencerARevoir(T_ARevoir item, size_t dus)
+{
+    abandonnerExplication();
+    seance_.reset();
+    aRevoir_ = std::move(item);
+    aRevoirDus_ = dus;
+    aRevoirPremier_ = true;
+    majSource();
+    demander({});
+}
+
+void T_FenetreExercices::jouerARevoir(int32_t trou)
+{
+    const T_ARevoir a = *aRevoir_;
+    const int32_t moi = a.joueur();
+    if (!jouerSilencieux(a.position, moi, trou))
+        return demander(QStringLiteral("Le trou %1 ne peut pas être joué.").arg(trou));
+    const bool juste = bonneReponse(a, trou);
+    if (aRevoirPremier_)
+        entrainement_->noterReponse(a, juste, maintenant());
+    aRevoirPremier_ = false;
+    direCoup(QStringLiteral("Vous jouez le trou %1.").arg(trou));
+    if (juste)
+        return semer(imagesDuSemis(a.position, moi, trou), moi, 0, [this, trou] { direJusteARevoir(trou); });
+    const int32_t meilleur = a.jugement.meilleurTrou;
+    texteExplication_ = texteErreur(trou, a.jugement.perte(trou) / 10.0, pourquoi(a.position, a.jugement, trou));
+    std::vector<T_ImageSemis> images = imagesDuSemis(a.position, moi, trou);
+    images.push_back({PauseAvantSolutionMs, a.position});
+    semer(std::move(images), moi, 0, [this, a, moi, trou, meilleur] {
+        semer(imagesDuSemis(a.position, moi, meilleur), moi, meilleur,
+              [this, trou, meilleur] { direManque(trou, meilleur); });
+    });
+}
+
+int32_t T_FenetreExercices::joueur() const { return aRevoir_ ? aRevoir_->joueur() : seance_->joueur(); }
+
+const T_TableauJeu& T_FenetreExercices::position() const { return aRevoir_ ? aRevoir_->position : seance_->plateau(); }
+
 void T_FenetreExercices::jouerTrou(int trou)
 {
-    if (etat_ != Etat::Attente || !seance_)
+    if (etat_ != Etat::Attente || (!seance_ && !aRevoir_))
         return;
+    if (aRevoir_)
+        return jouerARevoir(trou);
     const T_TableauJeu avant = seance_->plateau();
     const int32_t moi = seance_->joueur();
     const T_Reponse r = seance_->jouer(trou);
@@ -221,26 +261,31 @@ void T_FenetreExercices::finirSemis()
 
 void T_FenetreExercices::reessayer()
 {
-    if (etat_ != Etat::Manque || !seance_)
+    if (etat_ != Etat::Manque || (!seance_ && !aRevoir_))
         return;
     abandonnerExplication();
-    seance_->reessayer();
+    if (seance_)
+        seance_->reessayer();
     demander({});
 }
 
 void T_FenetreExercices::suivant()
 {
     // Not while a move is sown, nor in the middle of an exercise.
-    if (etat_ == Etat::Semis || (etat_ == Etat::Attente && seance_ && !seance_->finie()))
+    if (etat_ == Etat::Semis || (etat_ == Etat::Attente && (aRevoir_ || (seance_ && !seance_->finie()))))
         return;
     preparer();
     minuterie_->stop();
     images_.clear();
+    // His own positions due today come before any exercise.
+    if (const std::vector<T_ARevoir> dus = entrainement_->aRevoirDus(maintenant()); !dus.empty())
+        return commencerARevoir(dus.front(), dus.size());
     std::optional<T_Exercice> prochain =
         entrainement_->suivant(maintenant(), seance_ ? ecrireExercice(seance_->exercice()) : std::string());
     if (!prochain) {
         abandonnerExplication();
         seance_.reset();
+        aRevoir_.reset();
         etat_ = Etat::Aucun;
         majSource();
         demander({});
@@ -285,11 +330,14 @@ void T_FenetreExercices::expliquer(const T_TableauJeu& jeu, int32_t trou)
         table_ = std::make_shared<TableTransposition>(18);
     arret_ = std::make_shared<std::atomic<bool>>(false);
     const int32_t joueur = seance_->joueur();
+    const int32_t solution = seance_->exercice().ligne[static_cast<size_t>(2 * seance_->etape())];
     texteExplication_ = QStringLiteral("Pourquoi le trou %1 est moins bon\u00a0: recherche en cours…").arg(trou);
     lancerEnFond<std::optional<T_Explication>>(
         this, fil_, veille_,
-        [travail = explication_, jeu, joueur, trou, arret = arret_, table = table_] {
-            return travail(jeu, joueur, trou, *table, arret.get());
+        [travail = explication_, jeu, joueur, trou, solution, arret = arret_, table = table_] {
+            // The judge as long as it took to make the exercise, against its solution.
+            return travail ? travail(jeu, joueur, trou, *table, arret.get())
+                           : expliquerErreur(jeu, joueur, trou, TempsExerciceMs, *table, arret.get(), solution);
         },
         [this, trou](const std::optional<T_Explication>& e) { direExplication(trou, e); });
 }

@@ -1,10 +1,14 @@
-// The "Exercices" window: a position where one move is clearly right, the
-// player's move sown as the board window sows it, then the opponent's reply
-// and the next move asked, or, for a wrong move, what it loses and why (the
-// judge's sentence, found off the GUI thread) and the solution sown. The
-// exercises come from the player's own games first, then from the shipped
-// set nearest his rating; each first try is noted in his library. The flow
-// is here, the controls and texts in exercices_vue.cpp.
+// The "Exercices" window: first the positions of the player's own games
+// where he made a mistake, due to be looked at again (any move within two
+// seeds of the judge's best is right; another is told why at once, from
+// the judgement the analysis made); then exercises, a position where one
+// move is clearly right: the player's move sown as the board window sows
+// it, then the opponent's reply and the next move asked, or, for a wrong
+// move, what it loses against the solution and why (the judge's sentence,
+// found off the GUI thread) and the solution sown. The exercises come from
+// the player's own games first, then from the shipped set nearest his
+// rating; each first try is noted in his library. The flow is here, the
+// controls and texts in exercices_vue.cpp.
 #pragma once
 
 #include "jeu/exercices/entrainement.h"
@@ -19,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -47,7 +52,7 @@ public:
     // Before the window is first shown: another shipped set (tests).
     void utiliserLivre(std::vector<T_Exercice> livre);
     // Why a wrong move is wrong, run off the GUI thread on the window's
-    // table; tests slow it down.
+    // table; tests slow it down. By default the judge, against the solution.
     using Explication =
         std::function<std::optional<T_Explication>(const T_TableauJeu& jeu, int32_t joueur, int32_t trou,
                                                    TableTransposition& table, const std::atomic<bool>* arret)>;
@@ -68,6 +73,8 @@ public:
     };
     Etat etat() const { return etat_; }
     const T_SeanceExercice* seance() const { return seance_ ? &*seance_ : nullptr; }
+    // The position of his own games being looked at again, when it is one.
+    const T_ARevoir* aRevoir() const { return aRevoir_ ? &*aRevoir_ : nullptr; }
     // The explanation of the wrong move is being found.
     bool explicationEnCours() const { return veille_ != nullptr; }
 
@@ -104,11 +111,19 @@ private:
     void direCoup(const QString& texte);
     void direBravo();
     void direManque(int32_t trou, int32_t solution);
+    void direJusteARevoir(int32_t trou);
+    // "Le trou 4 perd 7,5 graines. <sentence>."
+    static QString texteErreur(int32_t trou, double perte, const std::string& phrase);
     void direExplication(int32_t trou, const std::optional<T_Explication>& e);
 
     // The flow.
     void preparer();
     void commencer(T_Exercice exercice);
+    void commencerARevoir(T_ARevoir item, size_t dus);
+    void jouerARevoir(int32_t trou);
+    // The player's side and board now, whichever is under way.
+    int32_t joueur() const;
+    const T_TableauJeu& position() const;
     void semer(std::vector<T_ImageSemis> images, int32_t trait, int32_t anneau, std::function<void()> ensuite);
     void imageSuivante();
     void noter(bool reussi);
@@ -125,6 +140,9 @@ private:
 
     Etat etat_ = Etat::Aucun;
     std::optional<T_SeanceExercice> seance_;
+    std::optional<T_ARevoir> aRevoir_;
+    size_t aRevoirDus_ = 0;       // due when it came, itself included
+    bool aRevoirPremier_ = false; // its first answer, the one noted
     bool personnel_ = false;
     T_CoteGlicko coteExercice_;
 

@@ -302,11 +302,11 @@ void T_FenetreParties::analyseTerminee(const T_EtudePartie& etude)
     if (!b || !b->noterAnalyse(enAnalyse_->id, resume))
         return;
     emit parties_.changee();
-    // The person's mistakes become his own exercises, looked for once a game.
-    if (b->exercicesCherches(enAnalyse_->id) == false)
-        exercicesFond->chercher(
-            enAnalyse_->id, etude.parJuge() ? erreursDeLaPersonne(etude.jugements(), avant, enAnalyse_->campPersonne)
-                                            : erreursDeLaPersonne(etude.analyses(), avant, enAnalyse_->campPersonne));
+    // At the exact depth the person's mistakes become his own exercises where
+    // they have an only move, looked for once a game; the judge's come back
+    // to be looked at again, all of them (T_BibliothequeJoueur::noterARevoir).
+    if (!etude.parJuge() && b->exercicesCherches(enAnalyse_->id) == false)
+        exercicesFond->chercher(enAnalyse_->id, erreursDeLaPersonne(etude.analyses(), avant, enAnalyse_->campPersonne));
 }
 
 void T_FenetreParties::noterExercices(int64_t id, const std::vector<T_Exercice>& exercices)

@@ -2,6 +2,8 @@
 // file migrated, every bad file refused with its message and left whole, and
 // a writer killed at random moments losing nothing it committed.
 #include "jeu/bibliotheque/bibliotheque.h"
+#include "jeu/enregistrement/fichier_texte.h"
+#include "jeu/exercices/a_revoir.h"
 #include "jeu/exercices/entrainement.h"
 #include "tests/partie_au_hasard.h"
 #include "tools/protocole.h"
@@ -206,6 +208,69 @@ TEST_F(BibliothequeTest, MigreLaVersionDesExercices)
     EXPECT_EQ(integrite(fichier_), "ok");
 }
 
+// The person's mistakes to look at again: kept with their game and read
+// back as they were, each row read only once it passes its checks (a row
+// that does not is left out, counted, and left as it is), gone with the game.
+TEST_F(BibliothequeTest, GardeLesCoupsARevoirAvecLeurPartie)
+{
+    T_Bibliotheque b(fichier_);
+    const auto id = b.ajouter(partie({1, 2}));
+    ASSERT_TRUE(id);
+    T_ARevoir a;
+    a.partie = *id;
+    a.coup = 0;
+    a.position = positionDepart();
+    a.joue = 1;
+    a.jugement.joueur = 1;
+    for (int32_t t : {1, 9}) {
+        T_Verdict v;
+        v.trou = t;
+        v.valeur = t == 9 ? 40 : -60;
+        v.ferme = true;
+        v.ligne = {t, 1};
+        a.jugement.coups.push_back(v);
+    }
+    a.jugement.meilleurTrou = 9;
+    a.echeance = 1234;
+    T_ARevoir b2 = a;
+    b2.coup = 2;
+    b2.joue = 9;
+    const T_ARevoir items[] = {a, b2};
+    ASSERT_TRUE(b.ajouterARevoir(items));
+    ASSERT_TRUE(b.ajouterARevoir(items)) << "twice: kept once";
+    int32_t ecartees = -1;
+    auto lus = b.aRevoir(&ecartees);
+    ASSERT_EQ(lus.size(), 2u);
+    EXPECT_EQ(lus[0], a);
+    EXPECT_EQ(ecartees, 0);
+    lus[1].boite = 1;
+    lus[1].essais = 1;
+    lus[1].reussites = 1;
+    lus[1].echeance = 99999;
+    ASSERT_TRUE(b.noterARevoir(lus[1]));
+    EXPECT_EQ(b.aRevoir().back(), lus[1]);
+
+    // Rows the checks refuse: a text where a number belongs, a judgement
+    // that does not read, a hole the position does not allow.
+    sql(fichier_,
+        "INSERT INTO a_revoir VALUES(" + std::to_string(*id) + ", 5, '" + textePosition(positionDepart())
+            + "', 1, '1 9 | 9 40 f 8', 0, 0, 0, 0);"
+              "INSERT INTO a_revoir VALUES("
+            + std::to_string(*id)
+            + ", 6, '0 0', 1, '1 9 | 9 40 f 9', 0, 0, 0, 0);"
+              "INSERT INTO a_revoir VALUES("
+            + std::to_string(*id)
+            + ", 7, '0 9 9 9 9 9 9 9 9 0 9 9 9 9 9 9 9 9 9 9 -1 -1', 1, '1 9 | 9 40 f 9 | 1 0 f 1', 0, 0, 0, 0);");
+    EXPECT_EQ(b.aRevoir(&ecartees).size(), 2u);
+    EXPECT_EQ(ecartees, 3);
+
+    const int64_t ids[] = {*id};
+    ASSERT_TRUE(b.supprimer(ids));
+    EXPECT_TRUE(b.aRevoir(&ecartees).empty());
+    EXPECT_EQ(ecartees, 0);
+    EXPECT_EQ(integrite(fichier_), "ok");
+}
+
 // Each bad file: its problem, a message that says it and that play goes on,
 // no game kept, and the file left as it was (or set aside, when damaged).
 struct CasMauvais {
@@ -263,9 +328,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CasMauvais{"page_abimee", T_ProblemeBibliotheque::Genre::Endommagee, "mise de côté",
                                [](const fs::path& f) {
                                    bibliothequeDeCinquanteParties(f);
+                                   // The games' table's first page (the first
+                                   // table made), whatever follows it.
                                    std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
-                                   io.seekp(4096 * 3 + 100);
-                                   io << std::string(3000, '\xA5');
+                                   io.seekp(4096 * 1);
+                                   io << std::string(4096, '\xA5');
                                },
                                true},
                     CasMauvais{"plus_recente", T_ProblemeBibliotheque::Genre::TropRecente, "version plus récente",

@@ -4,6 +4,7 @@
 // again, and the next exercise; the window closed while the explanation is
 // still being found. The practice's own rules are tested without Qt.
 #include "jeu/bibliotheque/bibliotheque.h"
+#include "jeu/exercices/a_revoir.h"
 #include "jeu/exercices/entrainement.h"
 #include "jeu/exercices/exercice.h"
 #include "rules/jouer.h"
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 using namespace pelumar;
 
@@ -313,6 +315,75 @@ private slots:
         for (int i = 0; i < 4; ++i)
             touche(Qt::Key_Space);
         QCOMPARE(fenetre->etat(), T_FenetreExercices::Etat::Reussi);
+    }
+
+    // The positions of his own games due today come first, each told as one
+    // of how many: a move within two seeds of the best is right and told so;
+    // a wrong one is told why at once, the best sown; only the first answer
+    // is noted on the boxes; then the exercises.
+    void aRevoirDAbord()
+    {
+        T_Bibliotheque& b = *parties->bibliotheque();
+        T_PartieEnregistree partie;
+        partie.trous = {1, 9};
+        const int64_t id = *b.ajouter(partie);
+        T_ARevoir a;
+        a.partie = id;
+        a.position = positionDepart();
+        a.joue = 1;
+        a.jugement.joueur = 1;
+        for (const auto& [trou, valeur, ligne] :
+             {std::tuple{1, -60, std::vector<int32_t>{1, 9}}, {8, 22, {8, 1}}, {9, 40, {9, 1}}}) {
+            T_Verdict v;
+            v.trou = trou;
+            v.valeur = valeur;
+            v.ferme = true;
+            v.ligne = ligne;
+            a.jugement.coups.push_back(v);
+        }
+        a.jugement.meilleurTrou = 9;
+        a.echeance = Maintenant - 10;
+        T_ARevoir deuxieme = a;
+        deuxieme.coup = 2;
+        deuxieme.echeance = Maintenant;
+        const T_ARevoir items[] = {a, deuxieme};
+        QVERIFY(b.ajouterARevoir(items));
+
+        ouvrir(UnCoup);
+        QVERIFY(fenetre->aRevoir());
+        QCOMPARE(fenetre->source->text(), QStringLiteral("À revoir aujourd'hui\u00a0: 2 positions de vos parties"));
+        QCOMPARE(fenetre->detail->text(), QStringLiteral("Dans votre partie, vous aviez joué le trou 1."));
+        QCOMPARE(fenetre->plateau->jeu(), positionDepart());
+        touche(Qt::Key_8);
+        finirLesSemis();
+        QCOMPARE(fenetre->etat(), T_FenetreExercices::Etat::Reussi);
+        QCOMPARE(fenetre->consigne->text(), QStringLiteral("Juste\u00a0!"));
+        QCOMPARE(fenetre->detail->text(), QStringLiteral("Le trou 8 vaut le meilleur, le trou 9, à 1,8 graine près."));
+        QCOMPARE(b.aRevoir().back().boite, 1);
+
+        touche(Qt::Key_S);
+        QCOMPARE(fenetre->source->text(), QStringLiteral("À revoir aujourd'hui\u00a0: 1 position de vos parties"));
+        touche(Qt::Key_1);
+        finirLesSemis();
+        QCOMPARE(fenetre->etat(), T_FenetreExercices::Etat::Manque);
+        QVERIFY2(fenetre->explication->text().startsWith(QStringLiteral("Le trou 1 perd 10 graines. 1 ne prend rien")),
+                 qPrintable(fenetre->explication->text()));
+        QCOMPARE(fenetre->plateau->jeu(), *jouerSilencieux(positionDepart(), 1, 9));
+        QCOMPARE(explications.load(), 0); // told from the analysis' own judgement
+        touche(Qt::Key_R);
+        QCOMPARE(fenetre->etat(), T_FenetreExercices::Etat::Attente);
+        touche(Qt::Key_9);
+        finirLesSemis();
+        QCOMPARE(fenetre->etat(), T_FenetreExercices::Etat::Reussi);
+        for (const T_ARevoir& r : b.aRevoir())
+            if (r.coup == 2) {
+                QCOMPARE(r.boite, 0); // the first answer, wrong
+                QCOMPARE(r.essais, 1);
+            }
+
+        touche(Qt::Key_S);
+        QVERIFY(!fenetre->aRevoir());
+        QVERIFY(fenetre->source->text().contains(QStringLiteral("recueil")));
     }
 
     // Closed while the explanation is being found: the search is told to

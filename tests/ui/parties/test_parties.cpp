@@ -2,7 +2,10 @@
 // analysis window with their summary written back, imported (bad files
 // told, the rest kept), exported and removed; and a game played in the board
 // window kept as it goes.
+#include "computer/juge_racine.h"
+#include "jeu/analyse/analyse_juge.h"
 #include "jeu/bibliotheque/statistiques.h"
+#include "jeu/exercices/a_revoir.h"
 #include "jeu/exercices/entrainement.h"
 #include "jeu/partie/partie.h"
 #include "tests/partie_au_hasard.h"
@@ -230,6 +233,48 @@ private slots:
         fenetre->analyseTerminee(a.etude());
         QTest::qWait(50);
         QCOMPARE(demandes.size(), size_t(1));
+        fenetre->hide();
+        a.hide();
+    }
+
+    // Analysed by the judge, every firm mistake of the person comes back to
+    // be looked at again, kept with its game, whether it has an only move or
+    // not, none of the master's; analysed again, none twice; the game
+    // removed, they go with it.
+    void aRevoirApresLAnalyse()
+    {
+        fenetre->table->sortByColumn(T_ModeleParties::ColDate, Qt::AscendingOrder);
+        fenetre->show();
+        fenetre->table->setFocus();
+        fenetre->table->setCurrentIndex(fenetre->modele->index(2, 0)); // the person player 1, 12 moves
+        T_FenetreAnalyse& a = depart->analyse();
+        // A short judge, its player 1's every move held a firm mistake.
+        a.analyseFond().utiliserJuge(
+            [](const T_AnalyseFond::Tache& t, int32_t, TableTransposition& table, const std::atomic<bool>*) {
+                const auto r = jugerRacine(t.avant, t.joueur, Echeance(), table, nullptr, 1, 3);
+                T_JugementCoup j = lireJugement(t.avant, jugementDe(*r, t.joueur), t.trou);
+                j.erreur = t.joueur == 1;
+                return std::optional(j);
+            });
+        a.mode->setCurrentIndex(0);
+        QTest::keyClick(fenetre->table, Qt::Key_Return);
+        const int64_t id = bibliotheque().parties()[2].id;
+        QTRY_COMPARE_WITH_TIMEOUT(bibliotheque().aRevoir().size(), size_t(6), 20000);
+        for (const T_ARevoir& r : bibliotheque().aRevoir()) {
+            QCOMPARE(r.partie, id);
+            QCOMPARE(r.joueur(), 1);
+            QCOMPARE(r.coup % 2, 0);
+            QCOMPARE(r.position, a.etude().plateau(size_t(r.coup)));
+            QCOMPARE(r.joue, a.etude().coups()[size_t(r.coup)].trou);
+        }
+        emit a.analyseComplete();
+        QCOMPARE(bibliotheque().aRevoir().size(), size_t(6));
+        fenetre->recharger();
+        for (int r = 0; r < fenetre->modele->rowCount(); ++r)
+            if (fenetre->modele->partie(r).id == id)
+                fenetre->table->selectRow(r);
+        fenetre->supprimerSelection();
+        QVERIFY(bibliotheque().aRevoir().empty());
         fenetre->hide();
         a.hide();
     }
