@@ -1,14 +1,41 @@
 #include "jeu/exercices/exercice_juge.h"
 
+#include "jeu/analyse/analyse.h"
 #include "jeu/analyse/ligne_lue.h"
 #include "jeu/analyse/pourquoi.h"
 #include "rules/jouer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 
 namespace pelumar {
 
-std::optional<T_CoupJuge> coupDuJuge(const T_Jugement& jugement)
+namespace {
+
+// The loss of `trou` against the best, two estimates, at the last depth and
+// the one before, that no swing of both explains away.
+bool perteTenue(const JugeRacine& racine, int32_t meilleur, int32_t trou)
+{
+    const ValeurRacine* m = nullptr;
+    const ValeurRacine* v = nullptr;
+    for (const ValeurRacine& c : racine.coups) {
+        if (c.trou == meilleur)
+            m = &c;
+        if (c.trou == trou)
+            v = &c;
+    }
+    if (!m || !v || !m->aPrecedente || !v->aPrecedente || std::abs(m->valeur) >= ValeurGagnee
+        || std::abs(v->valeur) >= ValeurGagnee)
+        return false;
+    const int32_t perte = m->valeur - v->valeur;
+    const int32_t avant = m->valeurPrecedente - v->valeurPrecedente;
+    return perte - std::abs(perte - avant) >= 10 * SeuilErreur;
+}
+
+} // namespace
+
+std::optional<T_CoupJuge> coupDuJuge(const T_Jugement& jugement, const JugeRacine* racine)
 {
     const T_Verdict* meilleur = jugement.meilleur();
     if (!meilleur || jugement.coups.size() < 2)
@@ -18,7 +45,7 @@ std::optional<T_CoupJuge> coupDuJuge(const T_Jugement& jugement)
     c.second = deuxiemeTrou(jugement);
     const T_Verdict* second = jugement.verdict(c.second);
     for (const T_Verdict& v : jugement.coups)
-        if (v.trou != c.trou && !jugement.erreur(v.trou))
+        if (v.trou != c.trou && !jugement.erreur(v.trou) && !(racine && perteTenue(*racine, c.trou, v.trou)))
             return std::nullopt;
     c.marge = ecartVerdicts(*meilleur, *second);
     // What a certain outcome keeps that the others do not.
@@ -76,13 +103,15 @@ struct Etape {
 std::optional<Etape> etape(const T_TableauJeu& jeu, int32_t joueur, int32_t millisecondes, TableTransposition& table,
                            int fils, const std::atomic<bool>* arret)
 {
-    auto j = juger(jeu, joueur, millisecondes, table, arret, fils);
-    if (!j)
+    const Echeance echeance(Echeance::Horloge::now() + std::chrono::milliseconds(millisecondes));
+    const auto racine = jugerRacine(jeu, joueur, echeance, table, arret, fils);
+    if (!racine)
         return std::nullopt;
-    const auto c = coupDuJuge(*j);
+    T_Jugement j = jugementDe(*racine, joueur);
+    const auto c = coupDuJuge(j, &*racine);
     if (!c)
         return std::nullopt;
-    return Etape{*c, std::move(*j)};
+    return Etape{*c, std::move(j)};
 }
 
 // The margin in whole seeds, as the text form keeps it: what the move is at

@@ -12,6 +12,7 @@
 // Threads: as exercice.h.
 #pragma once
 
+#include "computer/juge_racine.h"
 #include "jeu/analyse/juge.h"
 #include "jeu/exercices/exercice.h"
 
@@ -36,8 +37,12 @@ struct T_CoupJuge {
 };
 
 // The one move of `jugement` that is no mistake, when the position is an
-// exercise; nothing otherwise.
-std::optional<T_CoupJuge> coupDuJuge(const T_Jugement& jugement);
+// exercise; nothing otherwise. With `racine`, the search the judgement was
+// made of, a loss between two estimates also counts when it holds at the
+// last two depths: still SeuilErreur seeds once what it moved from the
+// depth before is taken off it (the values of one position swing together
+// from depth to depth far from the end).
+std::optional<T_CoupJuge> coupDuJuge(const T_Jugement& jugement, const JugeRacine* racine = nullptr);
 
 // The theme of the move `coup` on `jeu`, from its comparison with the next
 // best and the other moves: a game's end, a tuz made now, a capture that no

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <tuple>
 
 using namespace pelumar;
 using pelumar::test::plateau;
@@ -83,6 +84,31 @@ INSTANTIATE_TEST_SUITE_P(
                       {{3, Gagne + 20, true, true}, {5, Gagne + 10, true, true}, {7, -Gagne - 40, true, true}},
                       std::nullopt}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// Far from the end a position's values swing together from depth to depth:
+// a loss that holds at the last two depths once that swing is taken off is
+// held, though no value alone is.
+TEST(ExercicesDuJuge, ALossThatHoldsOverTwoDepthsCounts)
+{
+    JugeRacine racine;
+    for (const auto& [trou, valeur, avant] : {std::tuple{3, 375, 455}, {4, 319, 395}, {5, 221, 277}}) {
+        ValeurRacine v;
+        v.trou = trou;
+        v.valeur = valeur;
+        v.valeurPrecedente = avant;
+        v.aPrecedente = true;
+        v.profondeur = 18;
+        v.ligne = {trou};
+        racine.coups.push_back(v);
+    }
+    T_Jugement j = jugementDe(racine, 1);
+    ASSERT_FALSE(j.meilleur()->ferme);
+    EXPECT_FALSE(coupDuJuge(j));
+    EXPECT_EQ(coupDuJuge(j, &racine), (T_CoupJuge{3, 4, 56}));
+    // 4's loss was 1 seed the depth before: it does not hold.
+    racine.coups[1].valeurPrecedente = 445;
+    EXPECT_FALSE(coupDuJuge(jugementDe(racine, 1), &racine));
+}
 
 struct CasThemeDuJuge {
     const char* nom;
