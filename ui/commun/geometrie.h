@@ -28,6 +28,11 @@ inline constexpr Boite bandeFond{150, 70, 980, 300};
 inline constexpr Boite boutGauche{0, 70, 300, 300};
 inline constexpr Boite boutDroit{980, 70, 300, 300};
 
+// The holes' numbers, 1 to 9 in each row, centred on their holes just
+// outside the band: above the top row, below the bottom one.
+inline constexpr int32_t ligneNumerosHaut = bandeFond.y - 8;
+inline constexpr int32_t ligneNumerosBas = bandeFond.y + bandeFond.hauteur + 7;
+
 // The stores, 80 across, on the band's centre line; a store's count has its
 // top at this line less half the window font's text height.
 inline constexpr int32_t hautKazan = 180;

@@ -169,6 +169,18 @@ void peindreMenaces(QPainter& p, int32_t W, int32_t rangee, const std::array<T_M
     }
 }
 
+void peindreNumeros(QPainter& p, int32_t W)
+{
+    QFont police(QStringLiteral("Comic Sans MS"));
+    police.setPixelSize(13);
+    police.setBold(true);
+    p.setFont(police);
+    p.setPen(QColor(128, 128, 128));
+    for (int32_t trou = 1; trou <= NbTrous; ++trou)
+        for (const int32_t y : {ligneNumerosHaut, ligneNumerosBas})
+            p.drawText(QRect(centreTrou(1, trou, W).x - 20, y - 8, 40, 16), Qt::AlignCenter, QString::number(trou));
+}
+
 void peindreLignes(QPainter& p, int32_t W, const QStringList& lignes)
 {
     // Below the board, right of the buttons.

@@ -11,11 +11,11 @@ namespace {
 
 namespace geo = geometrie;
 
-// The part of the board surface that the painter draws on, the band, and
-// room above it for the names.
-constexpr int HautNoms = geo::bandeFond.y - 34;
+// The part of the board surface that the painter draws on: the band, the
+// holes' numbers just outside it, and room above them for the names.
+constexpr int HautNoms = geo::ligneNumerosHaut - 8 - 34;
 constexpr int HautVue = HautNoms - 2;
-constexpr int HauteurVue = geo::bandeFond.y + geo::bandeFond.hauteur + 4 - HautVue;
+constexpr int HauteurVue = geo::ligneNumerosBas + 8 + 2 - HautVue;
 
 QFont policeFenetre()
 {
@@ -78,6 +78,7 @@ void T_PlateauAnalyse::paintEvent(QPaintEvent*)
     peindrePlateau(p, geo::largeurConcue, QFontMetrics(policeFenetre()), jeu_, marque_);
     if (meilleur_ >= 1 && meilleur_ <= NbTrous)
         entourerMeilleur(p, geo::largeurConcue, trait_ == 1 ? 2 : 1, meilleur_);
+    peindreNumeros(p, geo::largeurConcue);
 
     // Each name above its end of the board, the side to move's in red,
     // the colour of the board window's blinking name.

@@ -1,7 +1,8 @@
 // The board of the position under study in the analysis window: the game's
 // own painter, scaled to the widget, with the tuz and the computer's mark as
 // the board window draws them, each side's name above its end of the
-// board, the side to move's in red, and its best hole ringed. A press on
+// board, the side to move's in red, its best hole ringed, and each hole's
+// number beside it. A press on
 // a hole is told, for the windows that play on it (the exercises).
 #pragma once
 

@@ -157,6 +157,9 @@ void TForm2::PaintBox1Paint()
         peindreConseil(p, W, conseil_.joueur1() ? 2 : 1, *jugement, conseil_.trouExplique());
     if (menacesMontrees())
         peindreMenaces(p, W, joueur ? 2 : 1, menacesSur(TableauJeu, joueur ? 1 : 2));
+    // The holes named by their numbers, as the advice and the threats say them.
+    if (conseil_.montre() || menacesMontrees())
+        peindreNumeros(p, W);
     if (const QStringList lignes = lignesConseil() + lignesMenaces(); !lignes.isEmpty())
         peindreLignes(p, W, lignes);
 }

@@ -592,6 +592,40 @@ private slots:
         QTest::keyClick(fenetre, Qt::Key_M);
     }
 
+    // Without the advice and the threats the board is drawn as it always
+    // was, pixel for pixel: at the start, after moves of both sides, and
+    // once a tuz is made. The images were taken from the window as it was
+    // before the holes' numbers; PELUMAR_ENREGISTRER_IMAGES=1 takes them
+    // again, should the original drawing itself change.
+    void imagesDOrigine_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QList<int>>("coups");
+        QTest::newRow("start") << "plateau_depart"
+                               << "" << QList<int>{};
+        QTest::newRow("four moves") << "plateau_quatre_coups"
+                                    << "" << QList<int>{1, 9, 2, 5};
+        QTest::newRow("a tuz") << "plateau_tuz"
+                               << "tuz" << QList<int>{8};
+    }
+    void imagesDOrigine()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, position);
+        QFETCH(QList<int>, coups);
+        commencer(2);
+        TableauJeu = depart(position);
+        for (int trou : coups)
+            jouer(trou);
+        const QString fichier = QStringLiteral(PELUMAR_SOURCES "/tests/data/%1.png").arg(nom);
+        if (qEnvironmentVariableIsSet("PELUMAR_ENREGISTRER_IMAGES"))
+            QVERIFY(image().save(fichier));
+        const QImage attendue(fichier);
+        QVERIFY2(!attendue.isNull(), qPrintable(fichier));
+        QCOMPARE(image(), attendue.convertToFormat(QImage::Format_RGB32));
+    }
+
     // Where the new controls stand they hide nothing of the original: the
     // window with them and without them differs only inside their own
     // rectangles, all in the free band below the board, right of "Aide ?".
