@@ -99,10 +99,32 @@ void T_FenetreAnalyse::creerCommandes()
     boutonPrecedent = bouton(this, QStringLiteral("←"), QStringLiteral("Le coup d'avant (←)"));
     boutonSuivant = bouton(this, QStringLiteral("→"), QStringLiteral("Le coup d'après (→)"));
     boutonFin = bouton(this, QStringLiteral("Fin"), QStringLiteral("La dernière position (Fin)"));
-    boutonJouerDIci =
-        bouton(this, QStringLiteral("Jouer d'ici"),
-               QStringLiteral("Jouer à partir de cette position, avec les réglages de la fenêtre de départ (Ctrl+J)"));
+    // A click: the start window's settings; its arrow: the game's own opponent.
+    boutonJouerDIci = new QToolButton(this);
+    boutonJouerDIci->setText(QStringLiteral("Jouer d'ici"));
+    boutonJouerDIci->setToolTip(
+        QStringLiteral("Jouer à partir de cette position, avec les réglages de la fenêtre de "
+                       "départ (Ctrl+J)\u00a0; la flèche\u00a0: contre l'adversaire de la partie"));
     boutonJouerDIci->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    boutonJouerDIci->setPopupMode(QToolButton::MenuButtonPopup);
+    boutonJouerDIci->setMenu(new QMenu(boutonJouerDIci));
+    boutonReessayer =
+        bouton(this, QStringLiteral("Réessayer"),
+               QStringLiteral("Jouer un autre coup là où l'erreur a été faite\u00a0: le juge dit ce qu'il "
+                              "vaut et pourquoi (Ctrl+R)"));
+    boutonReessayer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    boutonReessayer->setCheckable(true);
+    // A click: the best line from here; its arrow: the line after the move played.
+    boutonVoirLigne = new QToolButton(this);
+    boutonVoirLigne->setText(QStringLiteral("Voir la ligne"));
+    boutonVoirLigne->setToolTip(QStringLiteral("Semer la meilleure suite sur le plateau, coup par coup (Ctrl+L)\u00a0; "
+                                               "Espace passe un semis, une autre touche ou un clic arrête"));
+    boutonVoirLigne->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    boutonVoirLigne->setPopupMode(QToolButton::MenuButtonPopup);
+    auto* lignes = new QMenu(boutonVoirLigne);
+    lignes->addAction(QStringLiteral("La meilleure suite"), this, [this] { voirLaLigne(false); });
+    lignes->addAction(QStringLiteral("La suite du coup joué"), this, [this] { voirLaLigne(true); });
+    boutonVoirLigne->setMenu(lignes);
 
     liste = new QTreeWidget(this);
     liste->setHeaderLabels({QStringLiteral("N°"), QStringLiteral("Joueur"), QStringLiteral("Trou"),
@@ -159,6 +181,8 @@ void T_FenetreAnalyse::creerCommandes()
         navigation->addWidget(b);
     }
     navigation->addStretch();
+    navigation->addWidget(boutonVoirLigne);
+    navigation->addWidget(boutonReessayer);
     navigation->addWidget(boutonJouerDIci);
     colonnePosition->addLayout(navigation);
 
@@ -207,7 +231,9 @@ void T_FenetreAnalyse::creerCommandes()
     setTabOrder(boutonDebut, boutonPrecedent);
     setTabOrder(boutonPrecedent, boutonSuivant);
     setTabOrder(boutonSuivant, boutonFin);
-    setTabOrder(boutonFin, boutonJouerDIci);
+    setTabOrder(boutonFin, boutonVoirLigne);
+    setTabOrder(boutonVoirLigne, boutonReessayer);
+    setTabOrder(boutonReessayer, boutonJouerDIci);
     setTabOrder(boutonJouerDIci, boutonArreter);
 
     connect(boutonOuvrir, &QPushButton::clicked, this, [this] { demanderFichier(false); });
@@ -219,7 +245,10 @@ void T_FenetreAnalyse::creerCommandes()
     connect(attenteProfondeur, &QTimer::timeout, this, [this] { changerProfondeur(profondeur->value()); });
     connect(mode, &QComboBox::currentIndexChanged, this, &T_FenetreAnalyse::changerMode);
     connect(temps, &QComboBox::currentIndexChanged, this, &T_FenetreAnalyse::changerMode);
-    connect(boutonJouerDIci, &QPushButton::clicked, this, &T_FenetreAnalyse::jouerDepuisLaSelection);
+    connect(boutonJouerDIci, &QToolButton::clicked, this, [this] { jouerDepuisLaSelection(); });
+    connect(boutonVoirLigne, &QToolButton::clicked, this, [this] { voirLaLigne(false); });
+    connect(boutonReessayer, &QPushButton::clicked, this, &T_FenetreAnalyse::reessayer);
+    connect(plateau, &T_PlateauAnalyse::trouPresse, this, &T_FenetreAnalyse::essayerTrou);
     connect(boutonArreter, &QPushButton::clicked, this, &T_FenetreAnalyse::basculerAnalyse);
     connect(boutonDebut, &QPushButton::clicked, this, [this] { choisir(0); });
     connect(boutonPrecedent, &QPushButton::clicked, this, [this] { choisir(selection_ ? selection_ - 1 : 0); });

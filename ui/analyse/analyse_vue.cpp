@@ -192,6 +192,13 @@ void T_FenetreAnalyse::majPosition()
     const size_t n = etude_.nbCoups();
     const int32_t aJouer = etude_.trait(p);
     const std::vector<int32_t>* variante = etude_.suite(p);
+    const auto& jugement = p > 0 && etude_.parJuge() ? etude_.jugement(p - 1) : std::optional<T_JugementCoup>();
+    boutonReessayer->setEnabled(jugement && jugement->erreur);
+    boutonReessayer->setChecked(essai_.has_value());
+    boutonVoirLigne->setEnabled(aJouer != 0 && variante && !variante->empty());
+    // A move tried again or a line sown holds the board until it ends.
+    if (essai_ || ligneEnCours())
+        return;
     plateau->montrer(etude_.plateau(p), {etude_.colonneCPU(p), etude_.joueurCPU(), etude_.contreLOrdinateur() ? 1 : 2},
                      aJouer, variante && !variante->empty() ? variante->front() : 0);
 
@@ -233,12 +240,10 @@ void T_FenetreAnalyse::majPosition()
     }
     suite->setText(ligne);
     // Why the move that led here is worth what the judge says.
-    const std::optional<T_JugementCoup> dernier =
-        p > 0 && etude_.parJuge() ? etude_.jugement(p - 1) : std::optional<T_JugementCoup>();
-    raison->setText(dernier && !dernier->pourquoi.empty()
+    raison->setText(jugement && !jugement->pourquoi.empty()
                         ? QStringLiteral("Pourquoi le coup %1\u00A0? «\u00a0%2\u00a0»")
                               .arg(p)
-                              .arg(QString::fromStdString(dernier->pourquoi))
+                              .arg(QString::fromStdString(jugement->pourquoi))
                         : QString());
     raison->setVisible(etude_.parJuge());
 

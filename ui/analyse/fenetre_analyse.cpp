@@ -3,6 +3,7 @@
 #include "ui/commun/derniere_partie.h"
 #include "ui/commun/message.h"
 #include "ui/commun/plateau_analyse.h"
+#include "ui/commun/semis_plateau.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -46,6 +47,7 @@ T_FenetreAnalyse::T_FenetreAnalyse(QWidget* proprietaire) : QWidget(proprietaire
     police.setPixelSize(12);
     setFont(police);
     signaler = [this](const QString& texte) { ouvrirMessage(this, texte); };
+    semis_ = new T_SemisPlateau(this);
     creerCommandes();
     connect(&analyseFond_, &T_AnalyseFond::coupAnalyse, this, &T_FenetreAnalyse::resultat);
     connect(&analyseFond_, &T_AnalyseFond::suiteTrouvee, this, &T_FenetreAnalyse::suiteTrouvee);
@@ -104,6 +106,8 @@ void T_FenetreAnalyse::suivreDernierePartie()
 // under study; another game starts at its start.
 void T_FenetreAnalyse::etudier(const T_PartieEnregistree& partie)
 {
+    arreterLaLigne();
+    finirEssai();
     const std::vector<int32_t> avant = etude_.partie().trous;
     etude_.charger(partie);
     const std::vector<int32_t>& apres = etude_.partie().trous;
@@ -112,6 +116,7 @@ void T_FenetreAnalyse::etudier(const T_PartieEnregistree& partie)
     if (!suite)
         selection_ = 0;
     arreteeParLUtilisateur_ = false; // another game: its analysis starts
+    majJouerDIci();
     remplirListe();
     majTitre();
     relancer();
@@ -255,16 +260,22 @@ void T_FenetreAnalyse::demanderSuite()
 
 void T_FenetreAnalyse::choisir(size_t position)
 {
+    arreterLaLigne();
+    finirEssai();
     selection_ = std::min(position, etude_.nbCoups());
     majPosition();
     demanderSuite();
 }
 
-void T_FenetreAnalyse::jouerDepuisLaSelection()
+void T_FenetreAnalyse::jouerDepuisLaSelection(bool memeAdversaire)
 {
     if (!jouerDIci || etude_.trait(selection_) == 0)
         return;
-    jouerDIci({etude_.coups().begin(), etude_.coups().begin() + std::ptrdiff_t(selection_)});
+    const T_PartieEnregistree& p = etude_.partie();
+    std::optional<std::array<T_Camp, 2>> camps;
+    if (memeAdversaire)
+        camps = std::array<T_Camp, 2>{p.joueur1, p.joueur2};
+    jouerDIci({etude_.coups().begin(), etude_.coups().begin() + std::ptrdiff_t(selection_)}, camps);
 }
 
 // A game's computer needs both cores: the analysis waits for its end
@@ -347,6 +358,8 @@ bool T_FenetreAnalyse::coller()
 
 void T_FenetreAnalyse::closeEvent(QCloseEvent* evenement)
 {
+    arreterLaLigne();
+    finirEssai();
     analyseFond_.arreter();
     QWidget::closeEvent(evenement);
 }

@@ -2,8 +2,10 @@
 // judgement of each move as the analysis finds it. The board of the
 // position under study, the list of moves with their losses and the best
 // holes, each side's summary, the curve of the game, the best line from the
-// position, and "Jouer d'ici" to play on from it. Games are saved and
-// opened as .pelumar files, copied and pasted as one line.
+// position, "Voir la ligne" to sow it there, "Réessayer" to try another move
+// where a mistake was made, and "Jouer d'ici" to play on from it, against
+// the game's own opponent or with the start window's settings. Games are
+// saved and opened as .pelumar files, copied and pasted as one line.
 #pragma once
 
 #include "jeu/analyse/etude.h"
@@ -12,6 +14,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -31,6 +34,7 @@ namespace pelumar {
 
 class T_CourbePartie;
 class T_PlateauAnalyse;
+class T_SemisPlateau;
 
 class T_FenetreAnalyse : public QWidget {
     Q_OBJECT
@@ -74,8 +78,10 @@ public:
     void revenirA(size_t k);
 
     // "Jouer d'ici": a game from the selected position, after the moves
-    // that led to it. Set by the start window, which plays it.
-    std::function<void(std::vector<T_CoupNote> anterieurs)> jouerDIci;
+    // that led to it, against the game's own opponent when `camps` (its
+    // two sides) are given, else with the start window's settings. Set by
+    // the start window, which plays it.
+    std::function<void(std::vector<T_CoupNote> anterieurs, std::optional<std::array<T_Camp, 2>> camps)> jouerDIci;
     // Told when a game opened or pasted here has become the last game.
     std::function<void()> partieOuverte;
     // How a message is shown (tests record it); a box over the window by default.
@@ -93,11 +99,24 @@ public:
     QLabel* libelleProfondeur;
     QSpinBox* profondeur; // typed, it takes effect once the typing pauses
     QTimer* attenteProfondeur;
-    QPushButton* boutonJouerDIci;
+    QToolButton* boutonJouerDIci; // its arrow: the game's own opponent
+    QPushButton* boutonReessayer;
+    QToolButton* boutonVoirLigne; // its arrow: the line after the move played
     T_PlateauAnalyse* plateau;
     QLabel* trait;
     QLabel* suite;
     QLabel* raison; // the judge's sentence for the move that led to the position
+
+    // "Réessayer": another move where the mistake that led to the
+    // position was made, answered at once from the judge's judgement of it.
+    void reessayer();
+    // The move under study tried again (its index), while one is.
+    std::optional<size_t> essai() const { return essai_; }
+    // "Voir la ligne": the best line from the position (or the judge's line
+    // after the move played from it), sown on the board; Space shows a
+    // sowing's end, any other key or a click stops it.
+    void voirLaLigne(bool duCoupJoue = false);
+    bool ligneEnCours() const { return !ligneVue_.empty(); }
     QPushButton* boutonDebut;
     QPushButton* boutonPrecedent;
     QPushButton* boutonSuivant;
@@ -119,6 +138,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     void creerCommandes();
@@ -133,7 +153,13 @@ private:
     void suiteTrouvee(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur, const std::vector<int32_t>& suite);
     void demanderSuite();
     void demanderFichier(bool enregistrer);
-    void jouerDepuisLaSelection();
+    void jouerDepuisLaSelection(bool memeAdversaire = false);
+    // analyse_essai.cpp: the tries on a position and the line sown.
+    void essayerTrou(int32_t rangee, int32_t trou);
+    void finirEssai();
+    void coupSuivantDeLaLigne();
+    void arreterLaLigne();
+    void majJouerDIci();
 
     void remplirListe();
     // The rows of the moves a result was noted for, and what sums them up.
@@ -159,6 +185,12 @@ private:
     QString chemin_; // the file the game was opened from or saved to
     T_PartiesEtudiees etudiees_;
     bool dimensionnee_ = false;
+    std::optional<size_t> essai_;
+    T_SemisPlateau* semis_;
+    std::vector<int32_t> ligneVue_; // the line being sown, and how far
+    size_t ligneCoup_ = 0;
+    T_TableauJeu ligneJeu_;
+    int32_t ligneCote_ = 0;
 };
 
 } // namespace pelumar

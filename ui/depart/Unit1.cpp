@@ -236,9 +236,23 @@ void TForm1::Button1Click()
     afficherPlateau();
 }
 
-void TForm1::jouerDepuis(std::vector<T_CoupNote> anterieurs)
+void TForm1::jouerDepuis(std::vector<T_CoupNote> anterieurs, const std::optional<std::array<T_Camp, 2>>& camps)
 {
     ecrireReglages();
+    // Against the game's own opponent: its level and its side, the person's too.
+    if (camps && !((*camps)[0].ordinateur && (*camps)[1].ordinateur)) {
+        const bool contreLOrdinateur = (*camps)[0].ordinateur || (*camps)[1].ordinateur;
+        nbjoueurs = contreLOrdinateur ? 1 : 2;
+        if (contreLOrdinateur) {
+            joueurCPU = (*camps)[0].ordinateur;
+            const T_Camp& ordinateur = (*camps)[joueurCPU ? 0 : 1];
+            maitre = ordinateur.maitre;
+            if (ordinateur.profondeur > 0)
+                profondeur = std::clamp(ordinateur.profondeur, 1, 10);
+            if (ordinateur.difficulte >= 0)
+                difficulte = ordinateur.difficulte;
+        }
+    }
     const T_Position position = positionDeReprise(anterieurs, nbjoueurs == 1, joueurDeLOrdinateur(), colonneCPU);
     plateau_->deroulement().reprendreA(std::move(anterieurs), position);
     if (analyse_)
@@ -250,7 +264,9 @@ T_FenetreAnalyse& TForm1::analyse()
 {
     if (!analyse_) {
         analyse_ = new T_FenetreAnalyse(this);
-        analyse_->jouerDIci = [this](std::vector<T_CoupNote> anterieurs) { jouerDepuis(std::move(anterieurs)); };
+        analyse_->jouerDIci = [this](std::vector<T_CoupNote> anterieurs, std::optional<std::array<T_Camp, 2>> camps) {
+            jouerDepuis(std::move(anterieurs), camps);
+        };
         analyse_->partieOuverte = [this] { dernierePartieChangee(); };
         connect(analyse_, &T_FenetreAnalyse::analyseComplete, this, [this] {
             if (fenetreParties_)

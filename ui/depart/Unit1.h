@@ -1,10 +1,12 @@
 // The start window: the settings of the next game, and "Jouer" to play it.
 #pragma once
 
+#include "jeu/enregistrement/fichier.h"
 #include "jeu/partie/historique.h"
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -65,7 +67,7 @@ public:
     T_FenetreAnalyse& analyse();
     // A game with this window's settings, taken up after `anterieurs`
     // (moves from the start position), as "Jouer" plays one.
-    void jouerDepuis(std::vector<T_CoupNote> anterieurs);
+    void jouerDepuis(std::vector<T_CoupNote> anterieurs, const std::optional<std::array<T_Camp, 2>>& camps);
     // The last game has changed, or a game is over: "Analyse" and the
     // analysis window follow it.
     void dernierePartieChangee();

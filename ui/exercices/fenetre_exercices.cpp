@@ -6,6 +6,7 @@
 #include "ui/commun/application.h"
 #include "ui/commun/bibliotheque_joueur.h"
 #include "ui/commun/plateau_analyse.h"
+#include "ui/commun/semis_plateau.h"
 #include "ui/commun/travail_fond.h"
 
 #include <QCloseEvent>
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <stdexcept>
 
@@ -27,12 +27,9 @@ constexpr int32_t PauseAvantSolutionMs = 900;
 } // namespace
 
 T_FenetreExercices::T_FenetreExercices(T_BibliothequeJoueur& parties, QWidget* proprietaire)
-    : QWidget(proprietaire, Qt::Window), parties_(parties), minuterie_(new QTimer(this))
+    : QWidget(proprietaire, Qt::Window), parties_(parties), semis_(new T_SemisPlateau(this))
 {
     fil_.setMaxThreadCount(1);
-    minuterie_->setSingleShot(true);
-    minuterie_->setTimerType(Qt::PreciseTimer);
-    connect(minuterie_, &QTimer::timeout, this, &T_FenetreExercices::imageSuivante);
     maintenant = [] { return QDateTime::currentSecsSinceEpoch(); };
     creerCommandes();
 }
@@ -215,48 +212,18 @@ void T_FenetreExercices::semer(std::vector<T_ImageSemis> images, int32_t trait, 
                                std::function<void()> ensuite)
 {
     etat_ = Etat::Semis;
-    images_.assign(images.begin(), images.end());
-    traitSemis_ = trait;
-    anneauSemis_ = anneau;
-    ensuite_ = std::move(ensuite);
     majCommandes();
     // The side sowing is named at once, before its first seed's pause.
     montrerPlateau(plateau->jeu(), trait, anneau);
-    imageSuivante();
-}
-
-// Shows the images whose pause is spent, and waits for the next pause;
-// after the last image, what follows.
-void T_FenetreExercices::imageSuivante()
-{
-    while (!images_.empty()) {
-        T_ImageSemis& image = images_.front();
-        if (image.pause > 0) {
-            minuterie_->start(image.pause);
-            image.pause = 0; // spent when the tick comes back here
-            return;
-        }
-        montrerPlateau(image.jeu, traitSemis_, anneauSemis_);
-        images_.pop_front();
-    }
-    if (etat_ == Etat::Semis && ensuite_) {
-        auto ensuite = std::move(ensuite_);
-        ensuite_ = nullptr;
-        ensuite();
-    }
+    semis_->semer(
+        std::move(images), [this, trait, anneau](const T_TableauJeu& jeu) { montrerPlateau(jeu, trait, anneau); },
+        std::move(ensuite));
 }
 
 void T_FenetreExercices::finirSemis()
 {
-    if (etat_ != Etat::Semis)
-        return;
-    minuterie_->stop();
-    if (!images_.empty()) {
-        const T_TableauJeu fin = images_.back().jeu;
-        images_.clear();
-        montrerPlateau(fin, traitSemis_, anneauSemis_);
-    }
-    imageSuivante();
+    if (etat_ == Etat::Semis)
+        semis_->finir();
 }
 
 void T_FenetreExercices::reessayer()
@@ -275,8 +242,7 @@ void T_FenetreExercices::suivant()
     if (etat_ == Etat::Semis || (etat_ == Etat::Attente && (aRevoir_ || (seance_ && !seance_->finie()))))
         return;
     preparer();
-    minuterie_->stop();
-    images_.clear();
+    semis_->arreter();
     // His own positions due today come before any exercise.
     if (const std::vector<T_ARevoir> dus = entrainement_->aRevoirDus(maintenant()); !dus.empty())
         return commencerARevoir(dus.front(), dus.size());

@@ -19,7 +19,6 @@
 #include <QWidget>
 
 #include <atomic>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +34,7 @@ namespace pelumar {
 
 class T_BibliothequeJoueur;
 class T_PlateauAnalyse;
+class T_SemisPlateau;
 class T_StockageBibliotheque;
 
 class T_FenetreExercices : public QWidget {
@@ -125,7 +125,6 @@ private:
     int32_t joueur() const;
     const T_TableauJeu& position() const;
     void semer(std::vector<T_ImageSemis> images, int32_t trait, int32_t anneau, std::function<void()> ensuite);
-    void imageSuivante();
     void noter(bool reussi);
     void expliquer(const T_TableauJeu& jeu, int32_t trou);
     void abandonnerExplication();
@@ -146,13 +145,8 @@ private:
     bool personnel_ = false;
     T_CoteGlicko coteExercice_;
 
-    // The sowing: the images still to show, what the board shows meanwhile,
-    // and what follows once the last is shown.
-    QTimer* minuterie_;
-    std::deque<T_ImageSemis> images_;
-    int32_t traitSemis_ = 1;
-    int32_t anneauSemis_ = 0;
-    std::function<void()> ensuite_;
+    // The sowing under way, and what follows it.
+    T_SemisPlateau* semis_;
     std::vector<QShortcut*> touchesSemis_; // Space: only while a move is sown
 
     // The explanation: one worker, a table of its own shared with the job

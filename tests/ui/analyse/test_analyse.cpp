@@ -2,11 +2,15 @@
 // analysis window (its curve against its list, its analysis stopped and
 // taken up again, never showing a value of another game or depth), saved
 // games opened, refused and written again, and a game named at start-up.
+#include "computer/juge_racine.h"
+#include "jeu/analyse/analyse_juge.h"
 #include "jeu/analyse/etude.h"
+#include "jeu/analyse/pourquoi.h"
 #include "jeu/enregistrement/fichier.h"
 #include "jeu/enregistrement/rejeu.h"
 #include "jeu/partie/historique.h"
 #include "jeu/partie/partie.h"
+#include "rules/jouer.h"
 #include "tests/ui/outils.h"
 #include "ui/analyse/courbe_partie.h"
 #include "ui/analyse/fenetre_analyse.h"
@@ -334,6 +338,111 @@ private slots:
         neuve.liste->scrollToBottom();
         QTest::qWait(300);
         QCOMPARE(ecran(neuve.liste->viewport()), vu);
+    }
+
+    // The judge at a short fixed depth, each move of player 1 held a mistake.
+    T_FenetreAnalyse& etudierParLeJuge(const T_PartieEnregistree& p)
+    {
+        T_FenetreAnalyse& a = analyse();
+        a.analyseFond().utiliserJuge(
+            [](const T_AnalyseFond::Tache& t, int32_t, TableTransposition& table, const std::atomic<bool>*) {
+                const auto r = jugerRacine(t.avant, t.joueur, Echeance(), table, nullptr, 1, 4);
+                T_JugementCoup j = lireJugement(t.avant, jugementDe(*r, t.joueur), t.trou);
+                j.erreur = t.joueur == 1;
+                return std::optional(j);
+            });
+        a.mode->setCurrentIndex(0);
+        a.etudierPartie(p, {});
+        a.montrer();
+        return a;
+    }
+
+    // On a mistake, "Réessayer" shows the position before it; each hole of
+    // that side pressed is sown there and answered from the judge's own
+    // judgement of the position: its value, what it loses, why. Pressed
+    // again, or another move chosen, the position comes back.
+    void reessayerUneErreur()
+    {
+        T_FenetreAnalyse& a = etudierParLeJuge(partie(12));
+        QTRY_VERIFY(a.etude().aAnalyser().empty());
+        a.choisir(2); // after player 2's move: no mistake of his
+        QVERIFY(!a.boutonReessayer->isEnabled());
+        a.choisir(3);
+        QVERIFY(a.boutonReessayer->isEnabled());
+        a.boutonReessayer->click();
+        QCOMPARE(a.essai(), std::optional<size_t>(2));
+        const T_CoupNote& c = a.etude().coups()[2];
+        QCOMPARE(a.plateau->jeu(), c.avant);
+        const T_JugementCoup& j = *a.etude().jugement(2);
+        const int32_t autre = j.meilleurTrou;
+        emit a.plateau->trouPresse(2, autre);
+        QTRY_COMPARE(a.plateau->jeu(), *jouerSilencieux(c.avant, 1, autre));
+        QVERIFY2(a.suite->text().startsWith(QStringLiteral("Le trou %1\u00a0: ").arg(autre)),
+                 qPrintable(a.suite->text()));
+        QVERIFY(a.suite->text().contains(QStringLiteral("autant que le meilleur")));
+        QString phrase = QString::fromStdString(pourquoi(c.avant, j.jugement, autre));
+        phrase[0] = phrase[0].toUpper();
+        QCOMPARE(a.raison->text(), phrase + QLatin1Char('.'));
+        emit a.plateau->trouPresse(1, 3); // the other side's row
+        QVERIFY(a.suite->text().contains(QStringLiteral("ne peut pas être joué")));
+        a.boutonReessayer->click();
+        QVERIFY(!a.essai());
+        QCOMPARE(a.plateau->jeu(), a.etude().plateau(3));
+        a.boutonReessayer->click();
+        a.choisir(5);
+        QVERIFY(!a.essai());
+        QCOMPARE(a.plateau->jeu(), a.etude().plateau(5));
+    }
+
+    // "Voir la ligne" sows the best line on the board, move by move, at the
+    // board window's pace; Space shows a sowing's end at once, any other key
+    // stops, and the position comes back.
+    void voirLaLigne()
+    {
+        T_FenetreAnalyse& a = etudierParLeJuge(partie(12));
+        QTRY_VERIFY(a.etude().aAnalyser().empty());
+        a.choisir(4);
+        const std::vector<int32_t> ligne = *a.etude().suite(4);
+        QVERIFY(ligne.size() >= 2);
+        QVERIFY(a.boutonVoirLigne->isEnabled());
+        a.boutonVoirLigne->click();
+        QVERIFY(a.ligneEnCours());
+        QVERIFY(a.suite->text().startsWith(QStringLiteral("La ligne, coup 1 sur")));
+        const T_TableauJeu premier = *jouerSilencieux(a.etude().plateau(4), a.etude().trait(4), ligne[0]);
+        QTest::keyClick(a.plateau, Qt::Key_Space);
+        QTRY_VERIFY(a.suite->text().startsWith(QStringLiteral("La ligne, coup 2 sur")));
+        QCOMPARE(a.plateau->jeu(), premier); // the first move's end, then the pause before the next
+        QTest::keyClick(a.plateau, Qt::Key_A);
+        QVERIFY(!a.ligneEnCours());
+        QCOMPARE(a.plateau->jeu(), a.etude().plateau(4));
+        // Sown to its end, it stops there by itself.
+        a.voirLaLigne(true);
+        QVERIFY(a.ligneEnCours());
+        for (int i = 0; i < 40 && a.ligneEnCours(); ++i)
+            QTest::keyClick(a.plateau, Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(!a.ligneEnCours(), 20000);
+        QCOMPARE(a.plateau->jeu(), a.etude().plateau(4));
+    }
+
+    // "Jouer d'ici"'s arrow offers the game's own opponent: its level, its
+    // depth, its difficulty and its side, whatever the start window says.
+    void jouerDIciContreLAdversaireDeLaPartie()
+    {
+        depart->deuxJoueurs->setChecked(true);
+        T_FenetreAnalyse& a = etudier(partie(PartieEntiere.size(), true)); // player 2 the computer, depth 6, 80 %
+        a.choisir(8);
+        const QList<QAction*> actions = a.boutonJouerDIci->menu()->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions[0]->text(), QStringLiteral("Contre l'adversaire de la partie\u00a0: l'ordinateur à la "
+                                                    "profondeur 6, difficulté 80\u00a0%, vous en joueur 1"));
+        actions[0]->trigger();
+        QVERIFY(fenetre->isVisible());
+        QCOMPARE(nbjoueurs, 1);
+        QVERIFY(!joueurCPU);
+        QCOMPARE(profondeur, 6);
+        QCOMPARE(difficulte, 80);
+        QCOMPARE(fenetre->deroulement().historique().coups().size(), size_t(8));
+        fenetre->close();
     }
 
     // A game played to its end: the record has its last move, the sweep
