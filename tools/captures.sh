@@ -223,6 +223,51 @@ xdotool key End Left Left Left Left Left Left
 sleep 2
 capturer 1200 820 analyse_juge "$analyse"
 
+# Player 1's worst loss as the judge sees it (the engine tool's why, each
+# position of the game played through its play): tried again there with
+# the judge's best hole, then the best line from there sown.
+read -r pire meilleur < <(python3 - "$construction/tools/pelumar-engine" <<'PYTHON'
+import subprocess, sys, sqlite3, glob, os
+base = glob.glob(os.path.join(os.environ["XDG_DATA_HOME"], "pelumar", "parties.sqlite"))[0]
+texte = sqlite3.connect(base).execute("SELECT texte FROM parties ORDER BY id DESC").fetchone()[0]
+moteur = subprocess.Popen([sys.argv[1]], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+def demander(ligne):
+    moteur.stdin.write(ligne + "\n"); moteur.stdin.flush()
+    return moteur.stdout.readline().strip()
+# The moves from the game's text: the words after the tags that are holes.
+corps = texte.split("\n\n", 1)[1].split()
+trous = [int(m) for m in corps if m.isdigit() and 1 <= int(m) <= 9]
+position = demander("start")
+pire = (0, 0, 0)
+for k, trou in enumerate(trous):
+    joueur = 1 if k % 2 == 0 else 2
+    if joueur == 1:
+        rep = demander("why 1 500 %s %d" % (position, trou))
+        if rep.startswith("best"):
+            mots = rep.split()
+            perte, best = int(mots[3]), int(mots[1])
+            if perte > pire[0]:
+                pire = (perte, k + 1, best)
+    position = " ".join(demander("play %d %d %d %s" % (trou, 3 - joueur, joueur, position)).split()[2:])
+print(pire[1], pire[2])
+PYTHON
+)
+position 1200 "$analyse"
+xdotool mousemove $((X + 300)) $((Y + 600)) click 1 # the curve: the keys go to the window
+xdotool key Home
+for _ in $(seq 1 "${pire:-1}"); do xdotool key Right; done
+sleep 1
+xdotool key ctrl+r
+sleep 0.5
+xdotool key "${meilleur:-1}"
+sleep 2.5 # the move sown
+capturer 1200 820 analyse_reessayer "$analyse"
+xdotool key ctrl+r ctrl+l
+sleep 1.4 # the line's first move being sown
+capturer 1200 820 analyse_ligne "$analyse"
+xdotool key Escape
+sleep 0.5
+
 # Saved: Ctrl+S, a name typed in the dialog.
 partie=$travail/partie.pelumar
 xdotool key ctrl+s
@@ -259,14 +304,46 @@ sleep 2
 capturer 1200 820 analyse_fichier "$analyse"
 quitter
 
-# The Exercices window on a library of its own: the shipped set's first
-# exercise, a wrong move, what it loses and why, and the solution ringed.
+# The review of the day, on the library of the games above: the person's
+# mistakes of the analysed game, the first one answered with the move he
+# played then, told why.
+lancer
+cliquer_depart 629 242 # "Exercices"
+xdotool windowfocus --sync "$(xdotool search --sync --onlyvisible --name '^Exercices .* Pelumar$' | head -1)"
+sleep 1
+capturer 1000 580 exercices_a_revoir "Exercices .* Pelumar"
+joue=$(python3 -c 'import sqlite3, sys; print(sqlite3.connect(sys.argv[1]).execute("SELECT joue FROM a_revoir ORDER BY echeance, partie, coup").fetchone()[0])' "$XDG_DATA_HOME/pelumar/parties.sqlite")
+xdotool key "$joue"
+sleep 5 # the move, the position again, the best move sown
+capturer 1000 580 exercices_a_revoir_faux "Exercices .* Pelumar"
+quitter
+
+# The Exercices window on a library of its own: the shipped exercise it
+# starts with (the nearest to a new player's rating), a legal wrong move,
+# what it loses against the solution and why, and the solution ringed.
+faux=$(python3 - "$racine/docs/exercices.txt" "$construction/tools/pelumar-engine" <<'PYTHON'
+import subprocess, sys
+proche = None
+for ligne in open(sys.argv[1]):
+    if not ligne.strip() or ligne.startswith("#"):
+        continue
+    champs = [c.split() for c in ligne.split("|")]
+    cote = 900 + 100 * min(max(int(champs[4][1]), 1), 16)
+    if proche is None or abs(cote - 1500) < proche[0]:
+        proche = (abs(cote - 1500), champs)
+champs = proche[1]
+joueur = 1 if champs[0][0] == "1" else 2
+sortie = subprocess.run([sys.argv[2]], input="moves %d %s\n" % (joueur, " ".join(champs[0][1:])),
+                        capture_output=True, text=True).stdout.split()
+print(next(t for t in sortie[1:] if t != champs[1][0]))
+PYTHON
+)
 XDG_DATA_HOME="$travail/donnees" lancer
 cliquer_depart 629 242 # "Exercices"
 xdotool windowfocus --sync "$(xdotool search --sync --onlyvisible --name '^Exercices .* Pelumar$' | head -1)"
 sleep 1
-xdotool key 2
-sleep 6 # the sowings, and the judge's second
+xdotool key "$faux"
+sleep 8 # the sowings, and the judge's three seconds
 capturer 1000 580 exercices "Exercices .* Pelumar"
 quitter
 

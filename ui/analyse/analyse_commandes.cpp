@@ -269,6 +269,17 @@ void T_FenetreAnalyse::creerCommandes()
     changerMode(); // the judge's controls shown, the depth's hidden
     for (const auto& [touche, b] : touches)
         connect(new QShortcut(QKeySequence(touche), this), &QShortcut::activated, b, &QPushButton::click);
+    // Keys 1 to 9 play that hole where a mistake is tried again, as a press
+    // on it; only then, the rest of the time the list searches with them.
+    for (int trou = 1; trou <= NbTrous; ++trou) {
+        auto* touche = new QShortcut(QKeySequence(Qt::Key_0 + trou), this);
+        touche->setEnabled(false);
+        connect(touche, &QShortcut::activated, this, [this, trou] {
+            if (essai_)
+                essayerTrou(etude_.coups()[*essai_].joueur == 1 ? 2 : 1, trou);
+        });
+        touchesEssai_.push_back(touche);
+    }
 }
 
 } // namespace pelumar

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace pelumar {
@@ -58,6 +59,8 @@ void T_FenetreAnalyse::reessayer()
                        .arg(c.trou));
     raison->clear();
     boutonReessayer->setChecked(true);
+    for (QShortcut* touche : touchesEssai_)
+        touche->setEnabled(true);
     plateau->setFocus();
 }
 
@@ -93,6 +96,8 @@ void T_FenetreAnalyse::finirEssai()
     essai_.reset();
     semis_->arreter();
     boutonReessayer->setChecked(false);
+    for (QShortcut* touche : touchesEssai_)
+        touche->setEnabled(false);
 }
 
 // ---------------------------------------------------------------- Voir la ligne

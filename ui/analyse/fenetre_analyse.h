@@ -23,6 +23,7 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QShortcut;
 class QSpinBox;
 class QSplitter;
 class QToolButton;
@@ -186,6 +187,7 @@ private:
     T_PartiesEtudiees etudiees_;
     bool dimensionnee_ = false;
     std::optional<size_t> essai_;
+    std::vector<QShortcut*> touchesEssai_; // 1 to 9 while a move is tried again
     T_SemisPlateau* semis_;
     std::vector<int32_t> ligneVue_; // the line being sown, and how far
     size_t ligneCoup_ = 0;
