@@ -61,9 +61,7 @@ int raisons(int32_t ms, int32_t voulues, uint64_t graine)
     HasardStandard hasard(graine);
     int32_t total = 0;
     for (int32_t partie = 0; total < voulues && partie < 10 * voulues; ++partie) {
-        std::vector<PositionJouee> positions = partieEntreNiveaux(hasard, table);
-        for (size_t k = positions.size(); k > 1; --k)
-            std::swap(positions[k - 1], positions[size_t(hasard.tirer(int32_t(k)))]);
+        const std::vector<PositionJouee> positions = positionsMelangees(hasard, table);
         std::array<int32_t, 3> prises{};
         for (const PositionJouee& p : positions) {
             const auto phase = size_t(phaseDe(p.jeu));

@@ -70,6 +70,14 @@ std::vector<PositionJouee> partieEntreNiveaux(Hasard& hasard, TableTransposition
     return positions;
 }
 
+std::vector<PositionJouee> positionsMelangees(Hasard& hasard, TableTransposition& table)
+{
+    std::vector<PositionJouee> positions = partieEntreNiveaux(hasard, table);
+    for (size_t k = positions.size(); k > 1; --k)
+        std::swap(positions[k - 1], positions[static_cast<size_t>(hasard.tirer(static_cast<int32_t>(k)))]);
+    return positions;
+}
+
 namespace {
 
 // At most this many exercises of each phase from one game, for the spread.
@@ -85,10 +93,7 @@ std::string repondreExercices(int32_t parties, uint64_t graine, TableTranspositi
     std::map<std::string, int32_t> parPhase, parTheme;
     int32_t total = 0;
     for (int32_t g = 0; g < parties; ++g) {
-        std::vector<PositionJouee> positions = partieEntreNiveaux(hasard, table);
-        // Shuffled, so that a game's exercises are not all from its first moves.
-        for (size_t k = positions.size(); k > 1; --k)
-            std::swap(positions[k - 1], positions[static_cast<size_t>(hasard.tirer(static_cast<int32_t>(k)))]);
+        const std::vector<PositionJouee> positions = positionsMelangees(hasard, table);
         std::array<int32_t, 3> trouvees{};
         for (const PositionJouee& c : positions) {
             const auto phase = static_cast<size_t>(phaseDe(c.jeu));

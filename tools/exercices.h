@@ -24,6 +24,9 @@ struct PositionJouee {
 // difficulties 40 to 100), after two random plies: every position it goes
 // through, in order.
 std::vector<PositionJouee> partieEntreNiveaux(Hasard& hasard, TableTransposition& table);
+// The same game's positions in an order drawn from `hasard` too, so that
+// what is picked from a game is not all from its first moves.
+std::vector<PositionJouee> positionsMelangees(Hasard& hasard, TableTransposition& table);
 
 // "<hole> margin <seeds> | line <holes...>" when the side to move has an
 // only good move, else "none".

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -50,23 +49,14 @@ constexpr const char* Aide = R"(pelumar-recueil: the shipped exercises of Peluma
       the exercises of <file> by phase, theme, moves and depth.
 )";
 
-int32_t entier(std::string_view mot, const char* nom, int32_t min, int32_t max)
-{
-    int32_t v = 0;
-    const auto [fin, ec] = std::from_chars(mot.data(), mot.data() + mot.size(), v);
-    if (ec != std::errc() || fin != mot.data() + mot.size() || v < min || v > max)
-        throw std::invalid_argument(std::string(nom) + " must be " + std::to_string(min) + ".." + std::to_string(max));
-    return v;
-}
-
 // "<k>/<n>".
 std::pair<int32_t, int32_t> part(std::string_view mot)
 {
     const size_t barre = mot.find('/');
     if (barre == std::string_view::npos)
         throw std::invalid_argument("a part is <k>/<n>");
-    const int32_t n = entier(mot.substr(barre + 1), "n", 1, 1000);
-    return {entier(mot.substr(0, barre), "k", 0, n - 1), n};
+    const int32_t n = entierDuMot(mot.substr(barre + 1), "n", 1, 1000);
+    return {entierDuMot(mot.substr(0, barre), "k", 0, n - 1), n};
 }
 
 // The position's key: what comes before the first '|'.
@@ -129,7 +119,7 @@ void candidats(const std::string& fichier, uint64_t graine, int32_t parties, int
     const std::string marque = "# game " + std::to_string(graine) + ' ';
     for (const std::string& l : lignes(fichier))
         if (l.rfind(marque, 0) == 0)
-            closes.insert(entier(std::string_view(l).substr(marque.size()), "game", 0, 1 << 30));
+            closes.insert(entierDuMot(std::string_view(l).substr(marque.size()), "game", 0, 1 << 30));
     std::ofstream sortie = ajout(fichier);
     TableTransposition table(18);
     for (int32_t g = 0; g < parties; ++g) {
@@ -137,9 +127,7 @@ void candidats(const std::string& fichier, uint64_t graine, int32_t parties, int
             continue;
         // Each game from a seed of its own, so that one can be skipped.
         HasardStandard hasard(graine * 1000003u + uint64_t(g));
-        std::vector<PositionJouee> positions = partieEntreNiveaux(hasard, table);
-        for (size_t k = positions.size(); k > 1; --k)
-            std::swap(positions[k - 1], positions[size_t(hasard.tirer(int32_t(k)))]);
+        const std::vector<PositionJouee> positions = positionsMelangees(hasard, table);
         std::array<int32_t, 3> parPhase{};
         for (const PositionJouee& p : positions) {
             const auto phase = size_t(phaseDe(p.jeu));
@@ -214,10 +202,10 @@ int main(int argc, char** argv)
             return a.empty() ? 2 : 0;
         }
         const auto option = [&](size_t k, int32_t defaut, int32_t min, int32_t max, const char* nom) {
-            return a.size() > k ? entier(a[k], nom, min, max) : defaut;
+            return a.size() > k ? entierDuMot(a[k], nom, min, max) : defaut;
         };
         if (a[0] == "candidats" && a.size() >= 4 && a.size() <= 5) {
-            candidats(a[1], uint64_t(entier(a[2], "seed", 0, 1 << 30)), entier(a[3], "games", 1, 1 << 20),
+            candidats(a[1], uint64_t(entierDuMot(a[2], "seed", 0, 1 << 30)), entierDuMot(a[3], "games", 1, 1 << 20),
                       option(4, 100, 1, 600000, "ms"));
             return 0;
         }

@@ -31,6 +31,18 @@ std::vector<std::string_view> motsDe(std::string_view texte)
     return m;
 }
 
+std::vector<std::string_view> champsDe(std::string_view texte, char separateur)
+{
+    std::vector<std::string_view> champs;
+    for (size_t debut = 0;;) {
+        const size_t fin = texte.find(separateur, debut);
+        champs.push_back(texte.substr(debut, fin == std::string_view::npos ? fin : fin - debut));
+        if (fin == std::string_view::npos)
+            return champs;
+        debut = fin + 1;
+    }
+}
+
 int32_t entierDuMot(std::string_view mot, const char* nom, int32_t min, int32_t max)
 {
     int32_t v = 0;

@@ -36,6 +36,9 @@ inline std::string textePosition(const T_TableauJeu& jeu)
 
 // The words of `texte` between spaces, in order.
 std::vector<std::string_view> motsDe(std::string_view texte);
+// The fields of `texte` between each `separateur`, in order, empty ones
+// included: one more than the separators.
+std::vector<std::string_view> champsDe(std::string_view texte, char separateur);
 
 // The whole number `mot`, `nom` in the reason when it is not one or lies
 // outside min..max (std::invalid_argument: "<nom> 'x' is not a whole

@@ -57,14 +57,7 @@ std::string ecrireJugement(const T_Jugement& j)
 
 T_Jugement lireJugementEcrit(std::string_view texte)
 {
-    std::vector<std::string_view> champs;
-    for (size_t debut = 0;;) {
-        const size_t barre = texte.find('|', debut);
-        champs.push_back(texte.substr(debut, barre == std::string_view::npos ? barre : barre - debut));
-        if (barre == std::string_view::npos)
-            break;
-        debut = barre + 1;
-    }
+    const std::vector<std::string_view> champs = champsDe(texte, '|');
     const auto refuser = [](const std::string& raison) { throw std::invalid_argument(raison); };
     const auto tete = motsDe(champs[0]);
     if (tete.size() != 2 || champs.size() < 2 || champs.size() > NbTrous + 1)

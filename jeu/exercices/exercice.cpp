@@ -387,14 +387,7 @@ T_TableauJeu lirePositionEnJeu(std::string_view texte)
 
 T_Exercice lireExercice(std::string_view ligne)
 {
-    std::vector<std::string_view> champs;
-    for (size_t debut = 0;;) {
-        const size_t barre = ligne.find('|', debut);
-        champs.push_back(ligne.substr(debut, barre == std::string_view::npos ? barre : barre - debut));
-        if (barre == std::string_view::npos)
-            break;
-        debut = barre + 1;
-    }
+    const std::vector<std::string_view> champs = champsDe(ligne, '|');
     if (champs.size() < 5 || champs.size() > 7)
         refuser("expected 5 fields separated by '|' (7 with the optional ones), found "
                 + std::to_string(champs.size()));

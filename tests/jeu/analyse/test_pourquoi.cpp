@@ -6,6 +6,7 @@
 // hundreds of judged positions of games between the levels.
 #include "computer/juge_racine.h"
 #include "jeu/analyse/pourquoi.h"
+#include "tests/jugement_fixe.h"
 #include "tests/plateau.h"
 #include "tests/protocole_outils.h"
 #include "tests/verifier_raison.h"
@@ -19,15 +20,11 @@
 #include <sstream>
 
 using namespace pelumar;
+using pelumar::test::jugementFixe;
 using pelumar::test::plateau;
+using pelumar::test::VerdictFixe;
 
 namespace {
-
-struct VerdictFixe {
-    int32_t trou;
-    int32_t valeur; // tenths of a seed, for the side to move
-    std::vector<int32_t> ligne;
-};
 
 struct CasRaison {
     const char* nom;
@@ -41,23 +38,6 @@ struct CasRaison {
 // Named in test listings by what it is, not by its bytes.
 void PrintTo(const CasRaison& c, std::ostream* os) { *os << c.nom; }
 
-// A judgement of the two moves alone: the sentence reads nothing else.
-T_Jugement jugementDe(int32_t joueur, const std::vector<VerdictFixe>& verdicts)
-{
-    T_Jugement j;
-    j.joueur = joueur;
-    for (const VerdictFixe& f : verdicts) {
-        T_Verdict v;
-        v.trou = f.trou;
-        v.valeur = f.valeur;
-        v.ligne = f.ligne;
-        j.coups.push_back(v);
-        if (!j.meilleur() || v.valeur > j.meilleur()->valeur)
-            j.meilleurTrou = v.trou;
-    }
-    return j;
-}
-
 class Raison : public ::testing::TestWithParam<CasRaison> {};
 
 TEST_P(Raison, ComparesTheLines)
@@ -66,7 +46,7 @@ TEST_P(Raison, ComparesTheLines)
     std::vector<VerdictFixe> verdicts{c.coup};
     if (c.autre)
         verdicts.push_back(*c.autre);
-    const T_Jugement j = jugementDe(c.joueur, verdicts);
+    const T_Jugement j = jugementFixe(c.joueur, verdicts);
     const T_Raison r = raison(c.jeu, j, c.coup.trou);
     EXPECT_EQ(r.phrase, c.phrase) << test::decrire(c.jeu);
     for (const std::string& faute : test::fautesDeRaison(c.jeu, j, c.coup.trou, r))
@@ -210,10 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
 // A line that the board does not allow gives no sentence rather than a wrong one.
 TEST(RaisonSansLigne, SaysNothingItCannotRead)
 {
-    EXPECT_EQ(pourquoi(Depart, jugementDe(1, {{3, 0, {4}}, {1, 0, {1}}}), 3), "");
-    EXPECT_EQ(pourquoi(Depart, jugementDe(1, {{3, 0, {3}}, {1, 0, {2}}}), 3), "");
-    EXPECT_EQ(pourquoi(Depart, jugementDe(1, {{3, 0, {}}}), 3), "");
-    EXPECT_EQ(pourquoi(Depart, jugementDe(1, {{3, 0, {3}}}), 5), "");
+    EXPECT_EQ(pourquoi(Depart, jugementFixe(1, {{3, 0, {4}}, {1, 0, {1}}}), 3), "");
+    EXPECT_EQ(pourquoi(Depart, jugementFixe(1, {{3, 0, {3}}, {1, 0, {2}}}), 3), "");
+    T_Jugement sansLigne = jugementFixe(1, {{3, 0}});
+    sansLigne.coups[0].ligne.clear();
+    EXPECT_EQ(pourquoi(Depart, sansLigne, 3), "");
+    EXPECT_EQ(pourquoi(Depart, jugementFixe(1, {{3, 0, {3}}}), 5), "");
 }
 
 // Every move of hundreds of positions of games between the levels, judged

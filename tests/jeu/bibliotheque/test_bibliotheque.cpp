@@ -5,6 +5,7 @@
 #include "jeu/enregistrement/fichier_texte.h"
 #include "jeu/exercices/a_revoir.h"
 #include "jeu/exercices/entrainement.h"
+#include "tests/jugement_fixe.h"
 #include "tests/partie_au_hasard.h"
 #include "tools/protocole.h"
 
@@ -221,16 +222,7 @@ TEST_F(BibliothequeTest, GardeLesCoupsARevoirAvecLeurPartie)
     a.coup = 0;
     a.position = positionDepart();
     a.joue = 1;
-    a.jugement.joueur = 1;
-    for (int32_t t : {1, 9}) {
-        T_Verdict v;
-        v.trou = t;
-        v.valeur = t == 9 ? 40 : -60;
-        v.ferme = true;
-        v.ligne = {t, 1};
-        a.jugement.coups.push_back(v);
-    }
-    a.jugement.meilleurTrou = 9;
+    a.jugement = test::jugementFixe(1, {{1, -60, {1, 1}}, {9, 40, {9, 1}}});
     a.echeance = 1234;
     T_ARevoir b2 = a;
     b2.coup = 2;

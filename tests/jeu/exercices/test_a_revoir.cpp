@@ -5,6 +5,7 @@
 
 #include "computer/maitre.h"
 #include "jeu/exercices/entrainement.h"
+#include "tests/jugement_fixe.h"
 
 #include <gtest/gtest.h>
 
@@ -15,25 +16,8 @@ using namespace pelumar;
 
 namespace {
 
-T_Verdict verdict(int32_t trou, int32_t valeur, std::vector<int32_t> ligne = {})
-{
-    T_Verdict v;
-    v.trou = trou;
-    v.valeur = valeur;
-    v.ferme = true;
-    v.ligne = ligne.empty() ? std::vector<int32_t>{trou} : std::move(ligne);
-    return v;
-}
-
 // Player 1 to move at the start: 9 the best, 8 within two seeds, 1 a mistake.
-T_Jugement jugementDepart()
-{
-    T_Jugement j;
-    j.joueur = 1;
-    j.coups = {verdict(1, -60, {1, 9}), verdict(8, 22), verdict(9, 40, {9, 1, 3})};
-    j.meilleurTrou = 9;
-    return j;
-}
+T_Jugement jugementDepart() { return test::jugementFixe(1, {{1, -60, {1, 9}}, {8, 22}, {9, 40, {9, 1, 3}}}); }
 
 TEST(ARevoir, AnyMoveWithinTwoSeedsOfTheBestIsRight)
 {

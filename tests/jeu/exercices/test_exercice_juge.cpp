@@ -5,6 +5,7 @@
 #include "jeu/exercices/exercice_juge.h"
 
 #include "jeu/analyse/analyse.h"
+#include "tests/jugement_fixe.h"
 #include "tests/plateau.h"
 
 #include <gtest/gtest.h>
@@ -13,36 +14,11 @@
 #include <tuple>
 
 using namespace pelumar;
+using pelumar::test::jugementFixe;
 using pelumar::test::plateau;
+using pelumar::test::VerdictFixe;
 
 namespace {
-
-struct VerdictFixe {
-    int32_t trou;
-    int32_t valeur; // tenths of a seed, or ValeurGagnee + margin
-    bool ferme = true;
-    bool prouvee = false;
-    std::vector<int32_t> ligne = {};
-};
-
-T_Jugement jugementDe(int32_t joueur, const std::vector<VerdictFixe>& verdicts)
-{
-    T_Jugement j;
-    j.joueur = joueur;
-    for (const VerdictFixe& f : verdicts) {
-        T_Verdict v;
-        v.trou = f.trou;
-        v.valeur = f.valeur;
-        v.ferme = f.ferme;
-        v.prouvee = f.prouvee;
-        v.issueSure = f.prouvee || std::abs(f.valeur) >= ValeurGagnee;
-        v.ligne = f.ligne.empty() ? std::vector<int32_t>{f.trou} : f.ligne;
-        j.coups.push_back(v);
-        if (!j.meilleur() || v.valeur > j.meilleur()->valeur)
-            j.meilleurTrou = v.trou;
-    }
-    return j;
-}
 
 struct CasCoupDuJuge {
     const char* nom;
@@ -56,7 +32,7 @@ class CoupDuJugeTable : public ::testing::TestWithParam<CasCoupDuJuge> {};
 
 TEST_P(CoupDuJugeTable, EveryOtherMoveIsAMistake)
 {
-    EXPECT_EQ(coupDuJuge(jugementDe(1, GetParam().verdicts)), GetParam().attendu);
+    EXPECT_EQ(coupDuJuge(jugementFixe(1, GetParam().verdicts)), GetParam().attendu);
 }
 
 constexpr int32_t Gagne = ValeurGagnee;
@@ -66,23 +42,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasCoupDuJuge{"FirmlyBestByFiveSeeds", {{3, 40}, {5, -15}, {7, -60}}, T_CoupJuge{3, 5, 55}},
         CasCoupDuJuge{"AnotherWithinFiveSeeds", {{3, 40}, {5, -5}, {7, -60}}, std::nullopt},
-        CasCoupDuJuge{"AnotherNotHeldFirmly", {{3, 40}, {5, -60, false}, {7, -60}}, std::nullopt},
-        CasCoupDuJuge{"TheBestNotHeldFirmly", {{3, 40, false}, {5, -60}, {7, -60}}, std::nullopt},
+        CasCoupDuJuge{"AnotherNotHeldFirmly", {{3, 40}, {5, -60, {}, false}, {7, -60}}, std::nullopt},
+        CasCoupDuJuge{"TheBestNotHeldFirmly", {{3, 40, {}, false}, {5, -60}, {7, -60}}, std::nullopt},
         CasCoupDuJuge{"OneMoveOnly", {{3, 40}}, std::nullopt},
         // Already lost by more than ten seeds: no lesson in it.
         CasCoupDuJuge{"AlreadyLost", {{3, -110}, {5, -200}}, std::nullopt},
         CasCoupDuJuge{"LostByTenAtMost", {{3, -100}, {5, -200}}, T_CoupJuge{3, 5, 100}},
         // The only move that keeps a certain win, by little.
-        CasCoupDuJuge{"KeepsTheWin",
-                      {{3, Gagne + 20, true, true}, {5, -Gagne - 10, true, true}, {7, -Gagne - 40, true, true}},
-                      T_CoupJuge{3, 5, 30, T_Exercice::Garde::Gain}},
+        CasCoupDuJuge{
+            "KeepsTheWin",
+            {{3, Gagne + 20, {}, true, true}, {5, -Gagne - 10, {}, true, true}, {7, -Gagne - 40, {}, true, true}},
+            T_CoupJuge{3, 5, 30, T_Exercice::Garde::Gain}},
         // Far behind, but the draw is saved: that is the lesson.
         CasCoupDuJuge{"SavesTheDraw",
-                      {{3, 0, true, true}, {5, -Gagne - 10, true, true}},
+                      {{3, 0, {}, true, true}, {5, -Gagne - 10, {}, true, true}},
                       T_CoupJuge{3, 5, 10, T_Exercice::Garde::Nulle}},
-        CasCoupDuJuge{"TwoMovesKeepTheWin",
-                      {{3, Gagne + 20, true, true}, {5, Gagne + 10, true, true}, {7, -Gagne - 40, true, true}},
-                      std::nullopt}),
+        CasCoupDuJuge{
+            "TwoMovesKeepTheWin",
+            {{3, Gagne + 20, {}, true, true}, {5, Gagne + 10, {}, true, true}, {7, -Gagne - 40, {}, true, true}},
+            std::nullopt}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 // Far from the end a position's values swing together from depth to depth:
@@ -123,7 +101,7 @@ class ThemeDuJugeTable : public ::testing::TestWithParam<CasThemeDuJuge> {};
 
 TEST_P(ThemeDuJugeTable, ComesFromTheComparison)
 {
-    const T_Jugement j = jugementDe(1, GetParam().verdicts);
+    const T_Jugement j = jugementFixe(1, GetParam().verdicts);
     const auto c = coupDuJuge(j);
     ASSERT_TRUE(c);
     EXPECT_EQ(themeDuJuge(GetParam().jeu, j, *c), GetParam().attendu);
@@ -146,12 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
         // makes his tuz there.
         CasThemeDuJuge{"ATuzTheNextBestAllows",
                        plateau("0 8 0 0 0 0 0 0 5", "0 0 0 1 0 2 0 0 3", 70, 73),
-                       {{6, 0, true, false, {6, 2}}, {4, -200, true, false, {4, 2}}},
+                       {{6, 0, {6, 2}}, {4, -200, {4, 2}}},
                        T_Theme::TuzEmpeche},
         // 9 ends the game with the store at 82.
         CasThemeDuJuge{"TheGamesEnd",
                        plateau("4 4 4 4 4 4 4 4 3", "3 3 3 3 3 3 3 3 2", 78, 23),
-                       {{9, Gagne + 520, true, true}, {1, 100}},
+                       {{9, Gagne + 520, {}, true, true}, {1, 100}},
                        T_Theme::Fin}),
     [](const auto& info) { return std::string(info.param.nom); });
 

@@ -2,8 +2,6 @@
 // analysis window (its curve against its list, its analysis stopped and
 // taken up again, never showing a value of another game or depth), saved
 // games opened, refused and written again, and a game named at start-up.
-#include "computer/juge_racine.h"
-#include "jeu/analyse/analyse_juge.h"
 #include "jeu/analyse/etude.h"
 #include "jeu/analyse/pourquoi.h"
 #include "jeu/enregistrement/fichier.h"
@@ -11,6 +9,7 @@
 #include "jeu/partie/historique.h"
 #include "jeu/partie/partie.h"
 #include "rules/jouer.h"
+#include "tests/ui/juge_court.h"
 #include "tests/ui/outils.h"
 #include "ui/analyse/courbe_partie.h"
 #include "ui/analyse/fenetre_analyse.h"
@@ -344,13 +343,7 @@ private slots:
     T_FenetreAnalyse& etudierParLeJuge(const T_PartieEnregistree& p)
     {
         T_FenetreAnalyse& a = analyse();
-        a.analyseFond().utiliserJuge(
-            [](const T_AnalyseFond::Tache& t, int32_t, TableTransposition& table, const std::atomic<bool>*) {
-                const auto r = jugerRacine(t.avant, t.joueur, Echeance(), table, nullptr, 1, 4);
-                T_JugementCoup j = lireJugement(t.avant, jugementDe(*r, t.joueur), t.trou);
-                j.erreur = t.joueur == 1;
-                return std::optional(j);
-            });
+        a.analyseFond().utiliserJuge(jugeCourt(1));
         a.mode->setCurrentIndex(0);
         a.etudierPartie(p, {});
         a.montrer();

@@ -8,6 +8,7 @@
 #include "jeu/exercices/entrainement.h"
 #include "jeu/exercices/exercice.h"
 #include "rules/jouer.h"
+#include "tests/jugement_fixe.h"
 #include "ui/commun/bibliotheque_joueur.h"
 #include "ui/commun/plateau_analyse.h"
 #include "ui/exercices/fenetre_exercices.h"
@@ -22,7 +23,6 @@
 #include <chrono>
 #include <memory>
 #include <thread>
-#include <tuple>
 
 using namespace pelumar;
 
@@ -331,17 +331,7 @@ private slots:
         a.partie = id;
         a.position = positionDepart();
         a.joue = 1;
-        a.jugement.joueur = 1;
-        for (const auto& [trou, valeur, ligne] :
-             {std::tuple{1, -60, std::vector<int32_t>{1, 9}}, {8, 22, {8, 1}}, {9, 40, {9, 1}}}) {
-            T_Verdict v;
-            v.trou = trou;
-            v.valeur = valeur;
-            v.ferme = true;
-            v.ligne = ligne;
-            a.jugement.coups.push_back(v);
-        }
-        a.jugement.meilleurTrou = 9;
+        a.jugement = test::jugementFixe(1, {{1, -60, {1, 9}}, {8, 22, {8, 1}}, {9, 40, {9, 1}}});
         a.echeance = Maintenant - 10;
         T_ARevoir deuxieme = a;
         deuxieme.coup = 2;

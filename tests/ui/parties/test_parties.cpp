@@ -2,13 +2,12 @@
 // analysis window with their summary written back, imported (bad files
 // told, the rest kept), exported and removed; and a game played in the board
 // window kept as it goes.
-#include "computer/juge_racine.h"
-#include "jeu/analyse/analyse_juge.h"
 #include "jeu/bibliotheque/statistiques.h"
 #include "jeu/exercices/a_revoir.h"
 #include "jeu/exercices/entrainement.h"
 #include "jeu/partie/partie.h"
 #include "tests/partie_au_hasard.h"
+#include "tests/ui/juge_court.h"
 #include "ui/analyse/analyse_fond.h"
 #include "ui/analyse/fenetre_analyse.h"
 #include "ui/commun/bibliotheque_joueur.h"
@@ -248,14 +247,7 @@ private slots:
         fenetre->table->setFocus();
         fenetre->table->setCurrentIndex(fenetre->modele->index(2, 0)); // the person player 1, 12 moves
         T_FenetreAnalyse& a = depart->analyse();
-        // A short judge, its player 1's every move held a firm mistake.
-        a.analyseFond().utiliserJuge(
-            [](const T_AnalyseFond::Tache& t, int32_t, TableTransposition& table, const std::atomic<bool>*) {
-                const auto r = jugerRacine(t.avant, t.joueur, Echeance(), table, nullptr, 1, 3);
-                T_JugementCoup j = lireJugement(t.avant, jugementDe(*r, t.joueur), t.trou);
-                j.erreur = t.joueur == 1;
-                return std::optional(j);
-            });
+        a.analyseFond().utiliserJuge(test::jugeCourt(1)); // player 1's every move a firm mistake
         a.mode->setCurrentIndex(0);
         QTest::keyClick(fenetre->table, Qt::Key_Return);
         const int64_t id = bibliotheque().parties()[2].id;
