@@ -34,10 +34,11 @@ prive=$(mktemp -d)
 export XDG_DATA_HOME=$prive/donnees XDG_CONFIG_HOME=$prive/reglages
 sleep 1
 
-# Starts the program in the build folder (where regles.pdf lies) and waits
-# for the start window.
+# Starts the program in the build folder, its share/ (where regles.pdf lies)
+# among the data folders, and waits for the start window.
 lancer() {
-  (cd "$construction" && exec ./ui/pelumar) >/dev/null 2>&1 &
+  (cd "$construction" && XDG_DATA_DIRS="$PWD/share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" exec ./ui/pelumar) \
+    >/dev/null 2>&1 &
   programme=$!
   xdotool search --sync --onlyvisible --name '^Pelumar$' >/dev/null
   sleep 0.5
