@@ -11,7 +11,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/outils_installation.cmake)
 foreach(outil DPKG_BUILDPACKAGE DPKG_DEB VALIDER APPSTREAMCLI LINTIAN)
   if(NOT ${outil} OR NOT EXISTS "${${outil}}")
-    message(FATAL_ERROR "${outil} introuvable : installer debhelper, dpkg-dev, desktop-file-utils, appstream et lintian (scripts/installer-dependances.sh)")
+    message(FATAL_ERROR "${outil} introuvable : installer debhelper, dpkg-dev, desktop-file-utils, appstream et lintian (scripts/installer_dependances.sh)")
   endif()
 endforeach()
 
