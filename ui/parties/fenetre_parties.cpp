@@ -365,9 +365,10 @@ int T_FenetreParties::importer(const QStringList& chemins)
     if (importees > 0)
         emit parties_.changee();
     if (!erreurs.isEmpty())
-        signaler((importees > 0
-                      ? QStringLiteral("%1 partie%2 importée%2. ").arg(importees).arg(importees > 1 ? "s" : "")
-                      : QString())
+        // A sentence does not begin with a bare number.
+        signaler((importees == 1  ? QStringLiteral("Une partie importée. ")
+                  : importees > 1 ? QStringLiteral("Parties importées\u00a0: %1. ").arg(importees)
+                                  : QString())
                  + erreurs.join(QLatin1Char('\n')));
     return importees;
 }
