@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -279,7 +278,7 @@ private slots:
     void paletteSuivie()
     {
         const QPalette avant = QApplication::palette();
-        QPalette sombre = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+        QPalette sombre = QApplication::style()->standardPalette();
         sombre.setColor(QPalette::Window, QColor(40, 40, 40));
         sombre.setColor(QPalette::Button, QColor(53, 53, 53));
         sombre.setColor(QPalette::WindowText, QColor(230, 230, 230));
