@@ -86,7 +86,7 @@ QString lireRessource(const QString& chemin)
 
 T_Bureau& bureau()
 {
-    static T_Bureau leBureau{demanderAXdgMime, [](const QUrl& url) { QDesktopServices::openUrl(url); }};
+    static T_Bureau leBureau{demanderAXdgMime, [](const QUrl& url) { return QDesktopServices::openUrl(url); }};
     return leBureau;
 }
 
@@ -98,9 +98,7 @@ void ouvrirRegles(QWidget* depuis, const QUrl& pdf)
     }
     QPointer<QWidget> origine(depuis);
     bureau().lecteurPdf(depuis, [origine, pdf](bool lecteur) {
-        if (lecteur)
-            bureau().ouvrir(pdf);
-        else
+        if (!lecteur || !bureau().ouvrir(pdf))
             montrerFenetreRegles(origine);
     });
 }

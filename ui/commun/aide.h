@@ -19,8 +19,9 @@ struct T_Bureau {
     // Tells `reponse` whether some program opens PDF files here (asked of
     // xdg-mime, in the background: the window never waits).
     std::function<void(QWidget* depuis, std::function<void(bool)> reponse)> lecteurPdf;
-    // Opens the document with that program.
-    std::function<void(const QUrl&)> ouvrir;
+    // Opens the document (or an address) with the desktop's program for
+    // it; false when it could not be started.
+    std::function<bool(const QUrl&)> ouvrir;
 };
 T_Bureau& bureau();
 

@@ -104,7 +104,10 @@ private slots:
             ++demandes;
             reponse(lecteur);
         };
-        bureau().ouvrir = [this](const QUrl& url) { ouverts << url; };
+        bureau().ouvrir = [this](const QUrl& url) {
+            ouverts << url;
+            return true;
+        };
         fenetres = std::make_unique<Fenetres>();
     }
     void cleanupTestCase()
