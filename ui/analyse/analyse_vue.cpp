@@ -241,7 +241,8 @@ void T_FenetreAnalyse::majPosition()
     suite->setText(ligne);
     // Why the move that led here is worth what the judge says.
     raison->setText(jugement && !jugement->pourquoi.empty()
-                        ? QStringLiteral("Pourquoi le coup %1\u00A0? «\u00a0%2\u00a0»")
+                        ? QStringLiteral("Pourquoi le trou %1 au coup n°\u00a0%2\u00A0? «\u00a0%3\u00a0»")
+                              .arg(etude_.partie().trous[p - 1])
                               .arg(p)
                               .arg(QString::fromStdString(jugement->pourquoi))
                         : QString());

@@ -1,6 +1,7 @@
 #include "ui/commun/bibliotheque_joueur.h"
 
 #include "jeu/exercices/a_revoir.h"
+#include "ui/commun/place_fenetre.h"
 
 #include <QFile>
 #include <QSettings>
@@ -9,8 +10,6 @@
 namespace pelumar {
 
 namespace {
-
-QSettings reglages() { return QSettings(QStringLiteral("pelumar"), QStringLiteral("pelumar")); }
 
 const QString CleGarder = QStringLiteral("bibliotheque/garder");
 

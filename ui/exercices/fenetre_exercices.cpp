@@ -5,6 +5,7 @@
 #include "jeu/exercices/exercice_juge.h"
 #include "ui/commun/application.h"
 #include "ui/commun/bibliotheque_joueur.h"
+#include "ui/commun/place_fenetre.h"
 #include "ui/commun/plateau_analyse.h"
 #include "ui/commun/semis_plateau.h"
 #include "ui/commun/travail_fond.h"
@@ -77,6 +78,7 @@ void T_FenetreExercices::montrer()
         dimensionnee_ = true;
         resize(1000, 580);
         centrerSurEcran(*this);
+        (new T_PlaceRetenue(this, QStringLiteral("exercices")))->restaurer();
     }
     show();
     raise();
