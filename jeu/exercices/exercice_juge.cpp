@@ -47,12 +47,19 @@ std::optional<T_CoupJuge> coupDuJuge(const T_Jugement& jugement, const JugeRacin
     for (const T_Verdict& v : jugement.coups)
         if (v.trou != c.trou && !jugement.erreur(v.trou) && !(racine && perteTenue(*racine, c.trou, v.trou)))
             return std::nullopt;
+    // The least the move gains over another, in seeds of margin.
     c.marge = ecartVerdicts(*meilleur, *second);
-    // What a certain outcome keeps that the others do not.
-    if (meilleur->issueSure && issue(meilleur->valeur) >= 0
-        && std::all_of(jugement.coups.begin(), jugement.coups.end(), [&](const T_Verdict& v) {
-               return v.trou == c.trou || (v.issueSure && issue(v.valeur) < issue(meilleur->valeur));
-           }))
+    for (const T_Verdict& v : jugement.coups)
+        if (v.trou != c.trou)
+            c.marge = std::min(c.marge, ecartVerdicts(*meilleur, v));
+    // Within SeuilErreur seeds only a certain outcome thrown away is a
+    // mistake: the move is the one that keeps the win or the draw.
+    if (c.marge < 10 * SeuilErreur)
+        c.garde = issue(meilleur->valeur) > 0 ? T_Exercice::Garde::Gain : T_Exercice::Garde::Nulle;
+    else if (meilleur->issueSure && issue(meilleur->valeur) >= 0
+             && std::all_of(jugement.coups.begin(), jugement.coups.end(), [&](const T_Verdict& v) {
+                    return v.trou == c.trou || (v.issueSure && issue(v.valeur) < issue(meilleur->valeur));
+                }))
         c.garde = issue(meilleur->valeur) > 0 ? T_Exercice::Garde::Gain : T_Exercice::Garde::Nulle;
     // Not already decided: a move that loses by more is no lesson, unless
     // it saves the draw.

@@ -254,6 +254,9 @@ void T_FenetreExercices::direBravo()
                            .arg(ex.second
                                     ? QStringLiteral("\u00a0; le deuxième meilleur, le trou %1, la perd").arg(ex.second)
                                     : QString());
+    else if (ex.marge < SeuilExercice)
+        // A certain outcome kept, an exercise of an older judge's that did not say so.
+        texte += QStringLiteral(". Tout autre coup est une erreur%1.").arg(deuxieme);
     else
         texte += QStringLiteral(". Tout autre coup rapporte au moins %1 de moins%2.").arg(graines(ex.marge), deuxieme);
     detail->setText(texte);

@@ -57,6 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasCoupDuJuge{"SavesTheDraw",
                       {{3, 0, {}, true, true}, {5, -Gagne - 10, {}, true, true}},
                       T_CoupJuge{3, 5, 10, T_Exercice::Garde::Nulle}},
+        // One other throws the certain win away by 3 seeds, the next best by
+        // value loses 8 seeds of an estimate: the move is the one that keeps the win.
+        CasCoupDuJuge{"KeepsTheWinAmongEstimates",
+                      {{3, Gagne + 20, {}, true, true}, {5, -Gagne - 10, {}, true, true}, {7, -60}},
+                      T_CoupJuge{3, 7, 30, T_Exercice::Garde::Gain}},
         CasCoupDuJuge{
             "TwoMovesKeepTheWin",
             {{3, Gagne + 20, {}, true, true}, {5, Gagne + 10, {}, true, true}, {7, -Gagne - 40, {}, true, true}},
