@@ -677,6 +677,38 @@ private slots:
         QCOMPARE(image(), attendue.convertToFormat(QImage::Format_RGB32));
     }
 
+    // The holes' numbers stand beside the board only while the advice or
+    // the threats are shown: hole 5's above the top row and below the bottom
+    // one, where nothing else is drawn.
+    void numerosAvecLeConseilOuLesMenaces()
+    {
+        commencer(2);
+        fenetre->conseil().utiliser([](const T_TableauJeu&, int32_t, TableTransposition&, const std::atomic<bool>*) {
+            return std::optional(T_Jugement{});
+        });
+        const QImage sans = image();
+        const QPoint coin = fenetre->PaintBox1->mapTo(fenetre, QPoint(0, 0));
+        auto numeros = [&](const QImage& avec) {
+            int differents = 0;
+            for (const int32_t y : {geo::ligneNumerosHaut, geo::ligneNumerosBas})
+                for (int dy = -7; dy <= 7; ++dy)
+                    for (int dx = -10; dx <= 10; ++dx) {
+                        const QPoint p = coin + QPoint(geo::centreTrou(1, 5, geo::largeurConcue).x + dx, y + dy);
+                        differents += avec.pixel(p) != sans.pixel(p);
+                    }
+            return differents > 0;
+        };
+        QTest::keyClick(fenetre, Qt::Key_M);
+        QVERIFY(numeros(image()));
+        QTest::keyClick(fenetre, Qt::Key_M);
+        QCOMPARE(image(), sans);
+        fenetre->conseiller();
+        QTRY_VERIFY(numeros(image()));
+        fenetre->conseiller();
+        QCOMPARE(image(), sans);
+        fenetre->conseil().utiliser({});
+    }
+
     // Where the new controls stand they hide nothing of the original: the
     // window with them and without them differs only inside their own
     // rectangles, all in the free band below the board, right of "Aide ?".
