@@ -213,9 +213,16 @@ cliquer_depart 630 146 # "Analyse"
 xdotool search --sync --onlyvisible --name "$analyse" >/dev/null
 sleep 1.2
 capturer 1200 820 analyse_debut "$analyse"
-attendre_avancement 40 300
+# The judge given 3 s a move, the longest it is offered: the end of the game
+# proven, its mistakes held firmly.
+position 1200 "$analyse"
+xdotool mousemove $((X + 1160)) $((Y + 22)) click 1
+sleep 0.5
+xdotool key Down Down Return
+sleep 1
+attendre_avancement 40 600
 capturer 1200 820 analyse_milieu "$analyse"
-attendre_avancement 100 600
+attendre_avancement 100 900
 sleep 1
 capturer 1200 820 analyse_fin "$analyse"
 # Near the end, where the judge proves its values: a few plies before it.

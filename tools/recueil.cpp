@@ -47,6 +47,9 @@ constexpr const char* Aide = R"(pelumar-recueil: the shipped exercises of Peluma
       line cut after the last move still held) or "# dropped <position>".
   pelumar-recueil resumer <file>
       the exercises of <file> by phase, theme, moves and depth.
+  pelumar-recueil resumer <input> <file>
+      what a step did with its input's exercises, by phase: held whole, cut
+      (reverifier), refused or dropped.
 )";
 
 // "<k>/<n>".
@@ -191,6 +194,39 @@ void resumer(const std::string& fichier)
     std::cout << '\n';
 }
 
+// What a step did with its input's exercises, by phase: held whole, cut, or
+// dropped (or refused).
+void bilan(const std::string& entree, const std::string& sortie)
+{
+    std::map<std::string, T_Exercice> avant;
+    for (const std::string& l : lignes(entree))
+        if (l.front() != '#')
+            avant.emplace(cle(l), lireExercice(l));
+    struct Compte {
+        int32_t entiers = 0, coupes = 0, refuses = 0;
+    };
+    std::map<std::string, Compte> parPhase;
+    const auto phase = [](const T_TableauJeu& jeu) { return std::string(motPhase(phaseDe(jeu))); };
+    for (const std::string& l : lignes(sortie)) {
+        if (l.rfind("# no ", 0) == 0 || l.rfind("# dropped ", 0) == 0) {
+            const std::string c = l.substr(l.find(' ', 2) + 1);
+            if (const auto it = avant.find(c); it != avant.end())
+                ++parPhase[phase(it->second.position)].refuses;
+        } else if (l.front() != '#') {
+            const T_Exercice ex = lireExercice(l);
+            const auto it = avant.find(cle(l));
+            Compte& c = parPhase[phase(ex.position)];
+            ++(it != avant.end() && it->second.ligne.size() > ex.ligne.size() ? c.coupes : c.entiers);
+        }
+    }
+    for (const char* p : {"opening", "middle", "end"}) {
+        const Compte& c = parPhase[p];
+        const int32_t n = c.entiers + c.coupes + c.refuses;
+        std::cout << p << ": " << n << " in, " << c.entiers << " whole, " << c.coupes << " cut, " << c.refuses
+                  << " refused (" << (n ? 100 * (c.entiers + c.coupes) / n : 0) << " % held)\n";
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -224,6 +260,10 @@ int main(int argc, char** argv)
                 parLigne(entrees, a[2], k, "dropped", [&](const std::string& l, TableTransposition& table) {
                     return reverifierExercice(lireExercice(l), ms, table, fils);
                 });
+            return 0;
+        }
+        if (a[0] == "resumer" && a.size() == 3) {
+            bilan(a[1], a[2]);
             return 0;
         }
         if (a[0] == "resumer" && a.size() == 2) {

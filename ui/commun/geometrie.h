@@ -29,9 +29,13 @@ inline constexpr Boite boutGauche{0, 70, 300, 300};
 inline constexpr Boite boutDroit{980, 70, 300, 300};
 
 // The holes' numbers, 1 to 9 in each row, centred on their holes just
-// outside the band: above the top row, below the bottom one.
-inline constexpr int32_t ligneNumerosHaut = bandeFond.y - 8;
-inline constexpr int32_t ligneNumerosBas = bandeFond.y + bandeFond.hauteur + 7;
+// outside the band, above the top row and below the bottom one: the lines
+// they stand on for a font `taille` pixels high. The board window writes them
+// small; the analysis boards, drawn at half that scale, larger.
+constexpr int32_t ligneNumerosHaut(int32_t taille) noexcept { return bandeFond.y - taille / 2 - 2; }
+constexpr int32_t ligneNumerosBas(int32_t taille) noexcept { return bandeFond.y + bandeFond.hauteur + taille / 2 + 2; }
+inline constexpr int32_t TailleNumerosPlateau = 13;
+inline constexpr int32_t TailleNumerosAnalyse = 22;
 
 // The stores, 80 across, on the band's centre line; a store's count has its
 // top at this line less half the window font's text height.

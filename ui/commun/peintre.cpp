@@ -169,16 +169,17 @@ void peindreMenaces(QPainter& p, int32_t W, int32_t rangee, const std::array<T_M
     }
 }
 
-void peindreNumeros(QPainter& p, int32_t W)
+void peindreNumeros(QPainter& p, int32_t W, int32_t taille)
 {
     QFont police(QStringLiteral("Comic Sans MS"));
-    police.setPixelSize(13);
+    police.setPixelSize(taille);
     police.setBold(true);
     p.setFont(police);
     p.setPen(QColor(128, 128, 128));
     for (int32_t trou = 1; trou <= NbTrous; ++trou)
-        for (const int32_t y : {ligneNumerosHaut, ligneNumerosBas})
-            p.drawText(QRect(centreTrou(1, trou, W).x - 20, y - 8, 40, 16), Qt::AlignCenter, QString::number(trou));
+        for (const int32_t y : {ligneNumerosHaut(taille), ligneNumerosBas(taille)})
+            p.drawText(QRect(centreTrou(1, trou, W).x - 2 * taille, y - taille / 2 - 2, 4 * taille, taille + 4),
+                       Qt::AlignCenter, QString::number(trou));
 }
 
 void peindreLignes(QPainter& p, int32_t W, const QStringList& lignes)

@@ -59,10 +59,10 @@ void peindreConseil(QPainter& p, int32_t largeur, int32_t rangee, const T_Jugeme
 // Over a painted board: each threatened hole of row `rangee` ringed in red
 // dashes, with the seeds at stake or "tuz" on a tag.
 void peindreMenaces(QPainter& p, int32_t largeur, int32_t rangee, const std::array<T_Menace, NbTrous + 1>& menaces);
-// Beside the board: each hole's number, 1 to 9 in each row, small and grey,
-// above the top row and below the bottom one, so that « au trou 5 » is
-// found without counting.
-void peindreNumeros(QPainter& p, int32_t largeur);
+// Beside the board: each hole's number, 1 to 9 in each row, small and grey
+// (a font `taille` pixels high), above the top row and below the bottom
+// one, so that « au trou 5 » is found without counting.
+void peindreNumeros(QPainter& p, int32_t largeur, int32_t taille);
 // Below the board, right of the buttons: the advice's and the threats' texts.
 void peindreLignes(QPainter& p, int32_t largeur, const QStringList& lignes);
 // Where the advice writes the value of hole `trou` of row `rangee`; a press

@@ -13,9 +13,10 @@ namespace geo = geometrie;
 
 // The part of the board surface that the painter draws on: the band, the
 // holes' numbers just outside it, and room above them for the names.
-constexpr int HautNoms = geo::ligneNumerosHaut - 8 - 34;
+constexpr int TailleNumeros = geo::TailleNumerosAnalyse;
+constexpr int HautNoms = geo::ligneNumerosHaut(TailleNumeros) - TailleNumeros / 2 - 2 - 34;
 constexpr int HautVue = HautNoms - 2;
-constexpr int HauteurVue = geo::ligneNumerosBas + 8 + 2 - HautVue;
+constexpr int HauteurVue = geo::ligneNumerosBas(TailleNumeros) + TailleNumeros / 2 + 4 - HautVue;
 
 QFont policeFenetre()
 {
@@ -78,7 +79,7 @@ void T_PlateauAnalyse::paintEvent(QPaintEvent*)
     peindrePlateau(p, geo::largeurConcue, QFontMetrics(policeFenetre()), jeu_, marque_);
     if (meilleur_ >= 1 && meilleur_ <= NbTrous)
         entourerMeilleur(p, geo::largeurConcue, trait_ == 1 ? 2 : 1, meilleur_);
-    peindreNumeros(p, geo::largeurConcue);
+    peindreNumeros(p, geo::largeurConcue, TailleNumeros);
 
     // Each name above its end of the board, the side to move's in red,
     // the colour of the board window's blinking name.

@@ -159,7 +159,7 @@ void TForm2::PaintBox1Paint()
         peindreMenaces(p, W, joueur ? 2 : 1, menacesSur(TableauJeu, joueur ? 1 : 2));
     // The holes named by their numbers, as the advice and the threats say them.
     if (conseil_.montre() || menacesMontrees())
-        peindreNumeros(p, W);
+        peindreNumeros(p, W, geometrie::TailleNumerosPlateau);
     if (const QStringList lignes = lignesConseil() + lignesMenaces(); !lignes.isEmpty())
         peindreLignes(p, W, lignes);
 }

@@ -186,13 +186,20 @@ QStringList TForm2::lignesMenaces() const
 {
     if (!menacesMontrees() || !conseil_.jugement() || !(conseil_.jeu() == TableauJeu))
         return {};
-    const T_Verdict* meilleur = conseil_.jugement()->meilleur();
+    const T_Jugement& jugement = *conseil_.jugement();
+    const T_Verdict* meilleur = jugement.meilleur();
     const int32_t moi = joueur ? 1 : 2;
-    const int32_t n = meilleur ? rangeeVideeEn(TableauJeu, moi, meilleur->ligne, moi) : 0;
-    if (n == 0)
-        return {};
-    return {n == 1 ? QStringLiteral("Menace\u00A0: votre rangée peut être vidée en 1 coup")
-                   : QStringLiteral("Menace\u00A0: votre rangée peut être vidée en %1 coups").arg(n)};
+    QStringList lignes;
+    if (const int32_t n = meilleur ? rangeeVideeEn(TableauJeu, moi, meilleur->ligne, moi) : 0)
+        lignes << (n == 1 ? QStringLiteral("Menace\u00A0: votre rangée peut être vidée en 1 coup")
+                          : QStringLiteral("Menace\u00A0: votre rangée peut être vidée en %1 coups").arg(n));
+    // The threat the best move parries, where the next best lets the
+    // opponent take or make his tuz at once; the advice, when it tells the
+    // best's reason already, says it.
+    const T_Raison r = meilleur ? raison(TableauJeu, jugement, meilleur->trou) : T_Raison{};
+    if (r.sens > 0 && r.pli == 1 && !(conseil_.montre() && conseil_.trouExplique() == meilleur->trou))
+        lignes << QStringLiteral("Menace\u00A0: ") + QString::fromStdString(r.phrase);
+    return lignes;
 }
 
 void TForm2::jouerTrou(int trou) { deroulement_.appuiTrou(trou); }

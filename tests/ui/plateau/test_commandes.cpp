@@ -690,7 +690,8 @@ private slots:
         const QPoint coin = fenetre->PaintBox1->mapTo(fenetre, QPoint(0, 0));
         auto numeros = [&](const QImage& avec) {
             int differents = 0;
-            for (const int32_t y : {geo::ligneNumerosHaut, geo::ligneNumerosBas})
+            for (const int32_t y :
+                 {geo::ligneNumerosHaut(geo::TailleNumerosPlateau), geo::ligneNumerosBas(geo::TailleNumerosPlateau)})
                 for (int dy = -7; dy <= 7; ++dy)
                     for (int dx = -10; dx <= 10; ++dx) {
                         const QPoint p = coin + QPoint(geo::centreTrou(1, 5, geo::largeurConcue).x + dx, y + dy);

@@ -6,6 +6,7 @@
 #include "jeu/analyse/juge.h"
 #include "jeu/analyse/pourquoi.h"
 #include "jeu/partie/partie.h"
+#include "tests/jugement_fixe.h"
 #include "tests/plateau.h"
 #include "tests/ui/outils.h"
 #include "ui/commun/application.h"
@@ -152,6 +153,30 @@ private slots:
         QCOMPARE(TableauJeu, positionDepart());
         QVERIFY(joueur);
         QVERIFY(scene->messages.empty());
+    }
+
+    // With the threats on, the threat the best move parries, where the next
+    // best lets the opponent make his tuz at once, in the comparison's words;
+    // none once the advice tells the best's reason itself.
+    void menaceParLaComparaison()
+    {
+        commencer(2);
+        // Player 1's 4 leaves a seed that moves on beside a 2: the opponent's 2
+        // ends there on 3, his tuz; after 6 it ends on 2 and takes them.
+        TableauJeu = plateau("0 8 0 0 0 0 0 0 5", "0 0 0 1 0 2 0 0 3", 70, 73);
+        const T_Jugement j = test::jugementFixe(1, {{6, -50, {6, 2}}, {4, -200, {4, 2}}, {9, -300, {9}}});
+        fenetre->conseil().utiliser([j](const T_TableauJeu&, int32_t, TableTransposition&, const std::atomic<bool>*) {
+            return std::optional(j);
+        });
+        fenetre->basculerMenaces();
+        QTRY_VERIFY(fenetre->conseil().jugement());
+        const QString menace = QStringLiteral("Menace\u00A0: ") + QString::fromStdString(pourquoi(TableauJeu, j, 6));
+        QVERIFY2(menace.contains(QStringLiteral("il fait son tuz au trou 6")), qPrintable(menace));
+        QCOMPARE(fenetre->lignesMenaces(), QStringList{menace});
+        fenetre->conseiller();
+        QTRY_VERIFY(fenetre->conseil().valeurs());
+        QVERIFY(fenetre->lignesMenaces().isEmpty());
+        fenetre->basculerMenaces();
     }
 
     // The advice holds for its position only: a move, or a take-back,
