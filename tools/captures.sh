@@ -213,16 +213,9 @@ cliquer_depart 630 146 # "Analyse"
 xdotool search --sync --onlyvisible --name "$analyse" >/dev/null
 sleep 1.2
 capturer 1200 820 analyse_debut "$analyse"
-# The judge given 3 s a move, the longest it is offered: the end of the game
-# proven, its mistakes held firmly.
-position 1200 "$analyse"
-xdotool mousemove $((X + 1160)) $((Y + 22)) click 1
-sleep 0.5
-xdotool key Down Down Return
-sleep 1
-attendre_avancement 40 600
+attendre_avancement 40 300
 capturer 1200 820 analyse_milieu "$analyse"
-attendre_avancement 100 900
+attendre_avancement 100 600
 sleep 1
 capturer 1200 820 analyse_fin "$analyse"
 # Near the end, where the judge proves its values: a few plies before it.
@@ -231,51 +224,6 @@ xdotool mousemove $((X + 300)) $((Y + 600)) click 1 # the curve: the keys go to 
 xdotool key End Left Left Left Left Left Left
 sleep 2
 capturer 1200 820 analyse_juge "$analyse"
-
-# Player 1's worst loss as the judge sees it (the engine tool's why, each
-# position of the game played through its play): tried again there with
-# the judge's best hole, then the best line from there sown.
-read -r pire meilleur < <(python3 - "$construction/tools/pelumar-engine" <<'PYTHON'
-import subprocess, sys, sqlite3, glob, os
-base = glob.glob(os.path.join(os.environ["XDG_DATA_HOME"], "pelumar", "parties.sqlite"))[0]
-texte = sqlite3.connect(base).execute("SELECT texte FROM parties ORDER BY id DESC").fetchone()[0]
-moteur = subprocess.Popen([sys.argv[1]], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-def demander(ligne):
-    moteur.stdin.write(ligne + "\n"); moteur.stdin.flush()
-    return moteur.stdout.readline().strip()
-# The moves from the game's text: the words after the tags that are holes.
-corps = texte.split("\n\n", 1)[1].split()
-trous = [int(m) for m in corps if m.isdigit() and 1 <= int(m) <= 9]
-position = demander("start")
-pire = (0, 0, 0)
-for k, trou in enumerate(trous):
-    joueur = 1 if k % 2 == 0 else 2
-    if joueur == 1:
-        rep = demander("why 1 500 %s %d" % (position, trou))
-        if rep.startswith("best"):
-            mots = rep.split()
-            perte, best = int(mots[3]), int(mots[1])
-            if perte > pire[0]:
-                pire = (perte, k + 1, best)
-    position = " ".join(demander("play %d %d %d %s" % (trou, 3 - joueur, joueur, position)).split()[2:])
-print(pire[1], pire[2])
-PYTHON
-)
-position 1200 "$analyse"
-xdotool mousemove $((X + 300)) $((Y + 600)) click 1 # the curve: the keys go to the window
-xdotool key Home
-for _ in $(seq 1 "${pire:-1}"); do xdotool key Right; done
-sleep 1
-xdotool key ctrl+r
-sleep 0.5
-xdotool key "${meilleur:-1}"
-sleep 2.5 # the move sown
-capturer 1200 820 analyse_reessayer "$analyse"
-xdotool key ctrl+r ctrl+l
-sleep 1.4 # the line's first move being sown
-capturer 1200 820 analyse_ligne "$analyse"
-xdotool key Escape
-sleep 0.5
 
 # Saved: Ctrl+S, a name typed in the dialog.
 partie=$travail/partie.pelumar
@@ -313,15 +261,67 @@ sleep 2
 capturer 1200 820 analyse_fichier "$analyse"
 quitter
 
-# The review of the day, on the library of the games above: the person's
-# mistakes of the analysed game, the first one answered with the move he
+# A game of a learner (depth 3 at 70 %, as the person) against depth 5,
+# whose end holds three mistakes of his that the judge proves: imported in
+# "Parties" and analysed there, its mistakes come back to be looked at again.
+cat >"$travail/apprenti.pelumar" <<'PARTIE'
+[Format "1"]
+[Date "2099.01.01"]
+[Joueur1 "Personne"]
+[Joueur2 "Ordinateur"]
+[Profondeur "5"]
+[Difficulte "100"]
+[Resultat "0-1"]
+
+PARTIE
+echo "Pelumar 9 1 9 1 7 9 9 4 6 8 1 7 2 6 4 4 7 2 1 2 9 9 4 9 9 1 5 1 1 5 7 8 9 7 2 8 3 2 2 2 5 7 4 1 1 4 5 1 7 9 5 \
+2 9 1 4 7 6 8 9 1 1 1 6 6 1 8 2 9 6 9 4 1 2 2 1 6 5 7 6 7 4 5 1 2 5 1 1 5 2 2 6 1 1 4 1 1 1 1 5 8 3 9 3 2 1 7 6 \
+6 6 5 5 1 6 8 7 9 4 8 4 5 1 8 5 2 7 1 9 9 6 4 7 7 2 6 5 1 2 5 9 9 6 5 1 7 3 8 3 6 2 6 4 8 5 2 6 1 1 5 2 7 4 5 5 \
+7 5 6 3 6 3 4 3 2 1 4 6" | cut -d' ' -f2- | awk '{ for (i = 1; i <= NF; i += 2) printf "%d. %s %s ", (i + 1) / 2, $i, (i < NF ? $(i + 1) : ""); print "0-1" }' \
+  >>"$travail/apprenti.pelumar"
+XDG_DATA_HOME="$travail/revue" lancer # a library of its own: the imported game its only one
+cliquer_depart 629 194 # "Parties"
+sleep 2
+position 980 "Parties .* Pelumar"
+xdotool mousemove $((X + 842)) $((Y + 414)) click 1 # "Importer…"
+sleep 1.5
+xdotool key ctrl+a type --delay 20 "$travail/apprenti.pelumar"
+xdotool key Return
+sleep 2
+position 980 "Parties .* Pelumar"
+xdotool mousemove $((X + 100)) $((Y + 75)) click 1 # the imported game
+xdotool key Return
+xdotool search --sync --onlyvisible --name "$analyse" >/dev/null
+sleep 2
+attendre_avancement 100 900
+sleep 1
+# The person's first mistake the judge holds: the position after it, tried
+# again with the judge's best hole there, then the best line from it sown.
+base="$travail/revue/pelumar/parties.sqlite"
+read -r coup meilleur joue < <(python3 -c 'import sqlite3, sys
+c, j, jeu = sqlite3.connect(sys.argv[1]).execute("SELECT coup, jugement, joue FROM a_revoir ORDER BY coup").fetchone()
+print(c, j.split()[1], jeu)' "$base")
+position 1200 "$analyse"
+xdotool mousemove $((X + 300)) $((Y + 600)) click 1 # the curve: the keys go to the window
+xdotool key Home
+for _ in $(seq 0 "$coup"); do xdotool key Right; done
+sleep 1
+xdotool key ctrl+r
+sleep 0.5
+xdotool key "$meilleur"
+sleep 2.5 # the move sown
+capturer 1200 820 analyse_reessayer "$analyse"
+xdotool key ctrl+r Left ctrl+l
+sleep 1.4 # the line's first move being sown
+capturer 1200 820 analyse_ligne "$analyse"
+xdotool key Escape
+sleep 0.5
+# The review of the day: those positions, the first answered with the move
 # played then, told why.
-lancer
 cliquer_depart 629 242 # "Exercices"
 xdotool windowfocus --sync "$(xdotool search --sync --onlyvisible --name '^Exercices .* Pelumar$' | head -1)"
 sleep 1
 capturer 1000 580 exercices_a_revoir "Exercices .* Pelumar"
-joue=$(python3 -c 'import sqlite3, sys; print(sqlite3.connect(sys.argv[1]).execute("SELECT joue FROM a_revoir ORDER BY echeance, partie, coup").fetchone()[0])' "$XDG_DATA_HOME/pelumar/parties.sqlite")
 xdotool key "$joue"
 sleep 5 # the move, the position again, the best move sown
 capturer 1000 580 exercices_a_revoir_faux "Exercices .* Pelumar"

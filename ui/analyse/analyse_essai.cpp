@@ -53,6 +53,7 @@ void T_FenetreAnalyse::reessayer()
     essai_ = p - 1;
     const T_CoupNote& c = etude_.coups()[p - 1];
     plateau->montrer(c.avant, {}, c.joueur);
+    trait->setText(QStringLiteral("Avant le coup %1 sur %2 · ").arg(p).arg(etude_.nbCoups()) + auTrait(c.joueur));
     suite->setText(QStringLiteral("Réessayer le coup %1\u00a0: jouez un autre trou du joueur %2, au lieu du %3.")
                        .arg(p)
                        .arg(c.joueur)

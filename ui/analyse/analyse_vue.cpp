@@ -43,6 +43,12 @@ QString T_FenetreAnalyse::nomDuCamp(int32_t joueur) const
                            : QStringLiteral("Joueur %1").arg(joueur);
 }
 
+// "au joueur 1 (ordinateur) de jouer", after where the position is.
+QString T_FenetreAnalyse::auTrait(int32_t joueur) const
+{
+    return QStringLiteral("au %1 de jouer").arg(nomDuCamp(joueur).replace(0, 1, QLatin1Char('j')));
+}
+
 // In the list, where room is short.
 QString T_FenetreAnalyse::nomCourt(int32_t joueur) const
 {
@@ -211,7 +217,7 @@ void T_FenetreAnalyse::majPosition()
     const T_TableauJeu& jeu = etude_.plateau(p);
     QString qui;
     if (aJouer != 0)
-        qui = QStringLiteral("au %1 de jouer").arg(nomDuCamp(aJouer).replace(0, 1, QLatin1Char('j')));
+        qui = auTrait(aJouer);
     else if (const T_Resultat resultat = resultatDesKazans(jeu); resultat == T_Resultat::Nulle)
         qui = QStringLiteral("partie nulle, %1 à %2").arg(jeu.GrainsJ1).arg(jeu.GrainsJ2);
     else

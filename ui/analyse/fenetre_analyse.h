@@ -175,6 +175,7 @@ private:
     void majPrecedentes();
     QString nomDuCamp(int32_t joueur) const;
     QString nomCourt(int32_t joueur) const;
+    QString auTrait(int32_t joueur) const;
 
     QSplitter* milieu_; // the position and the curve | the list
     QSplitter* gauche_; // the position / the curve
