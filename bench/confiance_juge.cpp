@@ -183,7 +183,9 @@ int main(int argc, char** argv)
         TableTransposition tableCourte, tableLongue;
         // The search's own values, for the depth before each move's last.
         const auto racine = jugerRacine(p.jeu, p.joueur, dans(ms), tableCourte, nullptr, fils);
-        const auto racineLongue = jugerRacine(p.jeu, p.joueur, dans(ms * facteur), tableLongue, nullptr, fils);
+        // The deeper judgement never from the opening book: it checks the book too.
+        const auto racineLongue =
+            jugerRacine(p.jeu, p.joueur, dans(ms * facteur), tableLongue, nullptr, fils, ProfondeurMaitreMax, nullptr);
         if (!racine || !racineLongue || racine->coups.empty())
             continue;
         const T_Jugement court = jugementDe(*racine, p.joueur);

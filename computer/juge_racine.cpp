@@ -130,7 +130,7 @@ std::vector<int32_t> ligneDe(RechercheMaitre& recherche, TableTransposition& tab
 
 std::optional<JugeRacine> jugerRacine(const T_TableauJeu& jeu, int32_t joueur, const Echeance& echeance,
                                       TableTransposition& table, const std::atomic<bool>* arret, int fils,
-                                      int32_t profondeurMax)
+                                      int32_t profondeurMax, const Livre* livre)
 {
     if (joueur != 1 && joueur != 2)
         throw std::invalid_argument("jugerRacine: the side to move is 1 or 2");
@@ -213,6 +213,34 @@ std::optional<JugeRacine> jugerRacine(const T_TableauJeu& jeu, int32_t joueur, c
     juge.noeuds = principale.compte().noeuds + aide.compte().noeuds;
     for (Coup& c : coups)
         juge.coups.push_back(std::move(c.r));
+    const PositionLivre* p = livre ? livre->trouver(jeu, joueur) : nullptr;
+    // The book holds every legal move in hole order, as the search does.
+    if (p && p->nbCoups == juge.coups.size()) {
+        JugeRacine duLivre = jugeDuLivre(*p);
+        for (size_t k = 0; k < duLivre.coups.size(); ++k)
+            duLivre.coups[k].ligne = std::move(juge.coups[k].ligne);
+        duLivre.noeuds = juge.noeuds;
+        return duLivre;
+    }
+    return juge;
+}
+
+JugeRacine jugeDuLivre(const PositionLivre& position)
+{
+    JugeRacine juge;
+    juge.duLivre = true;
+    for (uint8_t k = 0; k < position.nbCoups; ++k) {
+        const CoupLivre& c = position.coups[k];
+        ValeurRacine v;
+        v.trou = c.trou;
+        v.valeur = c.valeur;
+        v.valeurPrecedente = c.valeurPrecedente;
+        v.aPrecedente = c.aPrecedente;
+        v.prouvee = c.prouvee;
+        v.profondeur = c.profondeur;
+        juge.profondeur = std::max(juge.profondeur, v.profondeur);
+        juge.coups.push_back(std::move(v));
+    }
     return juge;
 }
 

@@ -51,6 +51,7 @@ struct ChoixMaitre {
     int32_t valeur = 0;     // its value for the computer, in the master's units (see ValeurGagnee)
     uint64_t noeuds = 0;    // positions searched, both threads
     bool prouvee = false;   // the value is the game's: every line was searched to its end
+    bool duLivre = false;   // played from the opening book (livre.h): nothing searched
 };
 
 // The master's move for the computer (player 1 when cpuEstJoueur1) on `jeu`.

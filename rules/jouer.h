@@ -7,6 +7,7 @@
 #include "rules/tableau.h"
 
 #include <cstdint>
+#include <string>
 
 namespace pelumar {
 
@@ -31,6 +32,12 @@ inline constexpr int32_t GrainsPourGagner = 81;
 // std::out_of_range. The board must be tableauAdmissible.
 inline T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_, bool silencieux,
                           int32_t& gagne, bool& bon);
+
+// Why `jeu` is no board that play leaves with the game going on, in English,
+// or empty: 162 seeds in all, each tuz -1 or a hole play can make one
+// (tuzPlayer1 2..9, tuzPlayer2 1..8), never both in one column, a tuz hole
+// empty, no store at 81. The counts themselves are the caller's to bound.
+std::string fautePosition(const T_TableauJeu& jeu);
 
 // Visible mode with an explicit display.
 T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_, T_Affichage& affichage,

@@ -1,10 +1,26 @@
 #include "tools/juger.h"
 
+#include "computer/juge_racine.h"
 #include "jeu/juge.h"
 
 #include <cmath>
 
 namespace pelumar {
+
+namespace {
+
+// A value in tenths of a seed for the side to move, then its marks: "!"
+// proven, "*" won or lost for certain, "?" not held firmly.
+std::string valeurMarquee(const T_Verdict& v)
+{
+    return std::to_string(std::lround(enGraines(v.valeur) * 10))
+           + (v.prouvee     ? "!"
+              : v.issueSure ? "*"
+                            : "")
+           + (v.ferme ? "" : "?");
+}
+
+} // namespace
 
 std::string repondreJuger(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t millisecondes)
 {
@@ -16,13 +32,26 @@ std::string repondreJuger(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t m
         return "none";
     std::string s;
     for (const T_Verdict& v : j->coups)
-        s += std::to_string(v.trou) + ':' + std::to_string(std::lround(enGraines(v.valeur) * 10))
-             + (v.prouvee     ? "! "
-                : v.issueSure ? "* "
-                              : " ");
+        s += std::to_string(v.trou) + ':' + valeurMarquee(v) + ' ';
     s += "| best " + std::to_string(j->meilleurTrou) + " | line";
     for (const int32_t h : j->meilleur()->ligne)
         s += ' ' + std::to_string(h);
+    return s;
+}
+
+std::string repondreLivre(const T_TableauJeu& jeu, bool cpuEstJoueur1, const Livre& livre)
+{
+    const int32_t joueur = cpuEstJoueur1 ? 1 : 2;
+    const PositionLivre* p = livre.trouver(jeu, joueur);
+    if (!p)
+        return "none";
+    const T_Jugement j = jugementDe(jugeDuLivre(*p), joueur);
+    std::string s;
+    for (const T_Verdict& v : j.coups) {
+        if (!s.empty())
+            s += ' ';
+        s += std::to_string(v.trou) + ':' + valeurMarquee(v) + '@' + std::to_string(v.profondeur);
+    }
     return s;
 }
 

@@ -1,7 +1,9 @@
 // The engine tool's "judge": every legal move's value from the judge within
-// a time, proven ones marked, then the best hole and its line.
+// a time, proven ones marked, then the best hole and its line; and "book":
+// the opening book's values of a position.
 #pragma once
 
+#include "computer/livre.h"
 #include "rules/tableau.h"
 
 #include <cstdint>
@@ -9,10 +11,15 @@
 
 namespace pelumar {
 
-// "h:v[!|*] ... | best <hole> | line <holes...>", values for the computer
+// "h:v[!|*][?] ... | best <hole> | line <holes...>", values for the computer
 // in tenths of a seed ("!": proven, the game's final margin; "*": won or
-// lost for certain, by at least that margin), or "none" when the computer
-// has no legal move.
+// lost for certain, by at least that margin; "?": not held firmly, what the
+// analysis shows grey), or "none" when the computer has no legal move.
 std::string repondreJuger(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t millisecondes);
+
+// "h:v[!|*][?]@d ...": the book's value of each legal move of the computer,
+// marked as judge marks them, and the depth it was judged at; "none" when
+// the position is not in the book.
+std::string repondreLivre(const T_TableauJeu& jeu, bool cpuEstJoueur1, const Livre& livre = livreOuvertures());
 
 } // namespace pelumar

@@ -317,9 +317,19 @@ Commands:
       to the end of the game, and the value is the game's final margin
       (positive: won, 0: drawn, negative: lost). A "*" marks a win or a
       loss that is certain though not every line was searched to the end:
-      the margin is at least the one given. The best hole is the
-      highest value (a proven win before any estimate), its line the hole
-      then the best replies, sides alternating.
+      the margin is at least the one given. A "?" (after the others) marks
+      a value the judge does not hold firmly: a loss of 5 seeds or more
+      against the best is then no mistake, and the analysis shows it grey.
+      A position of the opening book takes its values from the book. The
+      best hole is the highest value (a proven win before any estimate),
+      its line the hole then the best replies, sides alternating.
+  book <cpuIsPlayer1 0|1> <pos>
+      -> h:v@d h:v@d ...: the opening book's value of every legal hole of
+      the computer, in tenths of a seed for the computer and marked as
+      judge marks them, and the depth it was judged at (plies, the hole
+      included); "none" when the position is not in the book. The book
+      holds positions of the first plies judged at length; the master
+      plays from it while the game is in it, the judge takes its values.
   solve <cpuIsPlayer1 0|1> <pos>
       -> <hole> margin <seeds> | line <holes...>: the computer's only good
       move, when it has one: its score beats every other hole's by 5 seeds
@@ -531,6 +541,12 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             const T_TableauJeu jeu = lecteur.position();
             lecteur.fin();
             return repondreJuger(jeu, cpuJ1, ms);
+        }
+        if (commande == "book") {
+            const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;
+            const T_TableauJeu jeu = lecteur.position();
+            lecteur.fin();
+            return repondreLivre(jeu, cpuJ1);
         }
         if (commande == "solve") {
             const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;
