@@ -216,7 +216,8 @@ const CoupLivre& choisirDansLivre(const PositionLivre& position, Hasard& hasard)
 }
 
 ChoixMaitre coupMaitre(const T_TableauJeu& jeu, bool cpuEstJoueur1, const Echeance& echeance, Hasard& hasard,
-                       const std::atomic<bool>* arret, TableTransposition* table, int fils, const Livre& livre)
+                       const std::atomic<bool>* arret, TableTransposition* table, int fils, int32_t profondeurMax,
+                       const Livre& livre)
 {
     if (const PositionLivre* p = livre.trouver(jeu, cpuEstJoueur1 ? 1 : 2)) {
         const CoupLivre& c = choisirDansLivre(*p, hasard);
@@ -228,7 +229,7 @@ ChoixMaitre coupMaitre(const T_TableauJeu& jeu, bool cpuEstJoueur1, const Echean
         choix.duLivre = true;
         return choix;
     }
-    return penserMaitre(jeu, cpuEstJoueur1, echeance, arret, table, fils);
+    return penserMaitre(jeu, cpuEstJoueur1, echeance, arret, table, fils, profondeurMax);
 }
 
 } // namespace pelumar

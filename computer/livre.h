@@ -87,6 +87,6 @@ const CoupLivre& choisirDansLivre(const PositionLivre& position, Hasard& hasard)
 // penserMaitre with the same arguments.
 ChoixMaitre coupMaitre(const T_TableauJeu& jeu, bool cpuEstJoueur1, const Echeance& echeance, Hasard& hasard,
                        const std::atomic<bool>* arret = nullptr, TableTransposition* table = nullptr, int fils = 0,
-                       const Livre& livre = livreOuvertures());
+                       int32_t profondeurMax = ProfondeurMaitreMax, const Livre& livre = livreOuvertures());
 
 } // namespace pelumar

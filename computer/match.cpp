@@ -3,6 +3,7 @@
 #include "computer/choix.h"
 #include "computer/coups.h"
 #include "computer/hasard.h"
+#include "computer/livre.h"
 #include "computer/maitre.h"
 
 #include <charconv>
@@ -22,11 +23,11 @@ std::string Reglage::nom() const
         return "depth=" + std::to_string(valeur)
                + (difficulte == 100 ? "" : ",difficulty=" + std::to_string(difficulte));
     case Genre::Maitre:
-        return "master=" + std::to_string(valeur);
+        return "master=" + std::to_string(valeur) + (livre ? "" : ",nobook");
     case Genre::MaitreProfondeur:
-        return "masterdepth=" + std::to_string(valeur);
+        return "masterdepth=" + std::to_string(valeur) + (livre ? "" : ",nobook");
     case Genre::MaitreNoeuds:
-        return "masternodes=" + std::to_string(valeur);
+        return "masternodes=" + std::to_string(valeur) + (livre ? "" : ",nobook");
     }
     return {};
 }
@@ -47,13 +48,17 @@ int32_t lireNombre(std::string_view nombre, std::string_view nom, int32_t min, i
 
 Reglage Reglage::lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax)
 {
-    // An exact level may carry its difficulty after a comma.
-    constexpr std::string_view suffixe = ",difficulty=";
+    // An exact level may carry its difficulty after a comma, the master
+    // "nobook".
+    constexpr std::string_view suffixe = ",difficulty=", sansLivre = ",nobook";
     int32_t difficulte = 100;
     if (const size_t virgule = mot.find(suffixe); virgule != std::string_view::npos && mot.starts_with("depth=")) {
         difficulte = lireNombre(mot.substr(virgule + suffixe.size()), "difficulty", 0, 100);
         mot = mot.substr(0, virgule);
     }
+    const bool livre = !(mot.ends_with(sansLivre) && mot.starts_with("master"));
+    if (!livre)
+        mot.remove_suffix(sansLivre.size());
     const size_t egal = mot.find('=');
     const std::string_view genre = mot.substr(0, egal);
     Reglage r;
@@ -77,6 +82,7 @@ Reglage Reglage::lire(std::string_view mot, int32_t profondeurMax, int32_t milli
     const std::string_view nombre = egal == std::string_view::npos ? std::string_view{} : mot.substr(egal + 1);
     r.valeur = lireNombre(nombre, genre, min, max);
     r.difficulte = difficulte;
+    r.livre = livre;
     return r;
 }
 
@@ -117,6 +123,8 @@ public:
     uint8_t choisir(const T_TableauJeu& jeu, bool joueur1, Hasard& hasard)
     {
         const PoidsEnVigueur poids(reglage_.poids);
+        static const Livre sansLivre;
+        const Livre& livre = reglage_.livre ? livreOuvertures() : sansLivre;
         switch (reglage_.genre) {
         case Reglage::Genre::Profondeur: {
             const EvaluationCPU e = evaluerCoupsCPU(jeu, joueur1, reglage_.valeur, Precision::DeuxMeilleursScores,
@@ -124,17 +132,17 @@ public:
             return deciderCoupCPU(e, reglage_.difficulte, hasard).trou;
         }
         case Reglage::Genre::Maitre:
-            return penserMaitre(jeu, joueur1,
-                                Echeance(Echeance::Horloge::now() + std::chrono::milliseconds(reglage_.valeur)),
-                                nullptr, &table_, fils_)
+            return coupMaitre(jeu, joueur1,
+                              Echeance(Echeance::Horloge::now() + std::chrono::milliseconds(reglage_.valeur)), hasard,
+                              nullptr, &table_, fils_, ProfondeurMaitreMax, livre)
                 .trou;
         case Reglage::Genre::MaitreProfondeur:
-            return penserMaitre(jeu, joueur1, Echeance(), nullptr, &table_, fils_, reglage_.valeur).trou;
+            return coupMaitre(jeu, joueur1, Echeance(), hasard, nullptr, &table_, fils_, reglage_.valeur, livre).trou;
         case Reglage::Genre::MaitreNoeuds:
             // One thread: a second one's share of the table would depend
             // on the machine's pace.
-            return penserMaitre(jeu, joueur1, Echeance::apresNoeuds(static_cast<uint64_t>(reglage_.valeur)), nullptr,
-                                &table_, 1)
+            return coupMaitre(jeu, joueur1, Echeance::apresNoeuds(static_cast<uint64_t>(reglage_.valeur)), hasard,
+                              nullptr, &table_, 1, ProfondeurMaitreMax, livre)
                 .trou;
         }
         return 0;

@@ -19,7 +19,9 @@ namespace pelumar {
 // default: the best list, ties drawn at random), or the master level with a
 // time per move, or the master level searching a fixed depth or a fixed
 // number of positions a move, on one thread (the same games on any machine
-// however busy, for comparing versions of its evaluation).
+// however busy, for comparing versions of its evaluation). The master plays
+// from the opening book while the game is in it, as in the game, unless told
+// not to.
 // The most positions a master's move may be given in a match: minutes a
 // move on one core.
 inline constexpr int32_t NoeudsMaitreMax = 1000000000;
@@ -30,10 +32,11 @@ struct Reglage {
     int32_t valeur = 0;                // the depth, the milliseconds or the positions per move
     int32_t difficulte = 100;          // an exact level's chances in 100 of the best list
     T_PoidsMaitre poids = PoidsMaitre; // the master's weights
+    bool livre = true;                 // the master plays from the opening book
 
     // "depth=10", "depth=5,difficulty=80", "master=1000", "masterdepth=12",
-    // "masternodes=100000": the engine tool's words (the weights are not
-    // among them).
+    // "masternodes=100000", "masternodes=100000,nobook": the engine tool's
+    // words (the weights are not among them).
     std::string nom() const;
     // Reads those words; throws std::invalid_argument with the reason.
     static Reglage lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax);

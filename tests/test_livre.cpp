@@ -141,7 +141,8 @@ TEST_P(ChoixDuLivre, DrawsAmongTheMovesWithinASeedOfTheBest)
 {
     const Livre livre = Livre::lire(LigneDepart);
     TirageFixe tirage(GetParam().first);
-    const ChoixMaitre c = coupMaitre(positionDepart(), true, Echeance(), tirage, nullptr, nullptr, 1, livre);
+    const ChoixMaitre c =
+        coupMaitre(positionDepart(), true, Echeance(), tirage, nullptr, nullptr, 1, ProfondeurMaitreMax, livre);
     EXPECT_EQ(tirage.borne, 18);
     EXPECT_EQ(c.trou, GetParam().second);
     EXPECT_TRUE(c.duLivre);
@@ -159,7 +160,8 @@ TEST(Livre, TheMasterSearchesOutOfTheBook)
     TirageFixe tirage(0);
     TableTransposition table(14);
     const T_TableauJeu jeu = apres(positionDepart(), 5, 1);
-    const ChoixMaitre c = coupMaitre(jeu, false, Echeance::apresNoeuds(100000), tirage, nullptr, &table, 1, livre);
+    const ChoixMaitre c =
+        coupMaitre(jeu, false, Echeance::apresNoeuds(100000), tirage, nullptr, &table, 1, ProfondeurMaitreMax, livre);
     EXPECT_FALSE(c.duLivre);
     EXPECT_GT(c.noeuds, 0u);
     EXPECT_EQ(tirage.borne, 0);

@@ -105,9 +105,13 @@ TEST(Match, SettingsAreReadOrRefused)
     EXPECT_EQ(Reglage::lire("depth=5,difficulty=0", 14, 1000).difficulte, 0);
     EXPECT_EQ(Reglage::lire("depth=5,difficulty=80", 14, 1000).nom(), "depth=5,difficulty=80");
     EXPECT_EQ(Reglage::lire("depth=5,difficulty=100", 14, 1000).nom(), "depth=5");
+    EXPECT_TRUE(Reglage::lire("masternodes=50000", 14, 1000).livre);
+    EXPECT_EQ(Reglage::lire("masternodes=50000,nobook", 14, 1000).nom(), "masternodes=50000,nobook");
+    EXPECT_FALSE(Reglage::lire("master=100,nobook", 14, 1000).livre);
     for (const char* mauvais :
          {"depth=15", "master=0", "master=1001", "depth=", "depth=x", "deep=3", "masterdepth=0", "masternodes=0",
-          "masternodes=1000000001", "depth=5,difficulty=101", "depth=5,difficulty=", "master=5,difficulty=50"})
+          "masternodes=1000000001", "depth=5,difficulty=101", "depth=5,difficulty=", "master=5,difficulty=50",
+          "depth=5,nobook", "masternodes=5,book"})
         EXPECT_THROW(Reglage::lire(mauvais, 14, 1000), std::invalid_argument) << mauvais;
 }
 

@@ -361,6 +361,9 @@ Commands:
         masterdepth=D  the master level searching D plies a move
         masternodes=N  the master level searching N positions a move on one
                        thread, the same moves however busy the machine
+      The master plays from the opening book while the game is in it, as in
+      the game; a master setting followed by ",nobook"
+      (masternodes=100000,nobook) never does.
       Each pair starts from one random opening of `plies` legal moves
       (default 4; drawn from `seed`, default 1), the first setting player 1
       in its first game and player 2 in the second. One comment line per
