@@ -1,7 +1,7 @@
 #include "tools/juger.h"
 
 #include "computer/juge_racine.h"
-#include "jeu/juge.h"
+#include "jeu/analyse/juge.h"
 
 #include <cmath>
 
