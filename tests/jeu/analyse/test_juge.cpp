@@ -211,8 +211,9 @@ TEST(Juge, AStoppedJudgementGivesNothing)
     EXPECT_FALSE(juger(positionDepart(), 1, 1000, table, &arret));
 }
 
-// The mistake rule on the search's own values: firm verdicts only; five
-// seeds; a certain outcome thrown away whatever the margin.
+// The mistake rule on the search's own values: a loss held firmly only
+// (both values firm, or the loss itself stable over the last two depths);
+// five seeds; a certain outcome thrown away whatever the margin.
 struct CasErreur {
     const char* nom;
     ValeurRacine meilleur, joue;
@@ -259,33 +260,40 @@ TEST_P(RegleErreur, AsksForAFirmVerdict)
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, RegleErreur,
-    ::testing::Values(CasErreur{"CinqGraines", estimation(1, 120, 110), estimation(2, 70, 75), true, 50, true},
-                      CasErreur{"MoinsDeCinq", estimation(1, 120, 110), estimation(2, 71, 75), true, 49, false},
-                      CasErreur{"Egalite", estimation(1, 40, 40), estimation(2, 40, 35), true, 0, false},
-                      CasErreur{"SigneChange", estimation(1, 120, 110), estimation(2, 5, -5), false, 115, false},
-                      CasErreur{"DeuxGrainsDeTrop", estimation(1, 120, 110), estimation(2, 30, 51), false, 90, false},
-                      CasErreur{"DeuxGrainsTout", estimation(1, 120, 110), estimation(2, 30, 50), true, 90, true},
-                      CasErreur{"MeilleurPasFerme", estimation(1, 120, 20), estimation(2, 30, 30), true, 90, false},
-                      CasErreur{"GainDeDeuxEnPerteDUn", prouvee(1, 2), prouvee(2, -1), true, 30, true},
-                      CasErreur{"NulEnPerteSure", prouvee(1, 0), estimation(2, valeurFinale(-1), 40), false, 10, true},
-                      // Two wins for certain, the margins bounds still moving: no mistake yet.
-                      CasErreur{"GainsSursQuiBougent", estimation(1, valeurFinale(48), valeurFinale(48)),
-                                estimation(2, valeurFinale(24), valeurFinale(30)), false, 240, false},
-                      // Two certain wins: the margins are the least each wins by, the loss unknown.
-                      CasErreur{"GainsSursFermes", estimation(1, valeurFinale(48), valeurFinale(48)),
-                                estimation(2, valeurFinale(24), valeurFinale(25)), true, 240, false},
-                      // A proven win beside a certain one: still the least it wins by.
-                      CasErreur{"GainProuveEtGainSur", prouvee(1, 48),
-                                estimation(2, valeurFinale(24), valeurFinale(25)), true, 240, false},
-                      CasErreur{"PertesSures", estimation(1, valeurFinale(-10), valeurFinale(-10)),
-                                estimation(2, valeurFinale(-30), valeurFinale(-30)), true, 200, false},
-                      // A move that loses for certain by 42 beside an estimate: 28 seeds at least.
-                      CasErreur{"PerteSureContreEstimation", estimation(1, -142, -136),
-                                estimation(2, valeurFinale(-42), valeurFinale(-42)), true, 278, true},
-                      CasErreur{"PerteProuveeContreGainSur", estimation(1, valeurFinale(30), valeurFinale(30)),
-                                prouvee(2, -2), true, 320, true},
-                      CasErreur{"GainMoinsGrandQuUneEstimation", prouvee(1, 2), estimation(2, 300, 300), true, 0,
-                                false}),
+    ::testing::Values(
+        CasErreur{"CinqGraines", estimation(1, 120, 110), estimation(2, 70, 75), true, 50, true},
+        CasErreur{"MoinsDeCinq", estimation(1, 120, 110), estimation(2, 71, 75), true, 49, false},
+        CasErreur{"Egalite", estimation(1, 40, 40), estimation(2, 40, 35), true, 0, false},
+        // A loss that stays large whatever the values do: 11,5 seeds at both depths.
+        CasErreur{"SigneChange", estimation(1, 120, 110), estimation(2, 5, -5), true, 115, true},
+        // 9 seeds, 5,9 the depth before: still 5,8 once what it moved is taken off.
+        CasErreur{"DeuxGrainsDeTrop", estimation(1, 120, 110), estimation(2, 30, 51), true, 90, true},
+        CasErreur{"DeuxGrainsTout", estimation(1, 120, 110), estimation(2, 30, 50), true, 90, true},
+        // The best moved by 10 seeds, the loss from -1 to 9: not held.
+        CasErreur{"MeilleurPasFerme", estimation(1, 120, 20), estimation(2, 30, 30), false, 90, false},
+        // 7 seeds, 1 the depth before: what it moved leaves 1.
+        CasErreur{"PerteQuiBouge", estimation(1, 120, 110), estimation(2, 50, 100), false, 70, false},
+        // Both values swing by 40 seeds from one depth to the next, the loss stays 20.
+        CasErreur{"ToutBougeSaufLaPerte", estimation(1, 300, -100), estimation(2, 100, -300), true, 200, true},
+        CasErreur{"GainDeDeuxEnPerteDUn", prouvee(1, 2), prouvee(2, -1), true, 30, true},
+        CasErreur{"NulEnPerteSure", prouvee(1, 0), estimation(2, valeurFinale(-1), 40), false, 10, true},
+        // Two wins for certain, the margins bounds still moving: no mistake yet.
+        CasErreur{"GainsSursQuiBougent", estimation(1, valeurFinale(48), valeurFinale(48)),
+                  estimation(2, valeurFinale(24), valeurFinale(30)), false, 240, false},
+        // Two certain wins: the margins are the least each wins by, the loss unknown.
+        CasErreur{"GainsSursFermes", estimation(1, valeurFinale(48), valeurFinale(48)),
+                  estimation(2, valeurFinale(24), valeurFinale(25)), true, 240, false},
+        // A proven win beside a certain one: still the least it wins by.
+        CasErreur{"GainProuveEtGainSur", prouvee(1, 48), estimation(2, valeurFinale(24), valeurFinale(25)), true, 240,
+                  false},
+        CasErreur{"PertesSures", estimation(1, valeurFinale(-10), valeurFinale(-10)),
+                  estimation(2, valeurFinale(-30), valeurFinale(-30)), true, 200, false},
+        // A move that loses for certain by 42 beside an estimate: 28 seeds at least.
+        CasErreur{"PerteSureContreEstimation", estimation(1, -142, -136),
+                  estimation(2, valeurFinale(-42), valeurFinale(-42)), true, 278, true},
+        CasErreur{"PerteProuveeContreGainSur", estimation(1, valeurFinale(30), valeurFinale(30)), prouvee(2, -2), true,
+                  320, true},
+        CasErreur{"GainMoinsGrandQuUneEstimation", prouvee(1, 2), estimation(2, 300, 300), true, 0, false}),
     [](const ::testing::TestParamInfo<CasErreur>& i) { return std::string(i.param.nom); });
 
 // A game judged move by move: each move told once, in order, read from the
