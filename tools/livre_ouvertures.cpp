@@ -1,8 +1,8 @@
 #include "tools/livre_ouvertures.h"
 
 #include "computer/juge_racine.h"
-#include "jeu/enregistrement/fichier_texte.h"
 #include "jeu/analyse/juge.h"
+#include "jeu/enregistrement/fichier_texte.h"
 #include "rules/jouer.h"
 
 #include <algorithm>
