@@ -104,6 +104,7 @@ T_Jugement jugementDe(const JugeRacine& r, int32_t joueur)
     j.joueur = joueur;
     j.profondeur = r.profondeur;
     j.noeuds = r.noeuds;
+    j.duLivre = r.duLivre;
     for (const ValeurRacine& c : r.coups) {
         T_Verdict v;
         v.trou = c.trou;

@@ -52,6 +52,9 @@ struct T_Jugement {
     int32_t meilleurTrou = 0;     // 0 when the side to move has no legal move
     int32_t profondeur = 0;       // the deepest depth completed
     uint64_t noeuds = 0;
+    // The values are the opening book's, judged at length beforehand: the
+    // position is in it (the windows say « répertoire »).
+    bool duLivre = false;
 
     const T_Verdict* verdict(int32_t trou) const;
     const T_Verdict* meilleur() const { return verdict(meilleurTrou); }

@@ -523,6 +523,35 @@ private slots:
         QCOMPARE(temps[500], 6);
     }
 
+    // A move whose position the opening book holds (here the first): its
+    // value said to be the book's, in the list and its tooltip; the others
+    // as they are.
+    void valeursDuRepertoire()
+    {
+        analyse().analyseFond().utiliserJuge(
+            [](const T_AnalyseFond::Tache& t, int32_t, TableTransposition&, const std::atomic<bool>*) {
+                T_JugementCoup j;
+                j.trou = t.trou;
+                j.joueur = t.joueur;
+                j.meilleurTrou = t.trou;
+                j.joue.valeur = 14;
+                j.valeurJ1 = t.joueur == 1 ? 14 : -14;
+                j.jugement.duLivre = t.avant == positionDepart();
+                return std::optional(j);
+            });
+        T_FenetreAnalyse& a = etudier(partie(4));
+        a.mode->setCurrentIndex(0);
+        QTRY_COMPARE(a.etude().nbAnalyses(), size_t{4});
+        for (int k = 1; k <= 4; ++k) {
+            const QTreeWidgetItem* ligne = a.liste->topLevelItem(k);
+            const QString valeur =
+                QStringLiteral("≈\u00A0") + (k % 2 ? QStringLiteral("+1,4") : QStringLiteral("\u22121,4"));
+            QCOMPARE(ligne->text(T_FenetreAnalyse::ColValeur),
+                     k == 1 ? valeur + QStringLiteral(" (répertoire)") : valeur);
+            QCOMPARE(ligne->toolTip(T_FenetreAnalyse::ColValeur).contains(QStringLiteral("répertoire")), k == 1);
+        }
+    }
+
     // A file that is not a game is refused with a message naming it and
     // what is wrong; the game shown, the last game and the title stay.
     void fichiersRefuses_data()
