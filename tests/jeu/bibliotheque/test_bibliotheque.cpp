@@ -2,6 +2,7 @@
 // file migrated, every bad file refused with its message and left whole, and
 // a writer killed at random moments losing nothing it committed.
 #include "jeu/bibliotheque/bibliotheque.h"
+#include "jeu/bibliotheque/ouvertures.h"
 #include "jeu/exercices/entrainement.h"
 #include "tests/partie_au_hasard.h"
 #include "tools/protocole.h"
@@ -349,6 +350,36 @@ TEST_F(BibliothequeTest, LaLectureNeChangeRien)
     T_Bibliotheque absente(dossier_ / "absente.sqlite", T_Bibliotheque::Mode::Lecture);
     EXPECT_FALSE(absente.ouverte());
     EXPECT_FALSE(fs::exists(dossier_ / "absente.sqlite"));
+}
+
+// The explorer reads every kept game through the library, read-only; a game
+// whose text no longer reads is left out and counted, the others all there.
+TEST_F(BibliothequeTest, LesOuverturesSeLisentPartieParPartie)
+{
+    {
+        T_Bibliotheque b(fichier_);
+        ASSERT_TRUE(b.ajouter(partie({5, 3}, {}, Niveau5a80)));
+        ASSERT_TRUE(b.ajouter(partie({5, 4}, Maitre, {})));
+        ASSERT_TRUE(b.ajouter(partie({7, 2})));
+    }
+    sql(fichier_, "UPDATE parties SET texte = 'pas une partie' WHERE id = 3");
+    const std::string avant = octets(fichier_);
+    T_Bibliotheque b(fichier_, T_Bibliotheque::Mode::Lecture);
+    int32_t illisibles = -1;
+    const auto e = lireOuvertures(b, nullptr, &illisibles);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(illisibles, 1);
+    EXPECT_EQ(e->nbParties(), 2u);
+    const T_PositionOuverture p = e->position(positionDepart(), 1, {});
+    EXPECT_EQ(p.coups[0].trou, 5);
+    EXPECT_EQ(p.coups[0].parVous, 1);
+    EXPECT_EQ(p.coups[0].parAdversaires, 1);
+    EXPECT_EQ(octets(fichier_), avant);
+
+    const std::atomic<bool> arret{true};
+    EXPECT_FALSE(lireOuvertures(b, &arret));
+    T_Bibliotheque absente(dossier_ / "absente.sqlite", T_Bibliotheque::Mode::Lecture);
+    EXPECT_FALSE(lireOuvertures(absente));
 }
 
 // A writer killed at random moments while it keeps 200 games move by move:
