@@ -103,6 +103,8 @@ void T_FenetreAnalyse::creerCommandes()
         bouton(this, QStringLiteral("Jouer d'ici"),
                QStringLiteral("Jouer à partir de cette position, avec les réglages de la fenêtre de départ (Ctrl+J)"));
     boutonJouerDIci->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    boutonOuvertures = bouton(this, QStringLiteral("Ouvertures"),
+                              QStringLiteral("Cette position dans vos parties et le répertoire d'ouvertures"));
 
     liste = new QTreeWidget(this);
     liste->setHeaderLabels({QStringLiteral("N°"), QStringLiteral("Joueur"), QStringLiteral("Trou"),
@@ -160,6 +162,7 @@ void T_FenetreAnalyse::creerCommandes()
     }
     navigation->addStretch();
     navigation->addWidget(boutonJouerDIci);
+    navigation->addWidget(boutonOuvertures);
     colonnePosition->addLayout(navigation);
 
     gauche_ = new QSplitter(Qt::Vertical, this);
@@ -208,7 +211,8 @@ void T_FenetreAnalyse::creerCommandes()
     setTabOrder(boutonPrecedent, boutonSuivant);
     setTabOrder(boutonSuivant, boutonFin);
     setTabOrder(boutonFin, boutonJouerDIci);
-    setTabOrder(boutonJouerDIci, boutonArreter);
+    setTabOrder(boutonJouerDIci, boutonOuvertures);
+    setTabOrder(boutonOuvertures, boutonArreter);
 
     connect(boutonOuvrir, &QPushButton::clicked, this, [this] { demanderFichier(false); });
     connect(boutonEnregistrer, &QPushButton::clicked, this, [this] { demanderFichier(true); });
@@ -220,6 +224,14 @@ void T_FenetreAnalyse::creerCommandes()
     connect(mode, &QComboBox::currentIndexChanged, this, &T_FenetreAnalyse::changerMode);
     connect(temps, &QComboBox::currentIndexChanged, this, &T_FenetreAnalyse::changerMode);
     connect(boutonJouerDIci, &QPushButton::clicked, this, &T_FenetreAnalyse::jouerDepuisLaSelection);
+    connect(boutonOuvertures, &QPushButton::clicked, this, [this] {
+        if (!ouvertures)
+            return;
+        std::vector<int32_t> chemin;
+        for (size_t k = 0; k < selection_ && k < etude_.coups().size(); ++k)
+            chemin.push_back(etude_.coups()[k].trou);
+        ouvertures(std::move(chemin));
+    });
     connect(boutonArreter, &QPushButton::clicked, this, &T_FenetreAnalyse::basculerAnalyse);
     connect(boutonDebut, &QPushButton::clicked, this, [this] { choisir(0); });
     connect(boutonPrecedent, &QPushButton::clicked, this, [this] { choisir(selection_ ? selection_ - 1 : 0); });

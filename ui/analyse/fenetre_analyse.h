@@ -76,6 +76,9 @@ public:
     // "Jouer d'ici": a game from the selected position, after the moves
     // that led to it. Set by the start window, which plays it.
     std::function<void(std::vector<T_CoupNote> anterieurs)> jouerDIci;
+    // "Ouvertures": the selected position in the openings' window, by the
+    // holes that led to it. Set by the start window, which opens it.
+    std::function<void(std::vector<int32_t> chemin)> ouvertures;
     // Told when a game opened or pasted here has become the last game.
     std::function<void()> partieOuverte;
     // How a message is shown (tests record it); a box over the window by default.
@@ -94,6 +97,7 @@ public:
     QSpinBox* profondeur; // typed, it takes effect once the typing pauses
     QTimer* attenteProfondeur;
     QPushButton* boutonJouerDIci;
+    QPushButton* boutonOuvertures;
     T_PlateauAnalyse* plateau;
     QLabel* trait;
     QLabel* suite;

@@ -10,6 +10,7 @@
 #include "ui/commun/derniere_partie.h"
 #include "ui/commun/message.h"
 #include "ui/exercices/fenetre_exercices.h"
+#include "ui/ouvertures/fenetre_ouvertures.h"
 #include "ui/parties/fenetre_parties.h"
 #include "ui/plateau/Unit2.h"
 
@@ -143,6 +144,12 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent), plateau_(pla
                                                "recueil de Pelumar"));
     connect(BoutonExercices, &QPushButton::clicked, this, &TForm1::ouvrirExercices);
     setTabOrder(BoutonParties, BoutonExercices);
+    BoutonOuvertures = new QPushButton(QStringLiteral("Ouvertures"), this);
+    BoutonOuvertures->setGeometry(592, 272, 75, 37);
+    BoutonOuvertures->setToolTip(
+        QStringLiteral("Les coups de vos parties et le répertoire d'ouvertures, position par position"));
+    connect(BoutonOuvertures, &QPushButton::clicked, this, [this] { ouvrirOuvertures(); });
+    setTabOrder(BoutonExercices, BoutonOuvertures);
     // Every game played is kept; a library that cannot be is said once,
     // over the window in front.
     parties_ = new T_BibliothequeJoueur(this);
@@ -250,6 +257,7 @@ T_FenetreAnalyse& TForm1::analyse()
     if (!analyse_) {
         analyse_ = new T_FenetreAnalyse(this);
         analyse_->jouerDIci = [this](std::vector<T_CoupNote> anterieurs) { jouerDepuis(std::move(anterieurs)); };
+        analyse_->ouvertures = [this](std::vector<int32_t> chemin) { ouvrirOuvertures(chemin); };
         analyse_->partieOuverte = [this] { dernierePartieChangee(); };
         connect(analyse_, &T_FenetreAnalyse::analyseComplete, this, [this] {
             if (fenetreParties_)
@@ -289,6 +297,27 @@ T_FenetreExercices& TForm1::fenetreExercices()
 }
 
 void TForm1::ouvrirExercices() { fenetreExercices().montrer(); }
+
+T_FenetreOuvertures& TForm1::fenetreOuvertures()
+{
+    if (!fenetreOuvertures_) {
+        fenetreOuvertures_ = new T_FenetreOuvertures(*parties_, this);
+        fenetreOuvertures_->jouerDIci = [this](const std::vector<int32_t>& chemin) {
+            jouerDepuis(coupsNotes(rejouerPartie(chemin), {false, false, false}));
+        };
+        fenetreOuvertures_->analyser = [this](const std::vector<int32_t>& chemin) {
+            T_PartieEnregistree partie;
+            partie.trous = chemin;
+            analyse().etudierPartie(partie, QString());
+            analyse_->choisir(chemin.size());
+            analyse_->montrer();
+            dernierePartieChangee();
+        };
+    }
+    return *fenetreOuvertures_;
+}
+
+void TForm1::ouvrirOuvertures(const std::vector<int32_t>& chemin) { fenetreOuvertures().montrer(chemin); }
 
 void TForm1::ouvrirAnalyse()
 {

@@ -22,6 +22,7 @@ namespace pelumar {
 class TForm2;
 class T_FenetreAnalyse;
 class T_FenetreExercices;
+class T_FenetreOuvertures;
 class T_FenetreParties;
 class T_BibliothequeJoueur;
 
@@ -51,6 +52,8 @@ public:
     QPushButton* BoutonParties;
     // Below "Parties": the exercises, always enabled.
     QPushButton* BoutonExercices;
+    // Below "Exercices": the openings, always enabled.
+    QPushButton* BoutonOuvertures;
 
     void TrackBar1Change();
     void Button1Click();
@@ -77,6 +80,10 @@ public:
     // The "Exercices" window, made the first time it is asked for.
     T_FenetreExercices& fenetreExercices();
     void ouvrirExercices();
+    // The "Ouvertures" window, made the first time it is asked for, shown
+    // on the position after `chemin` (holes from the start position).
+    T_FenetreOuvertures& fenetreOuvertures();
+    void ouvrirOuvertures(const std::vector<int32_t>& chemin = {});
 
     // The tooltip "Jouer" shows: the player's level and the level to try
     // next, once his kept games give him a rating; empty before.
@@ -103,6 +110,7 @@ private:
     T_BibliothequeJoueur* parties_;
     T_FenetreParties* fenetreParties_ = nullptr;
     T_FenetreExercices* fenetreExercices_ = nullptr;
+    T_FenetreOuvertures* fenetreOuvertures_ = nullptr;
     std::optional<QString> bulleJouer_; // read again once the games change
 };
 
