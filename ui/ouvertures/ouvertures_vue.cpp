@@ -1,6 +1,6 @@
 // The "Ouvertures" window's controls, keys and texts: the filters above,
-// the position on the left with the moves that led to it and the way back,
-// each legal move on the right, what was read below.
+// the position with the moves that led to it and the way back, each legal
+// move below it, what was read at the bottom.
 #include "ui/commun/plateau_analyse.h"
 #include "ui/commun/verdict.h"
 #include "ui/ouvertures/fenetre_ouvertures.h"
@@ -35,7 +35,7 @@ void T_FenetreOuvertures::creerCommandes()
     QFont police(QStringLiteral("Segoe UI"));
     police.setPixelSize(12);
     setFont(police);
-    resize(1040, 560);
+    resize(900, 720);
 
     filtreAdversaire = new QComboBox(this);
     filtreAdversaire->setAccessibleName(QStringLiteral("Adversaire"));
@@ -74,6 +74,8 @@ void T_FenetreOuvertures::creerCommandes()
     coups->headerItem()->setToolTip(ColScore,
                                     QStringLiteral("Vos parties finies après ce coup, une nulle comptant pour moitié"));
     coups->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    coups->header()->setStretchLastSection(false);
+    coups->header()->setMinimumSectionSize(64);
     coups->setAccessibleName(QStringLiteral("Coups de la position"));
     etat = new QLabel(this);
     etat->setWordWrap(true);
@@ -86,22 +88,15 @@ void T_FenetreOuvertures::creerCommandes()
     haut->addStretch(1);
     auto* navigation = new QHBoxLayout;
     navigation->addWidget(boutonRetour);
-    navigation->addStretch(1);
+    navigation->addWidget(suite, 1);
     navigation->addWidget(boutonJouerDIci);
     navigation->addWidget(boutonAnalyse);
-    auto* gauche = new QVBoxLayout;
-    gauche->addWidget(trait);
-    gauche->addWidget(plateau, 1);
-    gauche->addWidget(suite);
-    gauche->addLayout(navigation);
-    auto* droite = new QVBoxLayout;
-    droite->addLayout(haut);
-    droite->addWidget(coups, 1);
-    auto* milieu = new QHBoxLayout;
-    milieu->addLayout(gauche, 1);
-    milieu->addLayout(droite, 1);
     auto* tout = new QVBoxLayout(this);
-    tout->addLayout(milieu, 1);
+    tout->addLayout(haut);
+    tout->addWidget(trait);
+    tout->addWidget(plateau, 3);
+    tout->addLayout(navigation);
+    tout->addWidget(coups, 2);
     tout->addWidget(etat);
 
     setTabOrder(filtreAdversaire, filtreCamp);
