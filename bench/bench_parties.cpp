@@ -1,9 +1,14 @@
 // The "Parties" window on a library of 10,000 games: the list read and
 // shown (the library read, the table model filled and sorted, as the window
 // opens), the whole window brought up to date (with the statistics and the
-// rating), and a sort by each column. Its figures are in the developers'
-// notes; the targets are 300 ms to open and 100 ms to sort.
+// rating), and a sort by each column; and the openings' explorer on them:
+// the games read and indexed (as the "Ouvertures" window does on its
+// worker), then a position answered, at the start, one and three plies
+// down. Its figures are in the developers' notes; the targets are 300 ms to
+// open, 100 ms to sort and 50 ms to answer a position.
 #include "jeu/bibliotheque/bibliotheque.h"
+#include "jeu/bibliotheque/ouvertures.h"
+#include "rules/jouer.h"
 #include "tests/partie_au_hasard.h"
 #include "ui/commun/bibliotheque_joueur.h"
 #include "ui/parties/fenetre_parties.h"
@@ -45,21 +50,29 @@ const std::filesystem::path& bibliotheque()
                     b.noterAnalyse(*id, {{0.1 * k, 1}, {int(k % 7), 1}, {1, 2, int(k % 5)}, "profondeur 8"});
             }
         }
+        // The columns named, so that a later one keeps its default; a step
+        // that fails stops the bench rather than time fewer games.
         sqlite3* db = nullptr;
         sqlite3_open(f.c_str(), &db);
-        const std::string copie = "INSERT INTO parties SELECT NULL, jouee, j1_genre, j1_profondeur, j1_difficulte,"
-                                  " j2_genre, j2_profondeur, j2_difficulte, camp_personne, resultat, kazan1, kazan2,"
-                                  " coups, texte, perte1, perte2, erreurs1, erreurs2, phases, reglage_analyse"
-                                  " FROM parties LIMIT "
-                                  + std::to_string(NbParties - 100);
+        auto executer = [db](const std::string& sql) {
+            if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+                std::fprintf(stderr, "the bench's library: %s\n", sqlite3_errmsg(db));
+                std::exit(1);
+            }
+        };
+        const std::string colonnes = "jouee, j1_genre, j1_profondeur, j1_difficulte, j2_genre, j2_profondeur,"
+                                     " j2_difficulte, camp_personne, resultat, kazan1, kazan2, coups, texte, perte1,"
+                                     " perte2, erreurs1, erreurs2, phases, reglage_analyse";
         for (int k = 0; k < 7; ++k)
-            sqlite3_exec(db, copie.c_str(), nullptr, nullptr, nullptr);
-        sqlite3_exec(db,
-                     ("DELETE FROM parties WHERE id > " + std::to_string(NbParties)
-                      + "; UPDATE parties SET jouee = datetime('2000-01-01', '+' || id || ' days')")
-                         .c_str(),
-                     nullptr, nullptr, nullptr);
+            executer("INSERT INTO parties (" + colonnes + ") SELECT " + colonnes + " FROM parties LIMIT "
+                     + std::to_string(NbParties - 100));
+        executer("DELETE FROM parties WHERE id > " + std::to_string(NbParties)
+                 + "; UPDATE parties SET jouee = datetime('2000-01-01', '+' || id || ' days')");
         sqlite3_close(db);
+        if (T_Bibliotheque(f, T_Bibliotheque::Mode::Lecture).parties().size() != size_t{NbParties}) {
+            std::fprintf(stderr, "the bench's library does not hold %d games\n", NbParties);
+            std::exit(1);
+        }
         return f;
     }();
     return fichier;
@@ -100,6 +113,51 @@ void BM_Trier(benchmark::State& etat)
     }
 }
 BENCHMARK(BM_Trier)->DenseRange(0, T_ModeleParties::NbColonnes - 1)->Unit(benchmark::kMillisecond);
+
+// The explorer of every game, as the window's worker reads it; checked whole.
+std::optional<T_ExplorateurOuvertures> explorateur(benchmark::State& etat)
+{
+    T_Bibliotheque b(bibliotheque(), T_Bibliotheque::Mode::Lecture);
+    int32_t illisibles = -1;
+    auto e = lireOuvertures(b, nullptr, &illisibles);
+    if (!e || e->nbParties() != NbParties || illisibles != 0) {
+        etat.SkipWithError("the library's games were not all read");
+        return std::nullopt;
+    }
+    return e;
+}
+
+void BM_LireLesOuvertures(benchmark::State& etat)
+{
+    for (auto _ : etat)
+        if (!explorateur(etat))
+            return;
+    etat.counters["parties"] = NbParties;
+}
+BENCHMARK(BM_LireLesOuvertures)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The position after the first `plis` moves of the first game, which every
+// hundredth game shares.
+void BM_RepondreUnePosition(benchmark::State& etat)
+{
+    const auto e = explorateur(etat);
+    if (!e)
+        return;
+    const std::vector<int32_t> trous = test::trousAuHasard(0, 400);
+    T_TableauJeu jeu = positionDepart();
+    int32_t joueur = 1;
+    for (int64_t k = 0; k < etat.range(0); ++k) {
+        jeu = *jouerSilencieux(jeu, joueur, trous[size_t(k)]);
+        joueur = 3 - joueur;
+    }
+    int32_t parties = 0;
+    for (auto _ : etat)
+        parties = e->position(jeu, joueur, {}).parties;
+    if (parties < NbParties / 100)
+        etat.SkipWithError("the position is not in the games");
+    etat.counters["parties"] = parties;
+}
+BENCHMARK(BM_RepondreUnePosition)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
