@@ -31,7 +31,9 @@ se rouvrent.
 Chaque partie jouée est gardée dans une bibliothèque : triée, analysée,
 exportée, avec vos résultats contre chaque niveau et votre cote sur
 l'échelle de l'ordinateur. Des exercices, des positions où un seul coup est
-bon, reviennent au fil de l'entraînement. Le jeu parle français ;
+bon, reviennent au fil de l'entraînement ; la fenêtre Ouvertures montre le
+répertoire d'ouvertures du juge et ce qu'ont donné vos parties après chaque
+coup. Le jeu parle français ;
 ses règles sont fournies en PDF.
 .
 Le paquet contient aussi pelumar-engine, les règles et l'adversaire en ligne
