@@ -95,17 +95,10 @@ PositionLivre lirePosition(std::string_view ligne)
     if (m.size() < 24 || m[23] != "|")
         throw FauteLivre{"expected cpuIsPlayer1, 22 numbers and '|'"};
     const int32_t joueur = nombre(m[0], "cpuIsPlayer1", 0, 1) == 1 ? 1 : 2;
-    T_TableauJeu jeu;
-    size_t k = 1;
-    for (int32_t r = 1; r <= 2; ++r)
-        for (int32_t t = 1; t <= NbTrous; ++t)
-            jeu.tableau(r, t) = nombre(m[k++], "seed count", 0, GrainsTotal);
-    jeu.GrainsJ1 = nombre(m[k++], "GrainsJ1", 0, GrainsTotal);
-    jeu.GrainsJ2 = nombre(m[k++], "GrainsJ2", 0, GrainsTotal);
-    jeu.tuzPlayer1 = nombre(m[k++], "tuzPlayer1", -1, NbTrous);
-    jeu.tuzPlayer2 = nombre(m[k++], "tuzPlayer2", -1, NbTrous);
-    if (const std::string faute = fautePosition(jeu); !faute.empty())
-        throw FauteLivre{faute};
+    const PositionLue lue = lirePositionJeu(std::span(m).subspan(1, 22));
+    if (!lue.faute.empty())
+        throw FauteLivre{lue.faute};
+    const T_TableauJeu& jeu = lue.jeu;
 
     PositionLivre p;
     p.cle = empreinte(jeu, joueur).cle;

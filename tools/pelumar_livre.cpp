@@ -1,6 +1,7 @@
 // pelumar-livre: makes, extends and checks the opening book that the game
 // builds in (docs/livre.txt). Not installed: a developer's tool, documented
 // in docs/developpeurs.md (the opening book).
+#include "tools/arguments.h"
 #include "tools/livre_ouvertures.h"
 
 #include <charconv>
@@ -46,15 +47,6 @@ Options:
   --ply-cost N    plies a seed lost costs (4)
 )";
 
-int32_t entier(std::string_view mot, const char* nom, int32_t min, int32_t max)
-{
-    int32_t v = 0;
-    const auto [fin, ec] = std::from_chars(mot.data(), mot.data() + mot.size(), v);
-    if (ec != std::errc() || fin != mot.data() + mot.size() || v < min || v > max)
-        throw std::invalid_argument(std::string(nom) + " must be " + std::to_string(min) + ".." + std::to_string(max));
-    return v;
-}
-
 void ecrireLigne(const std::string& ligne) { std::cout << ligne << '\n' << std::flush; }
 
 Livre lireLivre(const std::string& chemin)
@@ -86,25 +78,25 @@ int lancer(const std::vector<std::string_view>& mots)
             throw std::invalid_argument("missing the value of " + std::string(mots[i]));
         const std::string_view option = mots[i], valeur = mots[++i];
         if (option == "--ms")
-            r.millisecondes = entier(valeur, "--ms", 1, 3600000);
+            r.millisecondes = entierArgument(valeur, "--ms", 1, 3600000);
         else if (option == "--threads")
-            r.fils = entier(valeur, "--threads", 1, 2);
+            r.fils = entierArgument(valeur, "--threads", 1, 2);
         else if (option == "--parallel")
-            r.paralleles = entier(valeur, "--parallel", 1, 8);
+            r.paralleles = entierArgument(valeur, "--parallel", 1, 8);
         else if (option == "--full")
-            r.plisComplets = entier(valeur, "--full", 0, 4);
+            r.plisComplets = entierArgument(valeur, "--full", 0, 4);
         else if (option == "--margin")
-            r.ecart = entier(valeur, "--margin", 0, 1000);
+            r.ecart = entierArgument(valeur, "--margin", 0, 1000);
         else if (option == "--ply-cost")
-            r.plisParGraine = entier(valeur, "--ply-cost", 0, 100);
+            r.plisParGraine = entierArgument(valeur, "--ply-cost", 0, 100);
         else if (option == "--seed")
-            graine = entier(valeur, "--seed", 0, INT32_MAX);
+            graine = entierArgument(valeur, "--seed", 0, INT32_MAX);
         else
             throw std::invalid_argument("unknown option " + std::string(option));
     }
     const std::string_view commande = args.empty() ? std::string_view{} : args[0];
     if (commande == "extend" && args.size() == 3) {
-        r.positions = entier(args[2], "positions", 1, 1000000);
+        r.positions = entierArgument(args[2], "positions", 1, 1000000);
         const Livre livre = etendreLivre(std::string(args[1]), r, ecrireLigne);
         ecrireLigne(chiffresLivre(livre, r));
         return 0;
@@ -114,7 +106,7 @@ int lancer(const std::vector<std::string_view>& mots)
         return 0;
     }
     if (commande == "check" && args.size() == 3) {
-        const int32_t echantillon = entier(args[2], "sample", 1, 1000000);
+        const int32_t echantillon = entierArgument(args[2], "sample", 1, 1000000);
         ecrireLigne(
             verifierLivre(lireLivre(std::string(args[1])), echantillon, static_cast<uint64_t>(graine), r, ecrireLigne));
         return 0;

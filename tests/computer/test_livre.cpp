@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         TexteFautif{"SansBarre", remplacer(LigneDepart, " | ", " "),
                     "line 1: expected cpuIsPlayer1, 22 numbers and '|'"},
         TexteFautif{"PasUnNombre", remplacer(LigneDepart, "1 9 9", "1 9 x"),
-                    "line 1: seed count is not a whole number"},
+                    "line 1: seed count 'x' is not a whole number"},
         TexteFautif{"GrainesEnTrop", remplacer(LigneDepart, "1 9 9", "1 9 10"),
                     "line 1: the position holds 163 seeds, not 162"},
         TexteFautif{"TuzImpossible", remplacer(LigneDepart, "0 0 -1 -1", "0 0 1 -1"),
