@@ -1,7 +1,10 @@
 // The "Ouvertures" window's controls, keys and texts: the filters above,
 // the position with the moves that led to it and the way back, each legal
 // move below it, what was read at the bottom.
+#include "ui/commun/aide.h"
+#include "ui/commun/place_fenetre.h"
 #include "ui/commun/plateau_analyse.h"
+#include "ui/commun/raccourcis.h"
 #include "ui/commun/verdict.h"
 #include "ui/ouvertures/fenetre_ouvertures.h"
 
@@ -11,7 +14,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -36,6 +38,7 @@ void T_FenetreOuvertures::creerCommandes()
     police.setPixelSize(12);
     setFont(police);
     resize(900, 720);
+    (new T_PlaceRetenue(this, QStringLiteral("ouvertures")))->restaurer();
 
     filtreAdversaire = new QComboBox(this);
     filtreAdversaire->setAccessibleName(QStringLiteral("Adversaire"));
@@ -57,7 +60,6 @@ void T_FenetreOuvertures::creerCommandes()
     boutonJouerDIci =
         bouton(this, QStringLiteral("Jouer d'ici"),
                QStringLiteral("Jouer à partir de cette position, avec les réglages de la fenêtre de départ (Ctrl+J)"));
-    boutonJouerDIci->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     boutonAnalyse =
         bouton(this, QStringLiteral("Analyse"), QStringLiteral("Les coups jusqu'ici dans la fenêtre d'analyse"));
 
@@ -118,15 +120,25 @@ void T_FenetreOuvertures::creerCommandes()
     });
     connect(coups, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* ligne) { cliquer(ligne->data(ColTrou, Qt::UserRole).toInt()); });
-    // Entrée plays the move chosen in the list, ← (or the backspace) goes back.
-    for (const int touche : {int(Qt::Key_Return), int(Qt::Key_Enter)})
-        connect(new QShortcut(QKeySequence(touche), coups, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated,
-                this, [this] {
-                    if (const QTreeWidgetItem* ligne = coups->currentItem())
-                        jouer(ligne->data(ColTrou, Qt::UserRole).toInt());
-                });
-    for (const int touche : {int(Qt::Key_Left), int(Qt::Key_Backspace)})
-        connect(new QShortcut(QKeySequence(touche), this), &QShortcut::activated, this, &T_FenetreOuvertures::reculer);
+    // The keys, from the table that the "Raccourcis clavier" page lists:
+    // Entrée plays the move chosen in the list, ← (or the backspace) goes
+    // back, F1 the rules.
+    creerRaccourcis(this, T_Fenetre::Ouvertures, [this](T_Commande c, int) {
+        switch (c) {
+        case T_Commande::Regles:
+            return ouvrirRegles(this);
+        case T_Commande::JouerCoup:
+            if (const QTreeWidgetItem* ligne = coups->currentItem())
+                jouer(ligne->data(ColTrou, Qt::UserRole).toInt());
+            return;
+        case T_Commande::Precedent:
+            return reculer();
+        case T_Commande::JouerDIci:
+            return boutonJouerDIci->click();
+        default:
+            return;
+        }
+    });
     // A press on a hole of the side to move plays it too.
     connect(plateau, &T_PlateauAnalyse::trouPresse, this, [this](int32_t rangee, int32_t trou) {
         if (rangee == (joueur_ == 1 ? 2 : 1))
