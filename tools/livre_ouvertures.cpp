@@ -86,16 +86,6 @@ std::string ligneLivre(const PositionLivre& p)
     return s;
 }
 
-std::string lireFichier(const std::string& chemin)
-{
-    std::ifstream in(chemin, std::ios::binary);
-    std::ostringstream texte;
-    texte << in.rdbuf();
-    if (!in.good() && !in.eof())
-        throw std::runtime_error("cannot read " + chemin);
-    return texte.str();
-}
-
 // Whole or not at all: a run killed while writing leaves the last book.
 void ecrireFichier(const std::string& chemin, const std::string& texte)
 {
@@ -132,6 +122,16 @@ std::vector<PositionLivre> jugerEnsemble(const std::vector<PositionAJuger>& posi
 }
 
 } // namespace
+
+Livre lireLivre(const std::string& chemin)
+{
+    std::ifstream in(chemin, std::ios::binary);
+    std::ostringstream texte;
+    texte << in.rdbuf();
+    if (!in)
+        throw std::runtime_error("cannot read " + chemin);
+    return Livre::lire(texte.str());
+}
 
 std::vector<PositionAJuger> prochainesPositions(const Livre& livre, const ReglagesLivre& reglages, size_t nombre)
 {
@@ -188,7 +188,7 @@ PositionLivre jugerPourLivre(const T_TableauJeu& jeu, int32_t joueur, int32_t mi
 Livre etendreLivre(const std::string& chemin, const ReglagesLivre& reglages,
                    const std::function<void(const std::string&)>& journal)
 {
-    Livre livre = std::filesystem::exists(chemin) ? Livre::lire(lireFichier(chemin)) : Livre();
+    Livre livre = std::filesystem::exists(chemin) ? lireLivre(chemin) : Livre();
     std::vector<std::unique_ptr<TableTransposition>> tables;
     while (livre.positions().size() < static_cast<size_t>(reglages.positions)) {
         const size_t reste = static_cast<size_t>(reglages.positions) - livre.positions().size();

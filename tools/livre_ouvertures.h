@@ -38,6 +38,10 @@ struct PositionAJuger {
 // `nombre`; none once every way the settings follow ends in the book.
 std::vector<PositionAJuger> prochainesPositions(const Livre& livre, const ReglagesLivre& reglages, size_t nombre);
 
+// The book in the file `chemin`: std::runtime_error when the file cannot be
+// read, std::invalid_argument when it is not a book.
+Livre lireLivre(const std::string& chemin);
+
 // The book's text form, as Livre::lire reads it.
 std::string texteLivre(const Livre& livre);
 

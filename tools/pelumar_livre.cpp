@@ -4,11 +4,8 @@
 #include "tools/arguments.h"
 #include "tools/livre_ouvertures.h"
 
-#include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,16 +45,6 @@ Options:
 )";
 
 void ecrireLigne(const std::string& ligne) { std::cout << ligne << '\n' << std::flush; }
-
-Livre lireLivre(const std::string& chemin)
-{
-    std::ifstream in(chemin, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + chemin);
-    std::ostringstream texte;
-    texte << in.rdbuf();
-    return Livre::lire(texte.str());
-}
 
 int lancer(const std::vector<std::string_view>& mots)
 {
