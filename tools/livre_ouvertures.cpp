@@ -265,7 +265,7 @@ std::string verifierLivre(const Livre& livre, int32_t echantillon, uint64_t grai
     indices.resize(std::min(indices.size(), static_cast<size_t>(std::max(0, echantillon))));
 
     std::vector<std::unique_ptr<TableTransposition>> tables;
-    int32_t positions = 0, meilleurProche = 0, memeMeilleur = 0, coups = 0, coupsProches = 0;
+    int32_t positions = 0, meilleurProche = 0, memeMeilleur = 0, coups = 0, coupsProches = 0, pertesProches = 0;
     double ecarts = 0;
     for (size_t debut = 0; debut < indices.size(); debut += static_cast<size_t>(reglages.paralleles)) {
         std::vector<PositionAJuger> lot;
@@ -284,8 +284,10 @@ std::string verifierLivre(const Livre& livre, int32_t echantillon, uint64_t grai
                                 + " |";
             for (size_t k = 0; k < ancien.coups.size(); ++k) {
                 const int32_t ecart = std::abs(ancien.coups[k].valeur - nouveau.coups[k].valeur);
+                const int32_t trou = ancien.coups[k].trou;
                 ++coups;
                 coupsProches += ecart <= 20;
+                pertesProches += std::abs(ancien.perte(trou) - nouveau.perte(trou)) <= 20;
                 ecarts += ecart;
                 ligne += ' ' + std::to_string(ancien.coups[k].trou) + ':' + std::to_string(ancien.coups[k].valeur) + '/'
                          + std::to_string(nouveau.coups[k].valeur);
@@ -296,10 +298,11 @@ std::string verifierLivre(const Livre& livre, int32_t echantillon, uint64_t grai
     char tampon[240];
     const double n = positions ? positions : 1;
     std::snprintf(tampon, sizeof tampon,
-                  "checked %d positions at %d ms: best within 2 seeds %.1f %% same best %.1f %% | %d moves: within 2 "
-                  "seeds %.1f %% mean difference %.2f seeds",
+                  "checked %d positions at %d ms: best within 2 seeds %.1f %% same best %.1f %% | %d moves: value "
+                  "within 2 seeds %.1f %% loss within 2 seeds %.1f %% mean difference %.2f seeds",
                   positions, reglages.millisecondes, 100.0 * meilleurProche / n, 100.0 * memeMeilleur / n, coups,
-                  coups ? 100.0 * coupsProches / coups : 0.0, coups ? ecarts / coups / 10.0 : 0.0);
+                  coups ? 100.0 * coupsProches / coups : 0.0, coups ? 100.0 * pertesProches / coups : 0.0,
+                  coups ? ecarts / coups / 10.0 : 0.0);
     return tampon;
 }
 

@@ -67,7 +67,9 @@ std::string chiffresLivre(const Livre& livre, const ReglagesLivre& reglages);
 // Judges `echantillon` positions of the book drawn from `graine` again, at
 // `reglages.millisecondes` each, and tells how far the book agrees: its
 // best move within 2 seeds of the new best, the same best, each move's value
-// within 2 seeds. One line per position to `journal`, then the totals line.
+// and its loss against the best within 2 seeds (a longer judgement reaches
+// other depths, whose values all move together). One line per position to
+// `journal`, then the totals line.
 std::string verifierLivre(const Livre& livre, int32_t echantillon, uint64_t graine, const ReglagesLivre& reglages,
                           const std::function<void(const std::string&)>& journal);
 
