@@ -22,9 +22,9 @@ std::string Reglage::nom() const
         return "depth=" + std::to_string(valeur)
                + (difficulte == 100 ? "" : ",difficulty=" + std::to_string(difficulte));
     case Genre::Maitre:
-        return "master=" + std::to_string(valeur);
+        return "master=" + std::to_string(valeur) + (fils ? ",threads=" + std::to_string(fils) : "");
     case Genre::MaitreProfondeur:
-        return "masterdepth=" + std::to_string(valeur);
+        return "masterdepth=" + std::to_string(valeur) + (fils ? ",threads=" + std::to_string(fils) : "");
     case Genre::MaitreNoeuds:
         return "masternodes=" + std::to_string(valeur);
     }
@@ -45,13 +45,19 @@ int32_t lireNombre(std::string_view nombre, std::string_view nom, int32_t min, i
 
 } // namespace
 
-Reglage Reglage::lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax)
+Reglage Reglage::lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax, int filsMax)
 {
-    // An exact level may carry its difficulty after a comma.
-    constexpr std::string_view suffixe = ",difficulty=";
-    int32_t difficulte = 100;
+    // An exact level may carry its difficulty after a comma, the master at a
+    // time or a depth its threads.
+    constexpr std::string_view suffixe = ",difficulty=", suffixeFils = ",threads=";
+    int32_t difficulte = 100, fils = 0;
     if (const size_t virgule = mot.find(suffixe); virgule != std::string_view::npos && mot.starts_with("depth=")) {
         difficulte = lireNombre(mot.substr(virgule + suffixe.size()), "difficulty", 0, 100);
+        mot = mot.substr(0, virgule);
+    }
+    if (const size_t virgule = mot.find(suffixeFils);
+        virgule != std::string_view::npos && (mot.starts_with("master=") || mot.starts_with("masterdepth="))) {
+        fils = lireNombre(mot.substr(virgule + suffixeFils.size()), "threads", 1, filsMax);
         mot = mot.substr(0, virgule);
     }
     const size_t egal = mot.find('=');
@@ -77,6 +83,7 @@ Reglage Reglage::lire(std::string_view mot, int32_t profondeurMax, int32_t milli
     const std::string_view nombre = egal == std::string_view::npos ? std::string_view{} : mot.substr(egal + 1);
     r.valeur = lireNombre(nombre, genre, min, max);
     r.difficulte = difficulte;
+    r.fils = fils;
     return r;
 }
 
@@ -112,7 +119,7 @@ namespace {
 // One side of the match: its setting, its table, its random draws.
 class Joueur {
 public:
-    Joueur(const Reglage& reglage, int fils) : reglage_(reglage), fils_(fils) {}
+    Joueur(const Reglage& reglage, int fils) : reglage_(reglage), fils_(reglage.fils ? reglage.fils : fils) {}
 
     uint8_t choisir(const T_TableauJeu& jeu, bool joueur1, Hasard& hasard)
     {

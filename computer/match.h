@@ -29,14 +29,15 @@ struct Reglage {
     Genre genre = Genre::Profondeur;
     int32_t valeur = 0;                // the depth, the milliseconds or the positions per move
     int32_t difficulte = 100;          // an exact level's chances in 100 of the best list
+    int fils = 0;                      // the master's threads; 0: the match's
     T_PoidsMaitre poids = PoidsMaitre; // the master's weights
 
     // "depth=10", "depth=5,difficulty=80", "master=1000", "masterdepth=12",
-    // "masternodes=100000": the engine tool's words (the weights are not
-    // among them).
+    // "master=1000,threads=4", "masternodes=100000": the engine tool's words
+    // (the weights are not among them).
     std::string nom() const;
     // Reads those words; throws std::invalid_argument with the reason.
-    static Reglage lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax);
+    static Reglage lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax, int filsMax = 64);
 };
 
 struct PartieMatch {
@@ -63,8 +64,8 @@ BilanMatch bilanMatch(int32_t victoires, int32_t nulles, int32_t defaites);
 // of a pair and player 2 in the second. `parPartie` is told of each game as
 // it ends. The openings and the exact levels' draws follow from the seed; the
 // master's moves at a time per move also depend on the machine. Each side has
-// a transposition table of its own; searches use `fils` threads (0: both
-// cores), one game at a time.
+// a transposition table of its own; searches use `fils` threads (0: one per
+// core) unless the setting names its own, one game at a time.
 BilanMatch jouerMatch(const Reglage& premier, const Reglage& second, int32_t paires, int32_t plis, uint64_t graine,
                       const std::function<void(const PartieMatch&)>& parPartie, int fils = 0);
 

@@ -19,37 +19,40 @@ std::string ecrireElo(double elo)
 } // namespace
 
 std::string repondreMatch(std::string_view premier, std::string_view second, int32_t paires, int32_t plis,
-                          uint64_t graine, const LimitesMatch& limites,
+                          uint64_t graine, const LimitesMatch& limites, int fils,
                           const std::function<void(const std::string&)>& ecrire)
 {
-    const Reglage a = Reglage::lire(premier, limites.profondeurMax, limites.millisecondesMax);
-    const Reglage b = Reglage::lire(second, limites.profondeurMax, limites.millisecondesMax);
-    return ecrireMatch(a, b, a.nom(), b.nom(), paires, plis, graine, ecrire);
+    const Reglage a = Reglage::lire(premier, limites.profondeurMax, limites.millisecondesMax, limites.filsMax);
+    const Reglage b = Reglage::lire(second, limites.profondeurMax, limites.millisecondesMax, limites.filsMax);
+    return ecrireMatch(a, b, a.nom(), b.nom(), paires, plis, graine, ecrire, nullptr, fils);
 }
 
 std::string ecrireMatch(const Reglage& a, const Reglage& b, const std::string& nomPremier, const std::string& nomSecond,
                         int32_t paires, int32_t plis, uint64_t graine,
-                        const std::function<void(const std::string&)>& ecrire, BilanMatch* resultat)
+                        const std::function<void(const std::string&)>& ecrire, BilanMatch* resultat, int fils)
 {
     int32_t v = 0, n = 0, d = 0;
-    const BilanMatch bilan = jouerMatch(a, b, paires, plis, graine, [&](const PartieMatch& p) {
-        const bool gagne = p.kazanPremier > p.kazanSecond, perd = p.kazanPremier < p.kazanSecond;
-        v += gagne;
-        n += !gagne && !perd;
-        d += perd;
-        std::string ligne = "# game " + std::to_string(p.numero) + " opening";
-        for (uint8_t trou : p.ouverture)
-            ligne += ' ' + std::to_string(trou);
-        ligne += std::string(" first as player ") + (p.premierEstJoueur1 ? "1" : "2") + ": "
-                 + std::to_string(p.kazanPremier) + "-" + std::to_string(p.kazanSecond) + " "
-                 + (gagne  ? "win"
-                    : perd ? "loss"
-                           : "draw")
-                 + " in " + std::to_string(p.coups) + " moves, so far +" + std::to_string(v) + " =" + std::to_string(n)
-                 + " -" + std::to_string(d);
-        if (ecrire)
-            ecrire(ligne);
-    });
+    const BilanMatch bilan = jouerMatch(
+        a, b, paires, plis, graine,
+        [&](const PartieMatch& p) {
+            const bool gagne = p.kazanPremier > p.kazanSecond, perd = p.kazanPremier < p.kazanSecond;
+            v += gagne;
+            n += !gagne && !perd;
+            d += perd;
+            std::string ligne = "# game " + std::to_string(p.numero) + " opening";
+            for (uint8_t trou : p.ouverture)
+                ligne += ' ' + std::to_string(trou);
+            ligne += std::string(" first as player ") + (p.premierEstJoueur1 ? "1" : "2") + ": "
+                     + std::to_string(p.kazanPremier) + "-" + std::to_string(p.kazanSecond) + " "
+                     + (gagne  ? "win"
+                        : perd ? "loss"
+                               : "draw")
+                     + " in " + std::to_string(p.coups) + " moves, so far +" + std::to_string(v) + " ="
+                     + std::to_string(n) + " -" + std::to_string(d);
+            if (ecrire)
+                ecrire(ligne);
+        },
+        fils);
     if (resultat)
         *resultat = bilan;
     char tampon[400];

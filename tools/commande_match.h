@@ -14,12 +14,15 @@ namespace pelumar {
 struct LimitesMatch {
     int32_t profondeurMax;    // deepest exact level
     int32_t millisecondesMax; // longest time per master move
+    int32_t filsMax;          // most threads a setting may name
 };
 
 // `ecrire` receives each game's "# game ..." line as the game ends; the
-// answer is the totals line. Throws std::invalid_argument for a bad setting.
+// answer is the totals line. The searches use `fils` threads (0: one per
+// core) where a setting names none. Throws std::invalid_argument for a bad
+// setting.
 std::string repondreMatch(std::string_view premier, std::string_view second, int32_t paires, int32_t plis,
-                          uint64_t graine, const LimitesMatch& limites,
+                          uint64_t graine, const LimitesMatch& limites, int fils,
                           const std::function<void(const std::string&)>& ecrire);
 
 // The same between settings already read, named `nomPremier` and
@@ -27,6 +30,7 @@ std::string repondreMatch(std::string_view premier, std::string_view second, int
 // may be empty.
 std::string ecrireMatch(const Reglage& premier, const Reglage& second, const std::string& nomPremier,
                         const std::string& nomSecond, int32_t paires, int32_t plis, uint64_t graine,
-                        const std::function<void(const std::string&)>& ecrire, BilanMatch* bilan = nullptr);
+                        const std::function<void(const std::string&)>& ecrire, BilanMatch* bilan = nullptr,
+                        int fils = 0);
 
 } // namespace pelumar

@@ -6,10 +6,10 @@
 
 namespace pelumar {
 
-std::string repondrePenser(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t millisecondes)
+std::string repondrePenser(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t millisecondes, int fils)
 {
     const Echeance echeance(Echeance::Horloge::now() + std::chrono::milliseconds(millisecondes));
-    const ChoixMaitre c = penserMaitre(jeu, cpuEstJoueur1, echeance);
+    const ChoixMaitre c = penserMaitre(jeu, cpuEstJoueur1, echeance, nullptr, nullptr, fils);
     if (c.trou == 0)
         return "none";
     return std::to_string(c.trou) + " depth " + std::to_string(c.profondeur) + " value " + std::to_string(c.valeur)

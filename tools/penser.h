@@ -9,7 +9,7 @@
 namespace pelumar {
 
 // "<hole> depth <d> value <v> nodes <n>", or "none" when the computer has no
-// legal move.
-std::string repondrePenser(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t millisecondes);
+// legal move; on `fils` threads (0: one per core).
+std::string repondrePenser(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t millisecondes, int fils = 0);
 
 } // namespace pelumar

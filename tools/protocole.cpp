@@ -81,6 +81,23 @@ public:
         return jeu;
     }
 
+    // "threads=N" (1..max) when it comes next, else 0: the command's own
+    // number of threads, its last word.
+    int32_t fils(int32_t max)
+    {
+        constexpr std::string_view prefixe = "threads=";
+        const size_t avant = position_;
+        const std::string_view m = suivant();
+        if (!m.starts_with(prefixe)) {
+            position_ = avant;
+            return 0;
+        }
+        const int64_t n = valeur(m.substr(prefixe.size()), "threads");
+        if (n < 1 || n > max)
+            throw ErreurLigne{"threads out of range 1.." + std::to_string(max)};
+        return static_cast<int32_t>(n);
+    }
+
     void fin()
     {
         if (const std::string_view mot = suivant(); !mot.empty())
@@ -127,9 +144,11 @@ private:
 
     // A whole number; one too long for 64 bits stands at the end of that
     // range, so that it meets the same range check as any other.
-    int64_t nombre(const char* nom)
+    int64_t nombre(const char* nom) { return valeur(mot(nom), nom); }
+    static int64_t valeur(std::string_view m, const char* nom)
     {
-        const std::string_view m = mot(nom);
+        if (m.empty())
+            throw ErreurLigne{"missing " + std::string(nom)};
         int64_t valeur = 0;
         const auto [fin, ec] = std::from_chars(m.data(), m.data() + m.size(), valeur);
         if (ec == std::errc::invalid_argument || fin != m.data() + m.size())
@@ -522,15 +541,17 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;
             const int32_t ms = lecteur.entier("milliseconds", 0, limites_.penserMaxMs);
             const T_TableauJeu jeu = lecteur.position();
+            const int32_t fils = lecteur.fils(limites_.filsMax);
             lecteur.fin();
-            return repondrePenser(jeu, cpuJ1, ms);
+            return repondrePenser(jeu, cpuJ1, ms, fils);
         }
         if (commande == "judge") {
             const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;
             const int32_t ms = lecteur.entier("milliseconds", 0, limites_.penserMaxMs);
             const T_TableauJeu jeu = lecteur.position();
+            const int32_t fils = lecteur.fils(limites_.filsMax);
             lecteur.fin();
-            return repondreJuger(jeu, cpuJ1, ms);
+            return repondreJuger(jeu, cpuJ1, ms, fils);
         }
         if (commande == "solve") {
             const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;
@@ -552,13 +573,19 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             const std::string_view premier = lecteur.mot("first setting");
             const std::string_view second = lecteur.mot("second setting");
             const int32_t paires = lecteur.entier("pairs", 1, limites_.pairesMax);
-            const int32_t plis = lecteur.estFini() ? 4 : lecteur.entier("opening plies", 0, 40);
-            const int32_t graine = lecteur.estFini() ? 1 : lecteur.entier("seed", 0, INT32_MAX);
+            int32_t fils = lecteur.fils(limites_.filsMax);
+            const int32_t plis = fils || lecteur.estFini() ? 4 : lecteur.entier("opening plies", 0, 40);
+            if (!fils)
+                fils = lecteur.fils(limites_.filsMax);
+            const int32_t graine = fils || lecteur.estFini() ? 1 : lecteur.entier("seed", 0, INT32_MAX);
+            if (!fils)
+                fils = lecteur.fils(limites_.filsMax);
             lecteur.fin();
             std::string lignes;
             const auto ecrire = [&](const std::string& l) { sortie_ ? sortie_(l) : void(lignes += l + '\n'); };
-            const std::string bilan = repondreMatch(premier, second, paires, plis, static_cast<uint64_t>(graine),
-                                                    {limites_.rechercheMax, limites_.penserMaxMs}, ecrire);
+            const std::string bilan =
+                repondreMatch(premier, second, paires, plis, static_cast<uint64_t>(graine),
+                              {limites_.rechercheMax, limites_.penserMaxMs, limites_.filsMax}, fils, ecrire);
             return lignes + bilan;
         }
         return "error unknown command '" + extrait(commande) + "'";
