@@ -9,6 +9,9 @@
 //   against the others, each move bounded between a floor and a ceiling;
 // - the judge (juge_racine.cpp) values every move exactly at every depth,
 //   one ply deeper at a time, with its line and whether it is proven.
+// The master (maitre.cpp) also searches on a team, but needs only its best
+// move: every thread searches the whole root, the first to finish a depth
+// giving it.
 #pragma once
 
 #include "computer/coups.h"

@@ -315,9 +315,8 @@ Commands:
       R knodes/s first-move cut-offs P %": P is the share of the nodes cut
       off by a move that were cut off by the first move tried. With one
       thread (the default) the node total is a signature: it changes only
-      when the search changes. The game searches with two threads on two
-      cores.
-  think <cpuIsPlayer1 0|1> <milliseconds> <pos>
+      when the search changes. The game searches with a thread per core.
+  think <cpuIsPlayer1 0|1> <milliseconds> <pos> [threads=N]
       -> <hole> depth <d> value <v> nodes <n>: the master level's move for
       the computer within that time (up to 3600000), "none" when it has no
       legal hole. It deepens one ply at a time and plays the best hole of the
@@ -325,13 +324,16 @@ Commands:
       at least 4 whatever the time), or stops sooner when every line has
       been searched to the end of the game. v is its value for the computer
       in tenths of a seed; beyond +-10000 the game is won or lost (by
-      (|v| - 10000) / 10 seeds). n counts both threads' positions.
-  judge <cpuIsPlayer1 0|1> <milliseconds> <pos>
+      (|v| - 10000) / 10 seeds). n counts the positions of all its threads:
+      one per core, or N (1..64).
+  judge <cpuIsPlayer1 0|1> <milliseconds> <pos> [threads=N]
       -> h:v h:v ... | best <hole> | line <holes...>: the judge's value of
       every legal hole of the computer within that time (up to 3600000), in
       tenths of a seed for the computer, "none" when it has no legal hole.
       It deepens one ply at a time as think does, but values every hole
-      exactly at each depth (at least 4 plies whatever the time). A "!"
+      exactly at each depth (at least 4 plies whatever the time), and starts
+      no depth that it foresees cannot end in the time left: it may answer
+      before its time is up. It searches on a thread per core, or N. A "!"
       after a value marks it proven: every line after the hole was searched
       to the end of the game, and the value is the game's final margin
       (positive: won, 0: drawn, negative: lost). A "*" marks a win or a
@@ -362,14 +364,16 @@ Commands:
       seeds in the stores, end: 100 or more) come from one game, no position
       twice. Then -> # <n> exercises from <g> games: opening <a> middle <b>
       end <c>; <theme> <count> ...
-  match <first> <second> <pairs> [plies [seed]]
+  match <first> <second> <pairs> [plies [seed]] [threads=N]
       plays pairs of games between two settings, each one of
         depth=D        an exact level at depth D, difficulty 100
         depth=D,difficulty=K  the same at difficulty K (0..100)
         master=MS      the master level at MS milliseconds a move
         masterdepth=D  the master level searching D plies a move
+        master=MS,threads=T, masterdepth=D,threads=T  the same on T threads
         masternodes=N  the master level searching N positions a move on one
                        thread, the same moves however busy the machine
+      The searches use a thread per core, or N, where a setting names none.
       Each pair starts from one random opening of `plies` legal moves
       (default 4; drawn from `seed`, default 1), the first setting player 1
       in its first game and player 2 in the second. One comment line per
