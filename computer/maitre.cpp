@@ -150,9 +150,10 @@ void reordonner(std::vector<CoupRacine<P>>& coups, int32_t meilleur)
                      [](const CoupRacine<P>& a, const CoupRacine<P>& b) { return a.valeur > b.valeur; });
 }
 
-// Every thread of the team searches each depth from the root, the threads
-// spread over the tree; the first to finish gives the depth's result, and
-// the others give up.
+// Every thread of the team deepens from the root, the threads spread over
+// the tree; the first to finish a depth gives it, and the others leave it
+// for the next. No thread waits for another between depths: a helper the
+// machine holds back costs nothing.
 template <class P, class E, int32_t J>
 ChoixMaitre approfondir(const T_TableauJeu& depart, const P& jeu, const Echeance& echeance,
                         const std::atomic<bool>* arret, TableTransposition& table, int fils, int32_t profondeurMax)
@@ -167,53 +168,52 @@ ChoixMaitre approfondir(const T_TableauJeu& depart, const P& jeu, const Echeance
     const uint64_t hachage = empreinte(jeu, J).h;
     // The helpers judge with the weights in force on this thread.
     const T_PoidsMaitre poids = poidsFil;
-    std::vector<std::vector<CoupRacine<P>>> siens(static_cast<size_t>(equipe.taille()));
+    // Under the lock: the deepest depth given, its moves best first.
+    std::mutex mutex;
+    bool fini = false;
+    std::vector<int32_t> profondeurs(static_cast<size_t>(equipe.taille())); // what each thread searches
 
-    for (int32_t p = 1; p <= profondeurMax; ++p) {
-        equipe.surveiller(p > ProfondeurMaitreMin);
-        std::mutex mutex;
-        int gagnant = -1;
-        std::pair<int32_t, int32_t> resultat;
-        bool horizon = true;
-        equipe.ensemble([&](Recherche<P, E>& recherche, int rang) {
-            const PoidsEnVigueur enVigueur(poids);
+    equipe.ensemble([&](Recherche<P, E>& recherche, int rang) {
+        const PoidsEnVigueur enVigueur(poids);
+        std::vector<CoupRacine<P>> miens;
+        for (;;) {
+            int32_t p;
             {
                 std::lock_guard verrou(mutex);
-                if (gagnant >= 0)
+                p = choix.profondeur + 1;
+                if (fini || p > profondeurMax)
                     return;
+                profondeurs[static_cast<size_t>(rang)] = p;
+                miens = coups;
                 recherche.reprendre();
             }
+            recherche.surveiller(p > ProfondeurMaitreMin);
             recherche.horizonAtteint();
-            std::vector<CoupRacine<P>>& miens = siens[static_cast<size_t>(rang)];
-            miens = coups;
             const auto r = chercherRacine(recherche, miens, 3 - J, p, equipe.occupation(), hachage);
             std::lock_guard verrou(mutex);
-            if (!r || gagnant >= 0)
-                return;
-            gagnant = rang;
-            resultat = *r;
-            horizon = recherche.horizonAtteint();
+            if (fini || choix.profondeur >= p)
+                continue; // another thread gave this depth first
+            if (!r) {
+                // Cut by the time or the stop: the search is over.
+                fini = true;
+            } else {
+                coups = std::move(miens);
+                choix.trou = coups[r->first].trou;
+                choix.profondeur = p;
+                choix.valeur = r->second;
+                reordonner(coups, r->first);
+                choix.prouvee = !recherche.horizonAtteint();
+                // One legal move: nothing to choose, the minimal depth only values it.
+                fini = choix.prouvee
+                       || (p >= ProfondeurMaitreMin
+                           && (n == 1 || echeance.depassee(Echeance::Horloge::now(), recherche.compte().noeuds)
+                               || (arret && arret->load(std::memory_order_relaxed))));
+            }
             for (int autre = 0; autre < equipe.taille(); ++autre)
-                if (autre != rang)
+                if (autre != rang && (fini || profondeurs[static_cast<size_t>(autre)] <= p))
                     equipe[autre].abandonner();
-        });
-        if (gagnant < 0)
-            break;
-        coups = std::move(siens[static_cast<size_t>(gagnant)]);
-        choix.trou = coups[resultat.first].trou;
-        choix.profondeur = p;
-        choix.valeur = resultat.second;
-        reordonner(coups, resultat.first);
-        if (!horizon) {
-            choix.prouvee = true;
-            break;
         }
-        // One legal move: nothing to choose, the minimal depth only values it.
-        if (p >= ProfondeurMaitreMin
-            && (n == 1 || echeance.depassee(Echeance::Horloge::now(), equipe[0].compte().noeuds)
-                || (arret && arret->load(std::memory_order_relaxed))))
-            break;
-    }
+    });
     choix.noeuds = equipe.compte().noeuds;
     return choix;
 }
