@@ -8,14 +8,14 @@
 
 namespace pelumar {
 
-struct T_RacineExacte::Impl {
+struct RacineExacte::Impl {
     virtual ~Impl() = default;
     virtual int32_t nombre() const = 0;
     virtual int32_t trou(int32_t k) const = 0;
     virtual int32_t probable() const = 0;
-    virtual T_ValeurCoup valeur(int32_t k, int32_t plis, int32_t plancher, int32_t plafond) = 0;
-    virtual T_RacineExacte::T_AuDessus auDessus(int32_t sauf, int32_t plis, int32_t barre, int32_t plafond,
-                                                bool monter) = 0;
+    virtual ValeurCoup valeur(int32_t k, int32_t plis, int32_t plancher, int32_t plafond) = 0;
+    virtual RacineExacte::AuDessus auDessus(int32_t sauf, int32_t plis, int32_t barre, int32_t plafond,
+                                            bool monter) = 0;
 
     const std::atomic<bool>* arret = nullptr;
 };
@@ -23,7 +23,7 @@ struct T_RacineExacte::Impl {
 namespace {
 
 template <class P>
-class Racine : public T_RacineExacte::Impl {
+class Racine : public RacineExacte::Impl {
 public:
     Racine(const T_TableauJeu& jeu, int32_t joueur, TableTransposition& table, const std::atomic<bool>* arret_,
            int fils)
@@ -44,30 +44,29 @@ public:
     }
 
     // Every thread on the one move.
-    T_ValeurCoup valeur(int32_t k, int32_t plis, int32_t plancher, int32_t plafond) override
+    ValeurCoup valeur(int32_t k, int32_t plis, int32_t plancher, int32_t plafond) override
     {
-        T_ValeurCoup resultat;
+        ValeurCoup resultat;
         partager(
             std::vector<int32_t>{k}, plis,
             [&](int32_t, bool) {
                 return std::pair{plancher, plafond};
             },
-            [&](int32_t, const T_ValeurCoup& v) {
+            [&](int32_t, const ValeurCoup& v) {
                 resultat = v;
                 return false;
             });
         return resultat;
     }
 
-    T_RacineExacte::T_AuDessus auDessus(int32_t sauf, int32_t plis, int32_t barre, int32_t plafond,
-                                        bool monter) override
+    RacineExacte::AuDessus auDessus(int32_t sauf, int32_t plis, int32_t barre, int32_t plafond, bool monter) override
     {
         std::vector<int32_t> ordre;
         for (int32_t k = 0; k < nombre(); ++k)
             if (k != sauf)
                 ordre.push_back(k);
         ordonnerParValeur(ordre.begin(), ordre.end(), [&](int32_t k) { return coups_[static_cast<size_t>(k)].valeur; });
-        T_RacineExacte::T_AuDessus resultat;
+        RacineExacte::AuDessus resultat;
         // Each move under the bar of the moment it is taken, which those who
         // join it keep.
         std::vector<int32_t> barres(ordre.size());
@@ -78,13 +77,13 @@ public:
                     barres[static_cast<size_t>(i)] = barre;
                 return std::pair{barres[static_cast<size_t>(i)], plafond};
             },
-            [&](int32_t k, const T_ValeurCoup& v) {
-                if (v.sorte == T_ValeurCoup::Sorte::AuMoins) {
+            [&](int32_t k, const ValeurCoup& v) {
+                if (v.sorte == ValeurCoup::Sorte::AuMoins) {
                     // Enough: the other moves no longer matter.
                     resultat.atteint = k;
                     return true;
                 }
-                if (v.sorte == T_ValeurCoup::Sorte::Exacte) {
+                if (v.sorte == ValeurCoup::Sorte::Exacte) {
                     resultat.coups.emplace_back(k, v.valeur);
                     if (monter)
                         barre = std::max(barre, v.valeur);
@@ -112,7 +111,7 @@ private:
                 });
                 if (prise.i < 0)
                     return;
-                const T_ValeurCoup v = borner(recherche, k, plis, estimation, plancher, plafond);
+                const ValeurCoup v = borner(recherche, k, plis, estimation, plancher, plafond);
                 partage.finir(prise, recherche, !recherche.interrompue(), [&] {
                     coups_[static_cast<size_t>(k)].valeur = v.valeur;
                     return noter(k, v);
@@ -124,8 +123,8 @@ private:
     // MTD(f) on the move's board from the opponent's side, stopped as soon
     // as the value is known to lie at or below `plancher` or at or above
     // `plafond`. The first window is the estimate's, kept within the two.
-    T_ValeurCoup borner(Recherche<P>& recherche, int32_t k, int32_t plis, int32_t estimation, int32_t plancher,
-                        int32_t plafond)
+    ValeurCoup borner(Recherche<P>& recherche, int32_t k, int32_t plis, int32_t estimation, int32_t plancher,
+                      int32_t plafond)
     {
         const P& enfant = coups_[static_cast<size_t>(k)].jeu;
         const int32_t profondeur = std::max(0, plis - 1);
@@ -135,17 +134,17 @@ private:
             const int32_t beta = g == inferieure ? g + 1 : g;
             g = -recherche.negamax(enfant, adversaire_, profondeur, -beta, -beta + 1);
             if (recherche.interrompue())
-                return {g, T_ValeurCoup::Sorte::Exacte};
+                return {g, ValeurCoup::Sorte::Exacte};
             if (g < beta)
                 superieure = g;
             else
                 inferieure = g;
             if (superieure <= plancher)
-                return {superieure, T_ValeurCoup::Sorte::AuPlus};
+                return {superieure, ValeurCoup::Sorte::AuPlus};
             if (inferieure >= plafond)
-                return {inferieure, T_ValeurCoup::Sorte::AuMoins};
+                return {inferieure, ValeurCoup::Sorte::AuMoins};
         }
-        return {g, T_ValeurCoup::Sorte::Exacte};
+        return {g, ValeurCoup::Sorte::Exacte};
     }
 
     int32_t adversaire_;
@@ -155,44 +154,43 @@ private:
 
 } // namespace
 
-T_RacineExacte::T_RacineExacte(const T_TableauJeu& jeu, int32_t joueur, TableTransposition& table,
-                               const std::atomic<bool>* arret, int fils)
+RacineExacte::RacineExacte(const T_TableauJeu& jeu, int32_t joueur, TableTransposition& table,
+                           const std::atomic<bool>* arret, int fils)
 {
     impl_ = selonForme(jeu, [&]<class P>(const P&) -> std::unique_ptr<Impl> {
         return std::make_unique<Racine<P>>(jeu, joueur, table, arret, fils);
     });
 }
 
-T_RacineExacte::~T_RacineExacte() = default;
+RacineExacte::~RacineExacte() = default;
 
-int32_t T_RacineExacte::nombre() const { return impl_->nombre(); }
+int32_t RacineExacte::nombre() const { return impl_->nombre(); }
 
-int32_t T_RacineExacte::trou(int32_t k) const { return impl_->trou(k); }
+int32_t RacineExacte::trou(int32_t k) const { return impl_->trou(k); }
 
-int32_t T_RacineExacte::probable() const { return impl_->probable(); }
+int32_t RacineExacte::probable() const { return impl_->probable(); }
 
-bool T_RacineExacte::arretee() const { return impl_->arret && impl_->arret->load(std::memory_order_relaxed); }
+bool RacineExacte::arretee() const { return impl_->arret && impl_->arret->load(std::memory_order_relaxed); }
 
-T_ValeurCoup T_RacineExacte::valeur(int32_t k, int32_t plis, int32_t plancher, int32_t plafond)
+ValeurCoup RacineExacte::valeur(int32_t k, int32_t plis, int32_t plancher, int32_t plafond)
 {
     return impl_->valeur(k, plis, plancher, plafond);
 }
 
-T_ValeurCoup T_RacineExacte::valeur(int32_t k, int32_t plis) { return valeur(k, plis, -Infini, Infini); }
+ValeurCoup RacineExacte::valeur(int32_t k, int32_t plis) { return valeur(k, plis, -Infini, Infini); }
 
-T_RacineExacte::T_AuDessus T_RacineExacte::auDessus(int32_t sauf, int32_t plis, int32_t barre, int32_t plafond,
-                                                    bool monter)
+RacineExacte::AuDessus RacineExacte::auDessus(int32_t sauf, int32_t plis, int32_t barre, int32_t plafond, bool monter)
 {
     return impl_->auDessus(sauf, plis, barre, plafond, monter);
 }
 
-std::pair<int32_t, int32_t> T_RacineExacte::meilleur(int32_t plis)
+std::pair<int32_t, int32_t> RacineExacte::meilleur(int32_t plis)
 {
     int32_t k = probable();
     for (;;) {
         const int32_t v = valeur(k, plis).valeur;
         // Every other move at v or above: equal, or better and the new guess.
-        const T_AuDessus autres = auDessus(k, plis, v - 1, v + 1, false);
+        const AuDessus autres = auDessus(k, plis, v - 1, v + 1, false);
         if (arretee())
             return {k, v};
         if (autres.atteint >= 0) {
@@ -205,7 +203,7 @@ std::pair<int32_t, int32_t> T_RacineExacte::meilleur(int32_t plis)
     }
 }
 
-bool T_RacineExacte::seulMeilleur(int32_t k, int32_t plis)
+bool RacineExacte::seulMeilleur(int32_t k, int32_t plis)
 {
     const int32_t v = valeur(k, plis).valeur;
     return auDessus(k, plis, v - 1, v, false).atteint < 0 && !arretee();
