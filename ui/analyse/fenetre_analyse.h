@@ -93,6 +93,8 @@ public:
     QLabel* libelleProfondeur;
     QSpinBox* profondeur; // typed, it takes effect once the typing pauses
     QTimer* attenteProfondeur;
+    QLabel* libelleCoeurs;
+    QSpinBox* coeurs; // the threads the analysis searches with
     QPushButton* boutonJouerDIci;
     T_PlateauAnalyse* plateau;
     QLabel* trait;
