@@ -54,15 +54,16 @@ public:
         derniere_ = maintenant - debut_;
         debut_ = maintenant;
     }
-    // The end of the `n`-th depth after the last complete one.
-    Horloge::time_point fin(int n) const
+    // The end of the `n`-th depth after the last complete one, `reste` of the
+    // next one's work still to do.
+    Horloge::time_point fin(int n, double reste = 1) const
     {
         const double croissance = avantDerniere_.count() > 0
                                       ? std::max(1.0, static_cast<double>(derniere_.count()) / avantDerniere_.count())
                                       : 1.0;
         double duree = 0, terme = static_cast<double>(derniere_.count());
         for (int k = 0; k < n; ++k)
-            duree += terme *= croissance;
+            duree += (terme *= croissance) * (k == 0 ? reste : 1);
         return debut_ + Horloge::duration(static_cast<Horloge::rep>(duree));
     }
 
@@ -307,7 +308,8 @@ private:
             if (!coups_[static_cast<size_t>(k)].r.prouvee)
                 restants.push_back(k);
         if (restants.empty() || p >= profondeurMax_ || arrete() || (p >= ProfondeurMaitreMin && echeance_.depassee())
-            || suivante_->ronde.arretee() || (p + 1 > ProfondeurMaitreMin && echeance_.depassee(prevision_.fin(1))))
+            || suivante_->ronde.arretee()
+            || (p + 1 > ProfondeurMaitreMin && echeance_.depassee(prevision_.fin(1, resteSuivante()))))
             return terminer();
         // The proven moves are searched no deeper.
         for (int32_t i = 0; i < suivante_->ronde.taille(); ++i)
@@ -315,6 +317,17 @@ private:
                 suivante_->ronde.passer(i);
         courante_ = std::move(suivante_);
         suivante_ = std::make_shared<Ronde>(p + 2, std::move(restants));
+    }
+
+    // The share of the next depth's moves still to search: the others were
+    // valued ahead, or are proven.
+    double resteSuivante() const
+    {
+        int32_t restent = 0;
+        for (int32_t i = 0; i < suivante_->ronde.taille(); ++i)
+            restent += !suivante_->ronde.fait(i)
+                       && !coups_[static_cast<size_t>(suivante_->coups[static_cast<size_t>(i)])].r.prouvee;
+        return static_cast<double>(restent) / std::max(1, suivante_->ronde.taille());
     }
 
     void terminer()
