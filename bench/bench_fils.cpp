@@ -59,7 +59,7 @@ void BM_MaitreProfondeur(benchmark::State& state)
     });
 }
 BENCHMARK(BM_MaitreProfondeur)
-    ->ArgsProduct({{1, 2, 4, 8}, {12}})
+    ->ArgsProduct({{1, 2, 4, 8}, {12, 14}})
     ->ArgNames({"fils", "profondeur"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -78,7 +78,7 @@ void BM_JugeProfondeur(benchmark::State& state)
     });
 }
 BENCHMARK(BM_JugeProfondeur)
-    ->ArgsProduct({{1, 2, 4, 8}, {11}})
+    ->ArgsProduct({{1, 2, 4, 8}, {11, 13}})
     ->ArgNames({"fils", "profondeur"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
