@@ -2,7 +2,7 @@
 // same depth on bench positions with 1, 2, 4 and 8 threads, from a cleared
 // table each (wall time; the ratios between thread counts, measured in one
 // run, are what counts on a shared machine).
-#include "computer/banc.h"
+#include "bench/positions_banc.h"
 #include "computer/juge_racine.h"
 #include "computer/maitre.h"
 
@@ -14,37 +14,23 @@ using namespace pelumar;
 
 namespace {
 
-// Positions of the bench with many moves each: the start, then games in play.
-const std::vector<PositionBanc>& positions()
-{
-    static const std::vector<PositionBanc> p = [] {
-        auto toutes = positionsBanc();
-        toutes.resize(8);
-        return toutes;
-    }();
-    return p;
-}
+const std::vector<PositionBanc>& positions() { return premieresPositionsBanc<8>(); }
 
-// The table is cleared out of the timing; `chercher(p)` gives the depth it
-// reached and whether that is because the game is solved, and adds its nodes.
+// From a cleared table each; `chercher(p)` gives the depth it reached and
+// whether that is because the game is solved, and adds its nodes.
 template <class F>
 void aProfondeur(benchmark::State& state, int32_t profondeur, F&& chercher)
 {
     static TableTransposition table;
     uint64_t noeuds = 0;
-    for (auto _ : state) {
-        for (const PositionBanc& p : positions()) {
-            state.PauseTiming();
-            table.vider();
-            state.ResumeTiming();
-            const auto [atteinte, resolue] = chercher(p, table, noeuds);
-            if (atteinte != profondeur && !resolue) {
-                state.SkipWithError(
-                    ("depth " + std::to_string(atteinte) + " reached, not " + std::to_string(profondeur)).c_str());
-                return;
-            }
-        }
-    }
+    depuisTableVidee(state, positions(), table, [&](const PositionBanc& p) {
+        const auto [atteinte, resolue] = chercher(p, table, noeuds);
+        if (atteinte == profondeur || resolue)
+            return true;
+        state.SkipWithError(
+            ("depth " + std::to_string(atteinte) + " reached, not " + std::to_string(profondeur)).c_str());
+        return false;
+    });
     state.counters["noeuds"] = benchmark::Counter(static_cast<double>(noeuds), benchmark::Counter::kAvgIterations);
 }
 

@@ -1,6 +1,7 @@
 // The computer's choice against the plain full-width evaluation it must
 // equal, on the same positions in the same run: the ratio is what counts on
 // a shared machine.
+#include "bench/positions_banc.h"
 #include "computer/banc.h"
 #include "computer/choix.h"
 #include "computer/maitre.h"
@@ -12,15 +13,7 @@ using namespace pelumar;
 
 namespace {
 
-const std::vector<PositionBanc>& positions()
-{
-    static const std::vector<PositionBanc> p = [] {
-        auto toutes = positionsBanc();
-        toutes.resize(4);
-        return toutes;
-    }();
-    return p;
-}
+const std::vector<PositionBanc>& positions() { return premieresPositionsBanc<4>(); }
 
 void BM_ChoixReference(benchmark::State& state)
 {
@@ -31,20 +24,15 @@ void BM_ChoixReference(benchmark::State& state)
 }
 BENCHMARK(BM_ChoixReference)->DenseRange(4, 6)->Unit(benchmark::kMillisecond);
 
-// From a cleared table each time, so that no iteration inherits the last.
 void choix(benchmark::State& state, int fils)
 {
     const int32_t profondeur = static_cast<int32_t>(state.range(0));
     static TableTransposition table;
-    for (auto _ : state) {
-        for (const auto& p : positions()) {
-            state.PauseTiming();
-            table.vider();
-            state.ResumeTiming();
-            benchmark::DoNotOptimize(evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, Precision::DeuxMeilleursScores,
-                                                     nullptr, nullptr, &table, fils));
-        }
-    }
+    depuisTableVidee(state, positions(), table, [&](const PositionBanc& p) {
+        benchmark::DoNotOptimize(evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, Precision::DeuxMeilleursScores,
+                                                 nullptr, nullptr, &table, fils));
+        return true;
+    });
 }
 
 void BM_Choix1Fil(benchmark::State& state) { choix(state, 1); }
@@ -58,15 +46,12 @@ BENCHMARK(BM_Choix2Fils)->DenseRange(4, 6)->Arg(8)->Arg(10)->Unit(benchmark::kMi
 void BM_Maitre1Fil(benchmark::State& state)
 {
     static TableTransposition table;
+    static const std::vector<PositionBanc> toutes = positionsBanc();
     uint64_t noeuds = 0;
-    for (auto _ : state) {
-        for (const auto& p : positionsBanc()) {
-            state.PauseTiming();
-            table.vider();
-            state.ResumeTiming();
-            noeuds += penserMaitre(p.jeu, p.cpuEstJoueur1, Echeance::apresNoeuds(2'000'000), nullptr, &table, 1).noeuds;
-        }
-    }
+    depuisTableVidee(state, toutes, table, [&](const PositionBanc& p) {
+        noeuds += penserMaitre(p.jeu, p.cpuEstJoueur1, Echeance::apresNoeuds(2'000'000), nullptr, &table, 1).noeuds;
+        return true;
+    });
     state.counters["noeuds"] = benchmark::Counter(static_cast<double>(noeuds), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Maitre1Fil)->Unit(benchmark::kMillisecond);

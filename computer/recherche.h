@@ -105,6 +105,7 @@ private:
     void ranger(const Empreinte& cle, int32_t profondeur, int32_t alpha, int32_t beta, int32_t meilleur,
                 uint8_t meilleurTrou, bool resolue);
     bool doitArreter();
+    void noterCoupure(uint8_t& tueur, uint8_t trou, int32_t essais);
 
     TableTransposition& table_;
     const std::atomic<bool>* arret_;

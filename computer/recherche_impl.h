@@ -46,6 +46,15 @@ int32_t Recherche<P, E>::negamax(const P& jeu, int32_t joueur, int32_t profondeu
                        : chercher<2>(jeu, nullptr, profondeur, alpha, beta);
 }
 
+// A move cut the node off, the `essais`-th tried: it is the killer now.
+template <class P, class E>
+void Recherche<P, E>::noterCoupure(uint8_t& tueur, uint8_t trou, int32_t essais)
+{
+    tueur = trou;
+    ++compte_.coupures;
+    compte_.coupuresPremier += essais == 1;
+}
+
 // One ply left: the best of what the moves give, as valeurApres(trou, v)
 // tells it (false when Jouer refuses the hole), their boards never made.
 // The hole that last reached beta here is tried first, so that a cut-off
@@ -65,9 +74,7 @@ int32_t Recherche<P, E>::dernierPli(int32_t beta, ValeurApres&& valeurApres)
         meilleur = std::max(meilleur, v);
         if (meilleur < beta)
             return false;
-        tueur = trou;
-        ++compte_.coupures;
-        compte_.coupuresPremier += joues == 1;
+        noterCoupure(tueur, trou, joues);
         return true;
     };
     if (tueur != 0 && essayer(tueur))
@@ -178,9 +185,7 @@ int32_t Recherche<P, E>::chercher(const P& jeu, const Empreinte* empreinte, int3
         }
         if (alpha < beta)
             return false;
-        tueur = meilleurTrou;
-        ++compte_.coupures;
-        compte_.coupuresPremier += recherches == 1;
+        noterCoupure(tueur, meilleurTrou, recherches);
         return true;
     };
     PiocheCoups<P, J> pioche(jeu, coupTable, tueur, profondeur - 1 >= detail::ProfondeurTable ? &table_ : nullptr);
