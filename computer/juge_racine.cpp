@@ -294,6 +294,9 @@ private:
         for (const int32_t k : courante_->coups) {
             Coup& c = coups_[static_cast<size_t>(k)];
             Etape& e = c.etapes[p % 2];
+            // A move proven before was passed: it keeps the depth it was proven at.
+            if (e.profondeur != p)
+                continue;
             c.r.aPrecedente = c.r.profondeur > 0;
             c.r.valeurPrecedente = c.r.valeur;
             c.r.valeur = e.valeur;
@@ -317,6 +320,10 @@ private:
                 suivante_->ronde.passer(i);
         courante_ = std::move(suivante_);
         suivante_ = std::make_shared<Ronde>(p + 2, std::move(restants));
+        // Every move of the new depth valued ahead or proven: it is complete
+        // already, and no search will end to say so.
+        if (courante_->ronde.complete())
+            avancer();
     }
 
     // The share of the next depth's moves still to search: the others were

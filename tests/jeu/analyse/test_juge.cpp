@@ -235,6 +235,30 @@ TEST(Juge, EachMoveHasItsFixedDepthValuesOnAnyNumberOfThreads)
     }
 }
 
+// Ends of games the judge proves within a few dozen plies: with no time
+// limit it goes on until every move is proven, on any number of threads,
+// even when a depth's last moves were all valued ahead or proven.
+TEST(Juge, WithNoLimitEveryMoveIsProvenOnAnyNumberOfThreads)
+{
+    const std::pair<T_TableauJeu, int32_t> fins[] = {
+        {plateau("0 0 0 0 0 1 0 2 0", "1 0 0 0 1 1 0 2 1", 79, 74, 7, 2), 1},
+        {plateau("0 4 3 2 0 1 0 0 0", "0 1 0 1 0 2 2 2 4", 60, 80, 9, 3), 2},
+        {plateau("3 1 3 0 3 0 1 0 0", "2 0 0 0 0 1 3 0 1", 65, 79, 9, 2), 1},
+    };
+    for (const auto& [jeu, joueur] : fins) {
+        for (const int fils : {1, 2, 4}) {
+            for (int fois = 0; fois < 6; ++fois) {
+                TableTransposition table(16);
+                const auto j = jugerRacine(jeu, joueur, Echeance(), table, nullptr, fils);
+                ASSERT_TRUE(j);
+                for (const ValeurRacine& v : j->coups)
+                    EXPECT_TRUE(v.prouvee) << test::decrire(jeu) << ", " << fils << " threads, hole " << v.trou
+                                           << ", depth " << j->profondeur;
+            }
+        }
+    }
+}
+
 TEST(Juge, AStoppedJudgementGivesNothing)
 {
     const std::atomic<bool> arret{true};
