@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/installer-dependances.sh
+scripts/installer_dependances.sh
 
 cmake --preset release >/dev/null
 # Only what the game needs: the program and its rules document. ./test.sh

@@ -8,9 +8,9 @@ cd "$(dirname "$0")"
 fuzz_secondes=""
 if [ "${1:-}" = "--fuzz" ]; then
   fuzz_secondes="${2:-60}"
-  scripts/installer-dependances.sh clang libclang-rt-14-dev
+  scripts/installer_dependances.sh clang libclang-rt-14-dev
 else
-  scripts/installer-dependances.sh
+  scripts/installer_dependances.sh
 fi
 
 # The tests set their headless environment themselves (tests/CMakeLists.txt).

@@ -5,7 +5,7 @@
 //
 //     pelumar_analyse_partie [--fils 1|2] [game.pelumar] [depth...]
 #include "bench/partie_au_banc.h"
-#include "jeu/analyse.h"
+#include "jeu/analyse/analyse.h"
 
 #include <algorithm>
 #include <cstdio>

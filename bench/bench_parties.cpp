@@ -3,11 +3,11 @@
 // opens), the whole window brought up to date (with the statistics and the
 // rating), and a sort by each column. Its figures are in the developers'
 // notes; the targets are 300 ms to open and 100 ms to sort.
-#include "jeu/bibliotheque.h"
+#include "jeu/bibliotheque/bibliotheque.h"
 #include "tests/partie_au_hasard.h"
-#include "ui/bibliothequejoueur.h"
-#include "ui/fenetreparties.h"
-#include "ui/modeleparties.h"
+#include "ui/commun/bibliotheque_joueur.h"
+#include "ui/parties/fenetre_parties.h"
+#include "ui/parties/modele_parties.h"
 
 #include <QApplication>
 #include <QTableView>

@@ -16,8 +16,8 @@
 #include "computer/choix.h"
 #include "computer/coups.h"
 #include "computer/hasard.h"
-#include "jeu/fichier_texte.h"
-#include "jeu/juge.h"
+#include "jeu/analyse/juge.h"
+#include "jeu/enregistrement/fichier_texte.h"
 #include "rules/jouer.h"
 
 #include <array>

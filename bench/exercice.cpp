@@ -2,8 +2,8 @@
 // plies, its line, theme and depth, from a cleared table, as the game does
 // for each mistake of the player, on one thread and on two. One position of
 // each phase from the shipped set, and the start position.
-#include "jeu/exercice.h"
-#include "jeu/entrainement.h"
+#include "jeu/exercices/exercice.h"
+#include "jeu/exercices/entrainement.h"
 
 #include <benchmark/benchmark.h>
 

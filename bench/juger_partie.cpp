@@ -5,7 +5,7 @@
 //
 //     pelumar_juger_partie [--fils 1|2] [game.pelumar] [milliseconds...]
 #include "bench/partie_au_banc.h"
-#include "jeu/analyse_juge.h"
+#include "jeu/analyse/analyse_juge.h"
 
 #include <algorithm>
 #include <cstdio>

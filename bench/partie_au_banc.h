@@ -2,8 +2,8 @@
 // ([--fils 1|2] [game.pelumar] [number...]) and the game they read.
 #pragma once
 
-#include "jeu/fichier.h"
-#include "jeu/rejeu.h"
+#include "jeu/enregistrement/fichier.h"
+#include "jeu/enregistrement/rejeu.h"
 
 #include <chrono>
 #include <cstdio>

@@ -2,6 +2,7 @@
 
 #include "computer/coups.h"
 #include "computer/equipe.h"
+#include "computer/ligne.h"
 #include "computer/racine.h"
 #include "computer/recherche.h"
 #include "rules/jouer.h"
@@ -91,10 +92,8 @@ int32_t meilleurSuivant(RechercheMaitre& recherche, TableTransposition& table, c
             return coup;
     int32_t meilleur = -Infini, trou = 0;
     for (int32_t k = 1; k <= possibles.nb_coups; ++k) {
-        int32_t gagne;
-        bool bon;
         PlateauOctets octets;
-        versOctets(Jouer(possibles.coups[k], 3 - joueur, joueur, jeu, true, gagne, bon), octets);
+        versOctets(*jouerSilencieux(jeu, joueur, possibles.coups[k]), octets);
         const int32_t v =
             -recherche.negamax(octets, 3 - joueur, std::min(reste - 1, ProfondeurFinLigne), -Infini, Infini);
         if (v > meilleur) {
@@ -111,18 +110,11 @@ std::vector<int32_t> ligneDe(RechercheMaitre& recherche, TableTransposition& tab
                              int32_t profondeur)
 {
     std::vector<int32_t> ligne{c.r.trou};
-    T_TableauJeu jeu = c.apres;
-    int32_t cote = 3 - joueur;
-    for (int32_t reste = profondeur - 1; reste > 0 && !finie(jeu) && !recherche.interrompue(); --reste) {
-        const int32_t trou = meilleurSuivant(recherche, table, jeu, cote, reste);
-        if (trou == 0)
-            break;
-        ligne.push_back(trou);
-        int32_t gagne;
-        bool bon;
-        jeu = Jouer(trou, 3 - cote, cote, jeu, true, gagne, bon);
-        cote = 3 - cote;
-    }
+    prolongerLigne(ligne, c.apres, 3 - joueur, profondeur - 1, [&](const T_TableauJeu& jeu, int32_t cote, int32_t pli) {
+        if (finie(jeu) || recherche.interrompue())
+            return 0;
+        return meilleurSuivant(recherche, table, jeu, cote, profondeur - 1 - pli);
+    });
     return ligne;
 }
 

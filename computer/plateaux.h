@@ -66,10 +66,10 @@ public:
 
     bool jouer(int32_t trou, T_TableauJeu& apres) const
     {
-        int32_t gagne;
-        bool bon;
-        apres = Jouer(trou, 3 - J, J, jeu_, true, gagne, bon);
-        return bon;
+        const std::optional<T_TableauJeu> coup = jouerSilencieux(jeu_, J, trou);
+        if (coup)
+            apres = *coup;
+        return coup.has_value();
     }
 
 private:

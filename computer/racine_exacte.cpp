@@ -12,11 +12,11 @@
 
 namespace pelumar {
 
-struct T_RacineExacte::Impl {
+struct RacineExacte::Impl {
     virtual ~Impl() = default;
-    virtual T_ValeurCoup valeur(int32_t k, int32_t plis, int32_t plancher, int32_t plafond) = 0;
-    virtual T_RacineExacte::T_AuDessus auDessus(int32_t sauf, int32_t plis, int32_t barre, int32_t plafond,
-                                                bool monter) = 0;
+    virtual ValeurCoup valeur(int32_t k, int32_t plis, int32_t plancher, int32_t plafond) = 0;
+    virtual RacineExacte::AuDessus auDessus(int32_t sauf, int32_t plis, int32_t barre, int32_t plafond,
+                                            bool monter) = 0;
 
     std::vector<int32_t> trous;
     std::vector<int32_t> estimations; // each move's last value or bound: the order, and the first guess
@@ -26,7 +26,7 @@ struct T_RacineExacte::Impl {
 namespace {
 
 template <class P>
-class Racine : public T_RacineExacte::Impl {
+class Racine : public RacineExacte::Impl {
 public:
     Racine(const ListeCoups& liste, int32_t joueur, TableTransposition& table, const std::atomic<bool>* arret_,
            int fils, bool (*forme)(const T_TableauJeu&, P&))
@@ -45,17 +45,16 @@ public:
             equipe_ = AideRecherche::emprunter();
     }
 
-    T_ValeurCoup valeur(int32_t k, int32_t plis, int32_t plancher, int32_t plafond) override
+    ValeurCoup valeur(int32_t k, int32_t plis, int32_t plancher, int32_t plafond) override
     {
         principale_.reprendre();
-        const T_ValeurCoup v = borner(principale_, k, plis, estimations[k], plancher, plafond);
+        const ValeurCoup v = borner(principale_, k, plis, estimations[k], plancher, plafond);
         if (!principale_.interrompue())
             estimations[k] = v.valeur;
         return v;
     }
 
-    T_RacineExacte::T_AuDessus auDessus(int32_t sauf, int32_t plis, int32_t barre, int32_t plafond,
-                                        bool monter) override
+    RacineExacte::AuDessus auDessus(int32_t sauf, int32_t plis, int32_t barre, int32_t plafond, bool monter) override
     {
         std::vector<int32_t> ordre;
         for (int32_t k = 0; k < static_cast<int32_t>(enfants_.size()); ++k)
@@ -65,7 +64,7 @@ public:
                          [&](int32_t a, int32_t b) { return estimations[a] > estimations[b]; });
         principale_.reprendre();
         aide_.reprendre();
-        T_RacineExacte::T_AuDessus resultat;
+        RacineExacte::AuDessus resultat;
         std::mutex mutex;
         size_t suivant = 0;
         bool fini = false;
@@ -80,17 +79,17 @@ public:
                     b = barre;
                     estimation = estimations[k];
                 }
-                const T_ValeurCoup v = borner(recherche, k, plis, estimation, b, plafond);
+                const ValeurCoup v = borner(recherche, k, plis, estimation, b, plafond);
                 std::lock_guard verrou(mutex);
                 if (recherche.interrompue() || fini)
                     return;
                 estimations[k] = v.valeur;
-                if (v.sorte == T_ValeurCoup::Sorte::AuMoins) {
+                if (v.sorte == ValeurCoup::Sorte::AuMoins) {
                     // Enough: the other thread's move no longer matters.
                     fini = true;
                     resultat.atteint = k;
                     autre.abandonner();
-                } else if (v.sorte == T_ValeurCoup::Sorte::Exacte) {
+                } else if (v.sorte == ValeurCoup::Sorte::Exacte) {
                     resultat.coups.emplace_back(k, v.valeur);
                     if (monter)
                         barre = std::max(barre, v.valeur);
@@ -112,8 +111,8 @@ private:
     // MTD(f) on the move's board from the opponent's side, stopped as soon
     // as the value is known to lie at or below `plancher` or at or above
     // `plafond`. The first window is the estimate's, kept within the two.
-    T_ValeurCoup borner(Recherche<P>& recherche, int32_t k, int32_t plis, int32_t estimation, int32_t plancher,
-                        int32_t plafond)
+    ValeurCoup borner(Recherche<P>& recherche, int32_t k, int32_t plis, int32_t estimation, int32_t plancher,
+                      int32_t plafond)
     {
         const P& enfant = enfants_[k];
         const int32_t profondeur = std::max(0, plis - 1);
@@ -123,17 +122,17 @@ private:
             const int32_t beta = g == inferieure ? g + 1 : g;
             g = -recherche.negamax(enfant, adversaire_, profondeur, -beta, -beta + 1);
             if (recherche.interrompue())
-                return {g, T_ValeurCoup::Sorte::Exacte};
+                return {g, ValeurCoup::Sorte::Exacte};
             if (g < beta)
                 superieure = g;
             else
                 inferieure = g;
             if (superieure <= plancher)
-                return {superieure, T_ValeurCoup::Sorte::AuPlus};
+                return {superieure, ValeurCoup::Sorte::AuPlus};
             if (inferieure >= plafond)
-                return {inferieure, T_ValeurCoup::Sorte::AuMoins};
+                return {inferieure, ValeurCoup::Sorte::AuMoins};
         }
-        return {g, T_ValeurCoup::Sorte::Exacte};
+        return {g, ValeurCoup::Sorte::Exacte};
     }
 
     int32_t adversaire_;
@@ -150,8 +149,8 @@ bool copier(const T_TableauJeu& jeu, T_TableauJeu& copie)
 
 } // namespace
 
-T_RacineExacte::T_RacineExacte(const T_TableauJeu& jeu, int32_t joueur, TableTransposition& table,
-                               const std::atomic<bool>* arret, int fils)
+RacineExacte::RacineExacte(const T_TableauJeu& jeu, int32_t joueur, TableTransposition& table,
+                           const std::atomic<bool>* arret, int fils)
 {
     const ListeCoups liste = listerCoups(jeu, joueur);
     // The search plays on bytes when the board fits, as every board of a game does.
@@ -162,40 +161,39 @@ T_RacineExacte::T_RacineExacte(const T_TableauJeu& jeu, int32_t joueur, TableTra
         impl_ = std::make_unique<Racine<T_TableauJeu>>(liste, joueur, table, arret, fils, &copier);
 }
 
-T_RacineExacte::~T_RacineExacte() = default;
+RacineExacte::~RacineExacte() = default;
 
-int32_t T_RacineExacte::nombre() const { return static_cast<int32_t>(impl_->trous.size()); }
+int32_t RacineExacte::nombre() const { return static_cast<int32_t>(impl_->trous.size()); }
 
-int32_t T_RacineExacte::trou(int32_t k) const { return impl_->trous[k]; }
+int32_t RacineExacte::trou(int32_t k) const { return impl_->trous[k]; }
 
-int32_t T_RacineExacte::probable() const
+int32_t RacineExacte::probable() const
 {
     const auto& e = impl_->estimations;
     return static_cast<int32_t>(std::max_element(e.begin(), e.end()) - e.begin());
 }
 
-bool T_RacineExacte::arretee() const { return impl_->arret && impl_->arret->load(std::memory_order_relaxed); }
+bool RacineExacte::arretee() const { return impl_->arret && impl_->arret->load(std::memory_order_relaxed); }
 
-T_ValeurCoup T_RacineExacte::valeur(int32_t k, int32_t plis, int32_t plancher, int32_t plafond)
+ValeurCoup RacineExacte::valeur(int32_t k, int32_t plis, int32_t plancher, int32_t plafond)
 {
     return impl_->valeur(k, plis, plancher, plafond);
 }
 
-T_ValeurCoup T_RacineExacte::valeur(int32_t k, int32_t plis) { return valeur(k, plis, -Infini, Infini); }
+ValeurCoup RacineExacte::valeur(int32_t k, int32_t plis) { return valeur(k, plis, -Infini, Infini); }
 
-T_RacineExacte::T_AuDessus T_RacineExacte::auDessus(int32_t sauf, int32_t plis, int32_t barre, int32_t plafond,
-                                                    bool monter)
+RacineExacte::AuDessus RacineExacte::auDessus(int32_t sauf, int32_t plis, int32_t barre, int32_t plafond, bool monter)
 {
     return impl_->auDessus(sauf, plis, barre, plafond, monter);
 }
 
-std::pair<int32_t, int32_t> T_RacineExacte::meilleur(int32_t plis)
+std::pair<int32_t, int32_t> RacineExacte::meilleur(int32_t plis)
 {
     int32_t k = probable();
     for (;;) {
         const int32_t v = valeur(k, plis).valeur;
         // Every other move at v or above: equal, or better and the new guess.
-        const T_AuDessus autres = auDessus(k, plis, v - 1, v + 1, false);
+        const AuDessus autres = auDessus(k, plis, v - 1, v + 1, false);
         if (arretee())
             return {k, v};
         if (autres.atteint >= 0) {
@@ -208,7 +206,7 @@ std::pair<int32_t, int32_t> T_RacineExacte::meilleur(int32_t plis)
     }
 }
 
-bool T_RacineExacte::seulMeilleur(int32_t k, int32_t plis)
+bool RacineExacte::seulMeilleur(int32_t k, int32_t plis)
 {
     const int32_t v = valeur(k, plis).valeur;
     return auDessus(k, plis, v - 1, v, false).atteint < 0 && !arretee();

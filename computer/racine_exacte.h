@@ -24,20 +24,20 @@
 namespace pelumar {
 
 // A move's value as far as it was searched: exact, at most or at least `valeur`.
-struct T_ValeurCoup {
+struct ValeurCoup {
     enum class Sorte : uint8_t { Exacte, AuPlus, AuMoins };
     int32_t valeur = 0;
     Sorte sorte = Sorte::Exacte;
 };
 
-class T_RacineExacte {
+class RacineExacte {
 public:
     // The legal moves of `joueur` (1 or 2) on `jeu`, in hole order.
-    T_RacineExacte(const T_TableauJeu& jeu, int32_t joueur, TableTransposition& table,
-                   const std::atomic<bool>* arret = nullptr, int fils = 0);
-    ~T_RacineExacte();
-    T_RacineExacte(const T_RacineExacte&) = delete;
-    T_RacineExacte& operator=(const T_RacineExacte&) = delete;
+    RacineExacte(const T_TableauJeu& jeu, int32_t joueur, TableTransposition& table,
+                 const std::atomic<bool>* arret = nullptr, int fils = 0);
+    ~RacineExacte();
+    RacineExacte(const RacineExacte&) = delete;
+    RacineExacte& operator=(const RacineExacte&) = delete;
 
     int32_t nombre() const;
     int32_t trou(int32_t k) const; // move k (from 0) in hole order
@@ -47,18 +47,18 @@ public:
 
     // Move k's value at `plis` (1 or more, the move included): exact when
     // strictly between `plancher` and `plafond`, else a bound beyond one.
-    T_ValeurCoup valeur(int32_t k, int32_t plis, int32_t plancher, int32_t plafond);
-    T_ValeurCoup valeur(int32_t k, int32_t plis);
+    ValeurCoup valeur(int32_t k, int32_t plis, int32_t plancher, int32_t plafond);
+    ValeurCoup valeur(int32_t k, int32_t plis);
 
     // Every move but `sauf`, the likeliest best first: those above `barre`,
     // each with its exact value below `plafond`. With `monter`, the bar rises
     // to the highest value found (only the highest above is then sure to be
     // listed). Stops at the first move that reaches `plafond`: `atteint`.
-    struct T_AuDessus {
+    struct AuDessus {
         std::vector<std::pair<int32_t, int32_t>> coups; // move, exact value
         int32_t atteint = -1;
     };
-    T_AuDessus auDessus(int32_t sauf, int32_t plis, int32_t barre, int32_t plafond, bool monter);
+    AuDessus auDessus(int32_t sauf, int32_t plis, int32_t barre, int32_t plafond, bool monter);
 
     // The best move at `plis`, the first in hole order among equals, and its value.
     std::pair<int32_t, int32_t> meilleur(int32_t plis);

@@ -1,7 +1,7 @@
 # Pelumar's icon as PNG files, drawn at build time from the SVG sources: the
 # windows embed them and the desktop's menus take them from the icon theme,
 # so that nothing needs SVG support at run time. The smallest sizes come
-# from a simplified drawing that stays readable there. Included by ui/,
+# from a simplified drawing that stays readable there. Included by ui/commun/,
 # whose library embeds the files.
 find_package(Qt6 REQUIRED COMPONENTS Gui Svg)
 include(GNUInstallDirs)
@@ -21,9 +21,9 @@ endforeach()
 add_custom_command(
   OUTPUT ${PELUMAR_ICONES_PNG}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PELUMAR_DOSSIER_ICONES}
-  COMMAND pelumar_icones ${CMAKE_CURRENT_LIST_DIR}/pelumar-petit.svg ${PELUMAR_DOSSIER_ICONES} ${tailles_petites}
+  COMMAND pelumar_icones ${CMAKE_CURRENT_LIST_DIR}/pelumar_petit.svg ${PELUMAR_DOSSIER_ICONES} ${tailles_petites}
   COMMAND pelumar_icones ${CMAKE_CURRENT_LIST_DIR}/pelumar.svg ${PELUMAR_DOSSIER_ICONES} ${tailles_grandes}
-  DEPENDS pelumar_icones ${CMAKE_CURRENT_LIST_DIR}/pelumar-petit.svg ${CMAKE_CURRENT_LIST_DIR}/pelumar.svg
+  DEPENDS pelumar_icones ${CMAKE_CURRENT_LIST_DIR}/pelumar_petit.svg ${CMAKE_CURRENT_LIST_DIR}/pelumar.svg
   COMMENT "Drawing Pelumar's icon at ${tailles_petites} ${tailles_grandes} pixels"
   VERBATIM)
 

@@ -11,9 +11,9 @@ namespace pelumar {
 
 inline constexpr int PauseSemisMs = 200;
 
-class T_Affichage {
+class Affichage {
 public:
-    virtual ~T_Affichage() = default;
+    virtual ~Affichage() = default;
     // A modal message; returns once the user has closed it.
     virtual void message(std::string_view texte) = 0;
     // Blocks for the given time (200 ms between two sown seeds).
@@ -28,7 +28,7 @@ public:
 
 // The display behind Jouer's visible mode when none is installed: it only
 // publishes, as a headless program needs.
-class AffichagePublieSeulement : public T_Affichage {
+class AffichagePublieSeulement : public Affichage {
 public:
     void message(std::string_view) override {}
     void pause(int) override {}
@@ -39,7 +39,7 @@ public:
 // A display that keeps the boards a move shows, in order, and nothing else:
 // the last but one is the board before the end-of-game sweep, when there is
 // one.
-class AffichagePlateaux final : public T_Affichage {
+class AffichagePlateaux final : public Affichage {
 public:
     std::vector<T_TableauJeu> plateaux;
     void message(std::string_view) override {}
@@ -51,7 +51,7 @@ public:
 
 // The display used by Jouer(..., silencieux = false, ...). Never null;
 // installing nullptr restores the publish-only display.
-T_Affichage& affichageJeu() noexcept;
-void installerAffichageJeu(T_Affichage* affichage) noexcept;
+Affichage& affichageJeu() noexcept;
+void installerAffichageJeu(Affichage* affichage) noexcept;
 
 } // namespace pelumar

@@ -7,17 +7,17 @@ namespace pelumar {
 
 namespace {
 AffichagePublieSeulement affichageParDefaut;
-T_Affichage* affichageInstalle = &affichageParDefaut;
+Affichage* affichageInstalle = &affichageParDefaut;
 } // namespace
 
-T_Affichage& affichageJeu() noexcept { return *affichageInstalle; }
+Affichage& affichageJeu() noexcept { return *affichageInstalle; }
 
-void installerAffichageJeu(T_Affichage* affichage) noexcept
+void installerAffichageJeu(Affichage* affichage) noexcept
 {
     affichageInstalle = affichage ? affichage : &affichageParDefaut;
 }
 
-T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_, T_Affichage& affichage,
+T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_, Affichage& affichage,
                    int32_t& gagne, bool& bon)
 {
     detail::AffichageVisible visible{affichage};

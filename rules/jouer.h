@@ -7,6 +7,7 @@
 #include "rules/tableau.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace pelumar {
 
@@ -33,8 +34,13 @@ inline T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const 
                           int32_t& gagne, bool& bon);
 
 // Visible mode with an explicit display.
-T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_, T_Affichage& affichage,
+T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_, Affichage& affichage,
                    int32_t& gagne, bool& bon);
+
+// The board after `joueur` (1 or 2) plays hole `trou` of his own row, in
+// silent mode, for a caller that wants nothing else of the move; nothing
+// when the rules refuse it. A hole outside 1..9 throws as Jouer does.
+inline std::optional<T_TableauJeu> jouerSilencieux(const T_TableauJeu& jeu, int32_t joueur, int32_t trou);
 
 } // namespace pelumar
 

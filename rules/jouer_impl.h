@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace pelumar {
@@ -26,7 +27,7 @@ struct AffichageMuet {
 
 struct AffichageVisible {
     static constexpr bool visible = true;
-    T_Affichage& cible;
+    Affichage& cible;
     void message(std::string_view texte) { cible.message(texte); }
     void pause(int ms) { cible.pause(ms); }
     void publier(const T_TableauJeu& jeu) { cible.publier(jeu); }
@@ -79,13 +80,13 @@ struct Semis {
 // the same result: every hole gets the laps, the next `(billes - 1) mod 18`
 // holes one more, and what reached a tuz hole is moved on to its owner's
 // store.
-template <class Affichage>
-Semis semer(Affichage& aff, T_TableauJeu& jeu, int32_t depart, int32_t billes, int32_t tuz1, int32_t tuz2)
+template <class Vue>
+Semis semer(Vue& aff, T_TableauJeu& jeu, int32_t depart, int32_t billes, int32_t tuz1, int32_t tuz2)
 {
     auto& cases = jeu.tableau.anneau;
     const int32_t n = billes - 1;
     Semis s{depart, 0, 0};
-    if constexpr (Affichage::visible) {
+    if constexpr (Vue::visible) {
         cases[depart] = 1;
         for (int32_t k = 0; k < n; ++k) {
             s.dernier = s.dernier + 1 == NbCases ? 0 : s.dernier + 1;
@@ -144,8 +145,8 @@ Semis semer(Affichage& aff, T_TableauJeu& jeu, int32_t depart, int32_t billes, i
     return s;
 }
 
-template <class Affichage>
-T_TableauJeu jouerCoup(Affichage& aff, int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_,
+template <class Vue>
+T_TableauJeu jouerCoup(Vue& aff, int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_,
                        int32_t& gagne, bool& bon)
 {
     verifierArguments(alveoleX, row, joueur_);
@@ -258,6 +259,16 @@ inline T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const 
         return detail::jouerCoup(muet, alveoleX, row, joueur_, tableau_, gagne, bon);
     }
     return Jouer(alveoleX, row, joueur_, tableau_, affichageJeu(), gagne, bon);
+}
+
+inline std::optional<T_TableauJeu> jouerSilencieux(const T_TableauJeu& jeu, int32_t joueur, int32_t trou)
+{
+    int32_t gagne = PartieEnCours;
+    bool bon = false;
+    const T_TableauJeu apres = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
+    if (!bon)
+        return std::nullopt;
+    return apres;
 }
 
 } // namespace pelumar

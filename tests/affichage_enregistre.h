@@ -8,7 +8,7 @@
 
 namespace pelumar::test {
 
-class AffichageEnregistre : public T_Affichage {
+class AffichageEnregistre : public Affichage {
 public:
     std::vector<std::string> etapes;
     std::vector<T_TableauJeu> publies;

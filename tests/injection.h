@@ -19,6 +19,6 @@ public:
 };
 
 using HasardInjecte = Injection<Hasard, installerHasardJeu>;
-using AffichageInjecte = Injection<T_Affichage, installerAffichageJeu>;
+using AffichageInjecte = Injection<Affichage, installerAffichageJeu>;
 
 } // namespace pelumar::test

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "computer/coups.h"
-#include "jeu/rejeu.h"
+#include "jeu/enregistrement/rejeu.h"
 #include "rules/jouer.h"
 
 #include <random>

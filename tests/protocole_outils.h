@@ -3,7 +3,7 @@
 // the tool's help lists.
 #pragma once
 
-#include "jeu/fichier_texte.h"
+#include "jeu/enregistrement/fichier_texte.h"
 #include "rules/tableau.h"
 #include "tools/protocole.h"
 

@@ -18,12 +18,10 @@ inline int32_t valeurMinMaxReference(const T_TableauJeu& jeu, int32_t profondeur
         return cpuJ1 ? jeu.GrainsJ1 - jeu.GrainsJ2 : jeu.GrainsJ2 - jeu.GrainsJ1;
     int32_t meilleurScore = estMax ? -2147483647 : 2147483647;
     for (int32_t k = 1; k <= coups.nb_coups; ++k) {
-        int32_t gagne;
-        bool coupValide;
-        const T_TableauJeu jeuTemp = Jouer(coups.coups[k], 3 - aJouer, aJouer, jeu, true, gagne, coupValide);
-        if (!coupValide)
+        const std::optional<T_TableauJeu> jeuTemp = jouerSilencieux(jeu, aJouer, coups.coups[k]);
+        if (!jeuTemp)
             continue;
-        const int32_t score = valeurMinMaxReference(jeuTemp, profondeur - 1, !estMax, cpuJ1);
+        const int32_t score = valeurMinMaxReference(*jeuTemp, profondeur - 1, !estMax, cpuJ1);
         if (estMax ? score > meilleurScore : score < meilleurScore)
             meilleurScore = score;
     }
@@ -38,10 +36,8 @@ inline EvaluationCPU evaluationReference(const T_TableauJeu& jeu, bool cpuJ1, in
     const int32_t joueurCpu = cpuJ1 ? 1 : 2;
     e.coupsPossibles_ = coupsPossibles(jeu, joueurCpu);
     for (int32_t k = 1; k <= e.coupsPossibles_.nb_coups; ++k) {
-        int32_t gagne;
-        bool coupAutorise;
         const uint8_t trou = e.coupsPossibles_.coups[k];
-        const T_TableauJeu jeuTemp = Jouer(trou, 3 - joueurCpu, joueurCpu, jeu, true, gagne, coupAutorise);
+        const T_TableauJeu jeuTemp = *jouerSilencieux(jeu, joueurCpu, trou);
         e.tableauCoups[k] = {trou, valeurMinMaxReference(jeuTemp, profondeur, false, cpuJ1)};
     }
     classerCoupsCPU(e);

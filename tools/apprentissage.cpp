@@ -2,7 +2,7 @@
 
 #include "computer/maitre.h"
 #include "computer/match.h"
-#include "jeu/fichier_texte.h"
+#include "jeu/enregistrement/fichier_texte.h"
 #include "rules/jouer.h"
 
 #include <algorithm>

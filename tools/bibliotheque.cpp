@@ -1,7 +1,7 @@
 #include "tools/bibliotheque.h"
 
-#include "jeu/bibliotheque.h"
-#include "jeu/statistiques.h"
+#include "jeu/bibliotheque/bibliotheque.h"
+#include "jeu/bibliotheque/statistiques.h"
 #include "tools/chargement.h"
 
 #include <algorithm>

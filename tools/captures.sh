@@ -85,17 +85,17 @@ lancer
 capturer 711 441 depart
 cliquer_depart 630 386 # "Jouer": two players, as laid out
 sleep 1
-capturer 1288 487 plateau-depart
+capturer 1288 487 plateau_depart
 cliquer_trou 1 2 # player 1, hole 1
 sleep 0.9
-capturer 1288 487 plateau-semis
+capturer 1288 487 plateau_semis
 sleep "$semis"
 # Player 2 hole 1, player 1 hole 2, player 2 hole 1: player 2 takes hole 1
 # of the bottom row as his tuz.
 cliquer_trou 1 1; sleep "$semis"
 cliquer_trou 2 2; sleep "$semis"
 cliquer_trou 1 1; sleep "$semis"
-capturer 1288 487 plateau-tuz
+capturer 1288 487 plateau_tuz
 position 1288
 xdotool mousemove $((X + 8 + 640)) $((Y + 8 + 450)) click 1 # below the board
 sleep 1
@@ -108,7 +108,7 @@ cliquer_depart 630 386
 sleep 1
 cliquer_trou 3 2 # the person, then the computer's reply
 sleep 6 # both moves shown, the search in between
-capturer 1288 487 plateau-ordinateur
+capturer 1288 487 plateau_ordinateur
 quitter
 
 # The coach against the computer at depth 10: a move by key, the advice, the
@@ -123,17 +123,17 @@ xdotool key 5
 sleep 6
 xdotool key h
 sleep 1.5
-capturer 1288 487 plateau-conseil
+capturer 1288 487 plateau_conseil
 xdotool key m
 sleep 1.5
-capturer 1288 487 plateau-conseil-menaces
+capturer 1288 487 plateau_conseil_menaces
 xdotool key m
 xdotool key F2
 sleep 1
 capturer_titre Partie partie
 xdotool key F2 ctrl+z
 sleep 1
-capturer 1288 487 plateau-annule
+capturer 1288 487 plateau_annule
 quitter
 
 # ---------------------------------------------------------------- analysis
@@ -210,18 +210,18 @@ jouer_jusqu_au_bout
 cliquer_depart 630 146 # "Analyse"
 xdotool search --sync --onlyvisible --name "$analyse" >/dev/null
 sleep 1.2
-capturer 1200 820 analyse-debut "$analyse"
+capturer 1200 820 analyse_debut "$analyse"
 attendre_avancement 40 300
-capturer 1200 820 analyse-milieu "$analyse"
+capturer 1200 820 analyse_milieu "$analyse"
 attendre_avancement 100 600
 sleep 1
-capturer 1200 820 analyse-fin "$analyse"
+capturer 1200 820 analyse_fin "$analyse"
 # Near the end, where the judge proves its values: a few plies before it.
 position 1200 "$analyse"
 xdotool mousemove $((X + 300)) $((Y + 600)) click 1 # the curve: the keys go to the window
 xdotool key End Left Left Left Left Left Left
 sleep 2
-capturer 1200 820 analyse-juge "$analyse"
+capturer 1200 820 analyse_juge "$analyse"
 
 # Saved: Ctrl+S, a name typed in the dialog.
 partie=$travail/partie.pelumar
@@ -245,10 +245,10 @@ xdotool mousemove $((X + 300)) $((Y + 600)) click 1 # the curve: the keys go to 
 xdotool key Home
 for _ in $(seq 2 "${erreur:-1}"); do xdotool key Right; done
 sleep 3 # the best line from there
-capturer 1200 820 analyse-erreur "$analyse"
+capturer 1200 820 analyse_erreur "$analyse"
 xdotool key ctrl+j # "Jouer d'ici"
 sleep 2
-capturer 1288 487 jouer-d-ici
+capturer 1288 487 jouer_d_ici
 quitter
 
 # Opened again from the command line, as a file manager does.
@@ -256,7 +256,7 @@ quitter
 programme=$!
 xdotool search --sync --onlyvisible --name "$analyse" >/dev/null
 sleep 2
-capturer 1200 820 analyse-fichier "$analyse"
+capturer 1200 820 analyse_fichier "$analyse"
 quitter
 
 # The Exercices window on a library of its own: the shipped set's first
@@ -276,7 +276,7 @@ printf '[Format "1"]\n\n1. 3 9 2. 3 9 3. 3\n' >"$travail/abimee.pelumar"
 programme=$!
 sleep 2
 boite
-import -window root -crop "${BOITE_W}x${BOITE_H}+$BOITE_X+$BOITE_Y" +repage "$sortie/fichier-refuse.png"
+import -window root -crop "${BOITE_W}x${BOITE_H}+$BOITE_X+$BOITE_Y" +repage "$sortie/fichier_refuse.png"
 quitter
 
 # The games played above, in the "Parties" window: the list, the results

@@ -1,8 +1,8 @@
 #include "tools/chargement.h"
 
-#include "jeu/fichier.h"
-#include "jeu/fichier_texte.h"
-#include "jeu/rejeu.h"
+#include "jeu/enregistrement/fichier.h"
+#include "jeu/enregistrement/fichier_texte.h"
+#include "jeu/enregistrement/rejeu.h"
 #include "tools/raisons.h"
 
 namespace pelumar {

@@ -3,7 +3,7 @@
 // another build of it (today's against an older commit's, say). Not
 // installed: a developer's tool, described in docs/developpeurs.md.
 #include "computer/match.h"
-#include "jeu/fichier_texte.h"
+#include "jeu/enregistrement/fichier_texte.h"
 #include "rules/jouer.h"
 #include "tools/commande_match.h"
 #include "tools/moteur_externe.h"

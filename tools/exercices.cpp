@@ -3,7 +3,7 @@
 #include "computer/choix.h"
 #include "computer/coups.h"
 #include "computer/hasard.h"
-#include "jeu/exercice.h"
+#include "jeu/exercices/exercice.h"
 #include "rules/jouer.h"
 
 #include <algorithm>

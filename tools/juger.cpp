@@ -1,6 +1,6 @@
 #include "tools/juger.h"
 
-#include "jeu/juge.h"
+#include "jeu/analyse/juge.h"
 
 #include <cmath>
 

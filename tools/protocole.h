@@ -3,7 +3,7 @@
 #pragma once
 
 #include "computer/banc.h"
-#include "jeu/exercice.h"
+#include "jeu/exercices/exercice.h"
 
 #include <array>
 #include <cstdint>

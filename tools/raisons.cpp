@@ -1,6 +1,6 @@
 #include "tools/raisons.h"
 
-#include "jeu/fichier_texte.h"
+#include "jeu/enregistrement/fichier_texte.h"
 
 namespace pelumar {
 

@@ -3,8 +3,8 @@
 // as its answers are.
 #pragma once
 
-#include "jeu/fichier.h"
-#include "jeu/rejeu.h"
+#include "jeu/enregistrement/fichier.h"
+#include "jeu/enregistrement/rejeu.h"
 #include "rules/refus.h"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
 // Pelumar: the start window, then one modal board window per game, until the
 // start window is closed. A saved game named on the command line opens the
 // analysis window on it too; one that cannot be read is told first.
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/application.h"
-#include "ui/demarrage.h"
+#include "ui/commun/application.h"
+#include "ui/commun/demarrage.h"
+#include "ui/depart/Unit1.h"
+#include "ui/plateau/Unit2.h"
 
 int main(int argc, char** argv)
 {

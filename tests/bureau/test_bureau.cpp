@@ -2,13 +2,13 @@
 // icon, Qt's words in French, smooth edges on the board, and what the
 // program says from the command line and without a display.
 #include "rules/tableau.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/application.h"
-#include "ui/demarrage.h"
-#include "ui/geometrie.h"
-#include "ui/peintre.h"
-#include "ui/regles.h"
+#include "ui/commun/application.h"
+#include "ui/commun/demarrage.h"
+#include "ui/commun/geometrie.h"
+#include "ui/commun/peintre.h"
+#include "ui/commun/regles.h"
+#include "ui/depart/Unit1.h"
+#include "ui/plateau/Unit2.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

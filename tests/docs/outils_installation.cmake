@@ -61,7 +61,7 @@ set(fichiers_installes
 # application/x-pelumar.
 function(verifier_type_mime racine dossier)
   if(NOT MIME OR NOT EXISTS "${MIME}")
-    message(FATAL_ERROR "update-mime-database introuvable : installer shared-mime-info (scripts/installer-dependances.sh)")
+    message(FATAL_ERROR "update-mime-database introuvable : installer shared-mime-info (scripts/installer_dependances.sh)")
   endif()
   file(REMOVE_RECURSE "${dossier}")
   file(COPY "${racine}/share/mime/packages" DESTINATION "${dossier}")

@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 
 function(outil_requis variable nom)
   if(NOT ${variable} OR NOT EXISTS "${${variable}}")
-    message(FATAL_ERROR "${nom} introuvable : installer poppler-utils (scripts/installer-dependances.sh)")
+    message(FATAL_ERROR "${nom} introuvable : installer poppler-utils (scripts/installer_dependances.sh)")
   endif()
 endfunction()
 

@@ -5,7 +5,7 @@
 # of the final prefix also when a packager stages the files under DESTDIR.
 include(${CMAKE_CURRENT_LIST_DIR}/outils_installation.cmake)
 if(NOT VALIDER OR NOT EXISTS "${VALIDER}")
-  message(FATAL_ERROR "desktop-file-validate introuvable : installer desktop-file-utils (scripts/installer-dependances.sh)")
+  message(FATAL_ERROR "desktop-file-validate introuvable : installer desktop-file-utils (scripts/installer_dependances.sh)")
 endif()
 
 # case | prefix given to --install | DESTDIR (empty: none)

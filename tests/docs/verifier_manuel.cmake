@@ -3,7 +3,7 @@
 # `pelumar-engine --help` lists; the tool tells its version as the game does.
 cmake_minimum_required(VERSION 3.25)
 if(NOT GROFF OR NOT EXISTS "${GROFF}")
-  message(FATAL_ERROR "groff introuvable : installer groff-base (scripts/installer-dependances.sh)")
+  message(FATAL_ERROR "groff introuvable : installer groff-base (scripts/installer_dependances.sh)")
 endif()
 
 foreach(page pelumar pelumar-engine)

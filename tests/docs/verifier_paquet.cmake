@@ -8,7 +8,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/outils_installation.cmake)
 foreach(outil DPKG_DEB VALIDER APPSTREAMCLI LINTIAN)
   if(NOT ${outil} OR NOT EXISTS "${${outil}}")
-    message(FATAL_ERROR "${outil} introuvable : installer dpkg-dev, desktop-file-utils, appstream et lintian (scripts/installer-dependances.sh)")
+    message(FATAL_ERROR "${outil} introuvable : installer dpkg-dev, desktop-file-utils, appstream et lintian (scripts/installer_dependances.sh)")
   endif()
 endforeach()
 

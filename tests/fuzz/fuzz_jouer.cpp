@@ -29,7 +29,7 @@ struct Lecteur {
 };
 
 // Counts the steps: a legal move shows no message, a refused one only one.
-struct AffichageCompteur : T_Affichage {
+struct AffichageCompteur : Affichage {
     int messages = 0;
     void message(std::string_view) override { ++messages; }
     void pause(int ms) override

@@ -2,7 +2,7 @@
 // or its first fault, never a crash, an exception or a hang; a game it
 // accepts is written back and read again to the same game, and every fault
 // has its French message and the engine tool's English reason.
-#include "jeu/fichier.h"
+#include "jeu/enregistrement/fichier.h"
 #include "tools/raisons.h"
 
 #include <cstdint>

@@ -8,12 +8,12 @@
 #include "computer/hasard.h"
 #include "computer/maitre.h"
 #include "computer/minmax.h"
-#include "jeu/deroulement.h"
-#include "jeu/partie.h"
+#include "jeu/partie/deroulement.h"
+#include "jeu/partie/partie.h"
 #include "tests/injection.h"
-#include "ui/Unit2.h"
-#include "ui/application.h"
-#include "ui/recherchefond.h"
+#include "ui/commun/application.h"
+#include "ui/plateau/Unit2.h"
+#include "ui/plateau/recherche_fond.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>

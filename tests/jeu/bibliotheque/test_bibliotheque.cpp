@@ -1,0 +1,502 @@
+// The player's library: games kept move by move and read back, an older
+// file migrated, every bad file refused with its message and left whole, and
+// a writer killed at random moments losing nothing it committed.
+#include "jeu/bibliotheque/bibliotheque.h"
+#include "jeu/exercices/entrainement.h"
+#include "tests/partie_au_hasard.h"
+#include "tools/protocole.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace pelumar;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of its own for each test.
+class BibliothequeTest : public testing::Test {
+protected:
+    BibliothequeTest()
+    {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string nom = "pelumar-biblio-" + std::to_string(getpid()) + '-' + test->name();
+        for (char& c : nom)
+            c = c == '/' ? '_' : c;
+        dossier_ = fs::temp_directory_path() / nom;
+        fs::remove_all(dossier_);
+        fs::create_directories(dossier_);
+        fichier_ = dossier_ / "parties.sqlite";
+    }
+    ~BibliothequeTest() override
+    {
+        fs::permissions(dossier_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dossier_);
+    }
+
+    fs::path dossier_, fichier_;
+};
+
+// Runs SQL on a file behind the library's back.
+void sql(const fs::path& fichier, const std::string& texte)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(fichier.c_str(), &db), SQLITE_OK);
+    char* erreur = nullptr;
+    const int code = sqlite3_exec(db, texte.c_str(), nullptr, nullptr, &erreur);
+    EXPECT_EQ(code, SQLITE_OK) << (erreur ? erreur : "");
+    sqlite3_free(erreur);
+    sqlite3_close(db);
+}
+
+std::string octets(const fs::path& f)
+{
+    std::ifstream in(f, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string integrite(const fs::path& fichier)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(fichier.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr);
+    std::string r = sqlite3_step(s) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(s, 0)) : "?";
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return r;
+}
+
+T_PartieEnregistree partie(std::vector<int32_t> trous, T_Camp j1 = {}, T_Camp j2 = {})
+{
+    T_PartieEnregistree p;
+    p.trous = std::move(trous);
+    p.joueur1 = j1;
+    p.joueur2 = j2;
+    return p;
+}
+
+const T_Camp Niveau5a80{true, 5, 80};
+const T_Camp Maitre{true, 0, -1, true};
+
+TEST_F(BibliothequeTest, GardeCoupParCoupEtRelit)
+{
+    const std::vector<int32_t> trous = test::trousAuHasard(7, 400);
+    const T_PartieRejouee rejouee = rejouerPartie(trous);
+    {
+        T_Bibliotheque b(fichier_);
+        ASSERT_TRUE(b.ouverte());
+        // A game against depth 5, the person player 1, kept as it goes.
+        T_PartieEnregistree p = partie({trous[0], trous[1]}, {}, Niveau5a80);
+        const auto id = b.ajouter(p, "2026-12-16 03:51:07");
+        ASSERT_TRUE(id);
+        for (size_t k = 2; k < trous.size(); ++k) {
+            p.trous.push_back(trous[k]);
+            ASSERT_TRUE(b.mettreAJour(*id, p));
+        }
+        ASSERT_TRUE(b.ajouter(partie({1, 2}, Maitre, {}))); // the master first, the person second
+        ASSERT_TRUE(b.ajouter(partie({3, 4, 5})));          // two people
+        const T_ResumeAnalyse resume{{1.5, 0.25}, {3, 0}, {1, 2, 0}, "profondeur 8"};
+        ASSERT_TRUE(b.noterAnalyse(*id, resume));
+    }
+    T_Bibliotheque b(fichier_);
+    const std::vector<T_PartieGardee> liste = b.parties();
+    ASSERT_EQ(liste.size(), 3u);
+    const T_PartieGardee& g = liste[0];
+    EXPECT_EQ(g.jouee, "2026-12-16 03:51:07");
+    EXPECT_EQ(g.joueur1, T_Camp{});
+    EXPECT_EQ(g.joueur2, Niveau5a80);
+    EXPECT_EQ(g.campPersonne, 1);
+    EXPECT_EQ(g.adversaire(), Niveau5a80);
+    EXPECT_EQ(g.resultat, resultatPartie(rejouee));
+    EXPECT_NE(g.resultat, T_Resultat::EnCours);
+    EXPECT_EQ(g.kazan1, rejouee.fin().GrainsJ1);
+    EXPECT_EQ(g.kazan2, rejouee.fin().GrainsJ2);
+    EXPECT_EQ(g.coups, static_cast<int32_t>(trous.size()));
+    ASSERT_TRUE(g.analyse);
+    EXPECT_EQ(*g.analyse, (T_ResumeAnalyse{{1.5, 0.25}, {3, 0}, {1, 2, 0}, "profondeur 8"}));
+    const auto texte = b.texte(g.id);
+    ASSERT_TRUE(texte);
+    const T_LecturePartie relue = lirePartie(*texte);
+    ASSERT_TRUE(relue) << *texte;
+    EXPECT_EQ(relue.partie->trous, trous);
+
+    EXPECT_EQ(liste[1].campPersonne, 2);
+    EXPECT_TRUE(liste[1].joueur1.maitre);
+    EXPECT_EQ(liste[1].resultat, T_Resultat::EnCours);
+    EXPECT_EQ(liste[2].campPersonne, 0);
+    EXPECT_FALSE(liste[2].analyse);
+
+    const int64_t aSupprimer[] = {liste[0].id, liste[2].id};
+    ASSERT_TRUE(b.supprimer(aSupprimer));
+    ASSERT_EQ(b.parties().size(), 1u);
+    EXPECT_EQ(b.parties()[0].id, liste[1].id);
+}
+
+// A file of the first version, games without analysis, as an older Pelumar
+// left it.
+TEST_F(BibliothequeTest, MigreUneVersionPlusAncienne)
+{
+    sql(fichier_, "CREATE TABLE parties(id INTEGER PRIMARY KEY, jouee TEXT NOT NULL,"
+                  " j1_genre INTEGER NOT NULL, j1_profondeur INTEGER NOT NULL, j1_difficulte INTEGER NOT NULL,"
+                  " j2_genre INTEGER NOT NULL, j2_profondeur INTEGER NOT NULL, j2_difficulte INTEGER NOT NULL,"
+                  " camp_personne INTEGER NOT NULL, resultat INTEGER NOT NULL, kazan1 INTEGER NOT NULL,"
+                  " kazan2 INTEGER NOT NULL, coups INTEGER NOT NULL, texte TEXT NOT NULL);"
+                  "INSERT INTO parties VALUES(1, '2026-01-02 10:00:00', 0, 0, -1, 1, 3, 100, 1, 0, 2, 0, 2,"
+                  " '[Format \"1\"]\n\n1. 3 4 *\n');"
+                  "PRAGMA application_id = 1346718805; PRAGMA user_version = 1;");
+    {
+        T_Bibliotheque lecture(fichier_, T_Bibliotheque::Mode::Lecture);
+        ASSERT_EQ(lecture.parties().size(), 1u) << "an older file reads without migrating";
+    }
+    T_Bibliotheque b(fichier_);
+    ASSERT_TRUE(b.ouverte());
+    std::vector<T_PartieGardee> liste = b.parties();
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].jouee, "2026-01-02 10:00:00");
+    EXPECT_EQ(liste[0].joueur2, (T_Camp{true, 3, 100}));
+    EXPECT_FALSE(liste[0].analyse);
+    ASSERT_TRUE(b.noterAnalyse(1, {{0.5, 1}, {0, 1}, {0, 0, 0}, "profondeur 4"}));
+    EXPECT_TRUE(b.parties()[0].analyse);
+    EXPECT_EQ(b.exercicesCherches(1), false);
+    EXPECT_EQ(integrite(fichier_), "ok");
+}
+
+// A file of the third version, with an exercise tried and a game: the
+// exercise keeps its follow-up and comes from no game; the game's own
+// exercises are still to look for, once.
+TEST_F(BibliothequeTest, MigreLaVersionDesExercices)
+{
+    sql(fichier_, "CREATE TABLE parties(id INTEGER PRIMARY KEY, jouee TEXT NOT NULL,"
+                  " j1_genre INTEGER NOT NULL, j1_profondeur INTEGER NOT NULL, j1_difficulte INTEGER NOT NULL,"
+                  " j2_genre INTEGER NOT NULL, j2_profondeur INTEGER NOT NULL, j2_difficulte INTEGER NOT NULL,"
+                  " camp_personne INTEGER NOT NULL, resultat INTEGER NOT NULL, kazan1 INTEGER NOT NULL,"
+                  " kazan2 INTEGER NOT NULL, coups INTEGER NOT NULL, texte TEXT NOT NULL, perte1 REAL, perte2 REAL,"
+                  " erreurs1 INTEGER, erreurs2 INTEGER, phases TEXT, reglage_analyse TEXT);"
+                  "INSERT INTO parties VALUES(1, '2026-01-02 10:00:00', 0, 0, -1, 1, 3, 100, 1, 0, 2, 0, 2,"
+                  " '[Format \"1\"]\n\n1. 3 4 *\n', NULL, NULL, NULL, NULL, NULL, NULL);"
+                  "CREATE TABLE exercices(cle TEXT PRIMARY KEY, personnel INTEGER NOT NULL, cote REAL NOT NULL,"
+                  " deviation REAL NOT NULL, volatilite REAL NOT NULL, boite INTEGER NOT NULL,"
+                  " echeance INTEGER NOT NULL, essais INTEGER NOT NULL, reussites INTEGER NOT NULL) WITHOUT ROWID;"
+                  "INSERT INTO exercices VALUES('x', 1, 1600, 200, 0.06, 0, 1800000000, 1, 0);"
+                  "PRAGMA application_id = 1346718805; PRAGMA user_version = 3;");
+    T_Bibliotheque b(fichier_);
+    ASSERT_TRUE(b.ouverte());
+    const auto suivis = b.suivisExercices();
+    ASSERT_EQ(suivis.size(), 1u);
+    EXPECT_TRUE(suivis[0].personnel);
+    EXPECT_EQ(suivis[0].boite, 0);
+    EXPECT_EQ(suivis[0].partie, std::nullopt);
+    EXPECT_EQ(b.exercicesCherches(1), false);
+    EXPECT_TRUE(b.noterExercicesCherches(1));
+    EXPECT_EQ(b.exercicesCherches(1), true);
+    EXPECT_EQ(b.exercicesCherches(2), std::nullopt) << "no such game";
+    EXPECT_EQ(integrite(fichier_), "ok");
+}
+
+// Each bad file: its problem, a message that says it and that play goes on,
+// no game kept, and the file left as it was (or set aside, when damaged).
+struct CasMauvais {
+    const char* nom;
+    T_ProblemeBibliotheque::Genre genre;
+    const char* extrait; // in the message
+    // Prepares the file; may return a connection to hold during the test.
+    std::function<void(const fs::path&)> preparer;
+    bool misDeCote = false;
+};
+
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const CasMauvais& c, std::ostream* os) { *os << c.nom; }
+
+class BibliothequeMauvaise : public BibliothequeTest, public testing::WithParamInterface<CasMauvais> {};
+
+TEST_P(BibliothequeMauvaise, DitPourquoiEtNeTouchePasAuFichier)
+{
+    const CasMauvais& c = GetParam();
+    c.preparer(fichier_);
+    const bool existait = fs::exists(fichier_);
+    const std::string avant = existait ? octets(fichier_) : "";
+
+    T_Bibliotheque b(fichier_);
+    EXPECT_FALSE(b.ajouter(partie({1, 2}))) << "nothing is kept";
+    ASSERT_TRUE(b.probleme());
+    EXPECT_EQ(b.probleme()->genre, c.genre);
+    EXPECT_FALSE(b.ouverte());
+    const std::string message = messageBibliotheque(*b.probleme());
+    EXPECT_NE(message.find(c.extrait), std::string::npos) << message;
+    EXPECT_NE(message.find("sans garder"), std::string::npos) << message;
+    if (c.misDeCote) {
+        ASSERT_FALSE(b.probleme()->misDeCote.empty());
+        EXPECT_FALSE(fs::exists(fichier_)) << "no new empty file over it";
+        EXPECT_EQ(octets(b.probleme()->misDeCote), avant);
+        EXPECT_NE(b.probleme()->misDeCote.filename().string().find("parties-endommagee-20"), std::string::npos);
+        EXPECT_NE(message.find(b.probleme()->misDeCote.filename().string()), std::string::npos) << message;
+    } else if (existait) {
+        EXPECT_EQ(octets(fichier_), avant);
+    }
+}
+
+void bibliothequeDeCinquanteParties(const fs::path& f)
+{
+    T_Bibliotheque b(f);
+    for (uint32_t k = 0; k < 50; ++k)
+        b.ajouter(partie(test::trousAuHasard(k, 400)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, BibliothequeMauvaise,
+    testing::Values(CasMauvais{"pas_sqlite", T_ProblemeBibliotheque::Genre::Endommagee, "endommagée",
+                               [](const fs::path& f) { std::ofstream(f) << "Ceci n'est pas une base de données.\n"; },
+                               true},
+                    CasMauvais{"page_abimee", T_ProblemeBibliotheque::Genre::Endommagee, "mise de côté",
+                               [](const fs::path& f) {
+                                   bibliothequeDeCinquanteParties(f);
+                                   std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+                                   io.seekp(4096 * 3 + 100);
+                                   io << std::string(3000, '\xA5');
+                               },
+                               true},
+                    CasMauvais{"plus_recente", T_ProblemeBibliotheque::Genre::TropRecente, "version plus récente",
+                               [](const fs::path& f) {
+                                   bibliothequeDeCinquanteParties(f);
+                                   sql(f, "PRAGMA user_version = 99");
+                               }},
+                    CasMauvais{"etrangere", T_ProblemeBibliotheque::Genre::Etrangere, "n'est pas une bibliothèque",
+                               [](const fs::path& f) {
+                                   sql(f, "CREATE TABLE comptes(nom TEXT); INSERT INTO comptes VALUES('a')");
+                               }}),
+    [](const testing::TestParamInfo<CasMauvais>& info) { return std::string(info.param.nom); });
+
+TEST_F(BibliothequeTest, DossierQuiEstUnFichierDonneInaccessible)
+{
+    std::ofstream(dossier_ / "fichier") << "x";
+    T_Bibliotheque b(dossier_ / "fichier" / "parties.sqlite");
+    ASSERT_TRUE(b.probleme());
+    EXPECT_EQ(b.probleme()->genre, T_ProblemeBibliotheque::Genre::Inaccessible);
+}
+
+// Another program writing holds the file longer than a move may wait.
+TEST_F(BibliothequeTest, VerrouilleeParUnAutreProgramme)
+{
+    T_Bibliotheque b(fichier_);
+    ASSERT_TRUE(b.ajouter(partie({1, 2})));
+    sqlite3* autre = nullptr;
+    ASSERT_EQ(sqlite3_open(fichier_.c_str(), &autre), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(autre, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(b.ajouter(partie({3, 4})));
+    sqlite3_exec(autre, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(autre);
+    ASSERT_TRUE(b.probleme());
+    EXPECT_EQ(b.probleme()->genre, T_ProblemeBibliotheque::Genre::Verrouillee);
+    EXPECT_NE(messageBibliotheque(*b.probleme()).find("occupée par un autre programme"), std::string::npos);
+    EXPECT_EQ(T_Bibliotheque(fichier_).parties().size(), 1u);
+}
+
+TEST_F(BibliothequeTest, LectureSeule)
+{
+    bibliothequeDeCinquanteParties(fichier_);
+    fs::permissions(fichier_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dossier_, fs::perms::owner_read | fs::perms::owner_exec);
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes read-only files";
+    const std::string avant = octets(fichier_);
+    T_Bibliotheque b(fichier_);
+    EXPECT_FALSE(b.ajouter(partie({1, 2})));
+    ASSERT_TRUE(b.probleme());
+    EXPECT_EQ(b.probleme()->genre, T_ProblemeBibliotheque::Genre::LectureSeule);
+    EXPECT_NE(messageBibliotheque(*b.probleme()).find("lecture seule"), std::string::npos);
+    EXPECT_EQ(octets(fichier_), avant);
+}
+
+// The file may not grow: what was kept before stays whole and readable.
+TEST_F(BibliothequeTest, DisquePleinGardeCeQuiEtaitGarde)
+{
+    int gardees = 0;
+    {
+        T_Bibliotheque b(fichier_, T_Bibliotheque::Mode::Ecriture, 12);
+        for (uint32_t k = 0; k < 1000 && b.ajouter(partie(test::trousAuHasard(k, 400))); ++k)
+            ++gardees;
+        ASSERT_TRUE(b.probleme());
+        EXPECT_EQ(b.probleme()->genre, T_ProblemeBibliotheque::Genre::DisquePlein);
+        EXPECT_NE(messageBibliotheque(*b.probleme()).find("Le disque est plein"), std::string::npos);
+    }
+    EXPECT_GT(gardees, 0);
+    EXPECT_EQ(integrite(fichier_), "ok");
+    EXPECT_EQ(T_Bibliotheque(fichier_).parties().size(), static_cast<size_t>(gardees));
+}
+
+// Reading never writes: the tool may look at any file.
+TEST_F(BibliothequeTest, LaLectureNeChangeRien)
+{
+    bibliothequeDeCinquanteParties(fichier_);
+    const std::string avant = octets(fichier_);
+    T_Bibliotheque b(fichier_, T_Bibliotheque::Mode::Lecture);
+    EXPECT_EQ(b.parties().size(), 50u);
+    EXPECT_FALSE(b.ajouter(partie({1, 2})));
+    EXPECT_EQ(octets(fichier_), avant);
+    T_Bibliotheque absente(dossier_ / "absente.sqlite", T_Bibliotheque::Mode::Lecture);
+    EXPECT_FALSE(absente.ouverte());
+    EXPECT_FALSE(fs::exists(dossier_ / "absente.sqlite"));
+}
+
+// A writer killed at random moments while it keeps 200 games move by move:
+// after each kill the file passes integrity_check and holds every move the
+// writer had said it committed; the next writer goes on from there.
+TEST_F(BibliothequeTest, UnEcrivainTueNePerdRienDeCeQuIlAValide)
+{
+    constexpr int Parties = 200;
+    std::mt19937 alea(2026);
+    std::vector<size_t> dits(Parties, 0); // the moves each game's writer said it committed
+    int dejaGardees = 0;                  // games in the file, whole or cut by a kill
+    for (int tuerie = 0; tuerie < 6 && dejaGardees < Parties; ++tuerie) {
+        int tube[2];
+        ASSERT_EQ(pipe(tube), 0);
+        const pid_t fils = fork();
+        ASSERT_GE(fils, 0);
+        if (fils == 0) {
+            close(tube[0]);
+            T_Bibliotheque b(fichier_);
+            const int debut = static_cast<int>(b.parties().size());
+            for (int k = debut; k < Parties; ++k) {
+                const std::vector<int32_t> trous = test::trousAuHasard(k, 400);
+                T_PartieEnregistree p = partie({trous[0], trous[1]});
+                const auto id = b.ajouter(p);
+                for (size_t n = 2; id && n <= trous.size(); ++n) {
+                    p.trous.assign(trous.begin(), trous.begin() + static_cast<long>(n));
+                    if (n > 2 && !b.mettreAJour(*id, p))
+                        _exit(2);
+                    const int32_t fait[2] = {k, static_cast<int32_t>(n)};
+                    if (write(tube[1], fait, sizeof fait) != sizeof fait)
+                        _exit(3);
+                }
+                if (!id)
+                    _exit(2);
+            }
+            _exit(0);
+        }
+        close(tube[1]);
+        // Kill after a random number of commits.
+        const int apres = std::uniform_int_distribution<int>(1, 3000)(alea);
+        int32_t lu[2];
+        for (int n = 0; n < apres && read(tube[0], lu, sizeof lu) == sizeof lu; ++n)
+            dits[lu[0]] = lu[1];
+        kill(fils, SIGKILL);
+        int etat = 0;
+        waitpid(fils, &etat, 0);
+        close(tube[0]);
+        EXPECT_TRUE(WIFSIGNALED(etat) || (WIFEXITED(etat) && WEXITSTATUS(etat) == 0)) << etat;
+
+        ASSERT_EQ(integrite(fichier_), "ok") << "after kill " << tuerie;
+        T_Bibliotheque b(fichier_, T_Bibliotheque::Mode::Lecture);
+        const std::vector<T_PartieGardee> liste = b.parties();
+        for (int k = 0; k < Parties; ++k)
+            if (dits[k] > 0) {
+                ASSERT_LT(k, static_cast<int>(liste.size())) << "game " << k << " lost";
+            }
+        for (int k = 0; k < static_cast<int>(liste.size()); ++k) {
+            const std::vector<int32_t> trous = test::trousAuHasard(k, 400);
+            const T_LecturePartie relue = lirePartie(*b.texte(liste[k].id));
+            ASSERT_TRUE(relue);
+            ASSERT_GE(relue.partie->trous.size(), dits[k]) << "game " << k;
+            EXPECT_TRUE(std::equal(relue.partie->trous.begin(), relue.partie->trous.end(), trous.begin()));
+        }
+        // The next writer starts a new game after an unfinished one.
+        dejaGardees = static_cast<int>(liste.size());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The engine tool's `library`: what a library holds, or why it cannot be
+// read; the file is never changed by reading it, whatever it is.
+struct CasOutil {
+    const char* nom;
+    std::function<void(const fs::path&)> preparer;
+    const char* reponse; // its start
+};
+
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const CasOutil& c, std::ostream* os) { *os << c.nom; }
+
+class OutilLibrary : public BibliothequeTest, public testing::WithParamInterface<CasOutil> {};
+
+TEST_P(OutilLibrary, RepondSansChangerLeFichier)
+{
+    const CasOutil& c = GetParam();
+    c.preparer(fichier_);
+    const bool existait = fs::exists(fichier_);
+    const std::string avant = existait ? octets(fichier_) : "";
+    sqlite3* verrou = nullptr;
+    if (std::string(c.nom) == "verrouillee") {
+        ASSERT_EQ(sqlite3_open(fichier_.c_str(), &verrou), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(verrou, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    ProtocoleMoteur protocole;
+    const std::string reponse = *protocole.repondre("library " + fichier_.string());
+    sqlite3_close(verrou);
+    EXPECT_EQ(reponse.rfind(c.reponse, 0), 0u) << reponse;
+    EXPECT_EQ(fs::exists(fichier_), existait);
+    if (existait) {
+        EXPECT_EQ(octets(fichier_), avant);
+    }
+    for (const auto& f : fs::directory_iterator(dossier_))
+        EXPECT_EQ(f.path().filename().string().find("endommagee"), std::string::npos) << f.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, OutilLibrary,
+    testing::Values(
+        CasOutil{"trois_parties",
+                 [](const fs::path& f) {
+                     T_Bibliotheque b(f);
+                     b.ajouter(partie(test::trousAuHasard(1, 400), {}, {true, 3, 100}), "2026-12-01 10:00:00");
+                     b.ajouter(partie({4, 1, 2, 3}, {true, 5, 100}, {}), "2026-12-03 10:00:00");
+                     b.ajouter(partie(test::trousAuHasard(2, 400)), "2026-12-02 10:00:00");
+                 },
+                 "3 games rating "},
+        CasOutil{"vide", [](const fs::path& f) { T_Bibliotheque b(f); }, "0 games rating 1500 deviation 350 | last 0"},
+        CasOutil{"absente", [](const fs::path&) {}, "error no such file"},
+        CasOutil{"pas_sqlite", [](const fs::path& f) { std::ofstream(f) << "pas une base\n"; },
+                 "error the library is damaged"},
+        CasOutil{"etrangere", [](const fs::path& f) { sql(f, "CREATE TABLE t(x)"); }, "error not a Pelumar library"},
+        CasOutil{"plus_recente",
+                 [](const fs::path& f) {
+                     {
+                         T_Bibliotheque b(f);
+                     }
+                     sql(f, "PRAGMA user_version = 99");
+                 },
+                 "error the library is from a newer version of Pelumar"},
+        CasOutil{"verrouillee", [](const fs::path& f) { T_Bibliotheque b(f); },
+                 "error the library is locked by another program"}),
+    [](const testing::TestParamInfo<CasOutil>& info) { return std::string(info.param.nom); });
+
+TEST_F(BibliothequeTest, OutilLibraryDonneLaDernierePartie)
+{
+    {
+        T_Bibliotheque b(fichier_);
+        b.ajouter(partie({4, 1, 2, 3}, {true, 5, 100}, {}), "2026-12-03 10:00:00");
+        b.ajouter(partie({1, 2}), "2026-12-02 10:00:00");
+    }
+    ProtocoleMoteur protocole;
+    const std::string reponse = *protocole.repondre("library   " + fichier_.string() + "  ");
+    EXPECT_NE(reponse.find(" | last 4 4 1 2 3"), std::string::npos) << reponse;
+    EXPECT_EQ(*protocole.repondre("library"), "error missing path");
+}
+
+} // namespace

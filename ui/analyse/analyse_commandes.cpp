@@ -1,0 +1,245 @@
+// The analysis window's controls and their places: the files and the depth
+// above, the position under study, the way through the game and the curve
+// on the left, the moves and the summaries on the right, how far the
+// analysis has gone below; the keys.
+#include "ui/analyse/fenetre_analyse.h"
+
+#include "ui/analyse/courbe_partie.h"
+#include "ui/commun/liste_coups.h"
+#include "ui/commun/plateau_analyse.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace pelumar {
+
+namespace {
+
+QPushButton* bouton(QWidget* parent, const QString& texte, const QString& bulle)
+{
+    auto* b = new QPushButton(texte, parent);
+    b->setToolTip(bulle);
+    return b;
+}
+
+} // namespace
+
+void T_FenetreAnalyse::creerCommandes()
+{
+    boutonOuvrir = bouton(this, QStringLiteral("Ouvrir…"), QStringLiteral("Ouvrir une partie enregistrée (Ctrl+O)"));
+    boutonEnregistrer =
+        bouton(this, QStringLiteral("Enregistrer…"), QStringLiteral("Enregistrer la partie dans un fichier (Ctrl+S)"));
+    boutonCopier = bouton(this, QStringLiteral("Copier"),
+                          QStringLiteral("Copier la partie sur une ligne, «\u00a0Pelumar 5 9 …\u00a0» (Ctrl+C)"));
+    boutonColler = bouton(this, QStringLiteral("Coller"), QStringLiteral("Étudier la partie copiée (Ctrl+V)"));
+    boutonOuvrir->setShortcut(QKeySequence::Open);
+    boutonEnregistrer->setShortcut(QKeySequence::Save);
+    boutonCopier->setShortcut(QKeySequence::Copy);
+    boutonColler->setShortcut(QKeySequence::Paste);
+    // A click: the game studied before this one (and again: back to this
+    // one); its arrow: any of the session's games.
+    boutonPrecedente = new QToolButton(this);
+    boutonPrecedente->setText(QStringLiteral("Partie précédente"));
+    boutonPrecedente->setToolTip(
+        QStringLiteral("Revenir à la partie étudiée avant celle-ci\u00a0; la flèche\u00a0: les "
+                       "dernières parties de la séance"));
+    boutonPrecedente->setPopupMode(QToolButton::MenuButtonPopup);
+    boutonPrecedente->setMenu(new QMenu(boutonPrecedente));
+    boutonPrecedente->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    profondeur = new QSpinBox(this);
+    profondeur->setRange(1, 14);
+    profondeur->setValue(etude_.profondeur());
+    profondeur->setToolTip(QStringLiteral("Combien de coups l'ordinateur des niveaux 1 à 10 regarde après chaque "
+                                          "coup\u00a0: ses valeurs exactes à cette profondeur"));
+    libelleProfondeur = new QLabel(QStringLiteral("Profondeur"), this);
+    libelleProfondeur->setBuddy(profondeur);
+    attenteProfondeur = new QTimer(this);
+    attenteProfondeur->setSingleShot(true);
+    attenteProfondeur->setInterval(600);
+    mode = new QComboBox(this);
+    mode->addItem(QStringLiteral("Temps par coup"));
+    mode->addItem(QStringLiteral("Profondeur exacte"));
+    mode->setItemData(
+        0,
+        QStringLiteral("Le juge\u00a0: la recherche du Maître, le temps choisi pour chaque coup\u00a0; les "
+                       "fins de partie prouvées"),
+        Qt::ToolTipRole);
+    mode->setItemData(1,
+                      QStringLiteral("L'ordinateur des niveaux 1 à 10 à la profondeur choisie\u00a0: ses valeurs "
+                                     "exactes à cette profondeur, sans rien au-delà"),
+                      Qt::ToolTipRole);
+    mode->setToolTip(QStringLiteral("Ce qui juge les coups"));
+    mode->setAccessibleName(QStringLiteral("Juge"));
+    temps = new QComboBox(this);
+    for (const auto& [texte, ms] : {std::pair{"0,2 s", 200}, {"0,5 s", 500}, {"1 s", 1000}, {"3 s", 3000}})
+        temps->addItem(QString::fromUtf8(texte), ms);
+    temps->setCurrentIndex(temps->findData(etude_.tempsJuge()));
+    temps->setToolTip(QStringLiteral("Le temps du juge pour chaque coup"));
+    temps->setAccessibleName(QStringLiteral("Temps par coup"));
+
+    plateau = new T_PlateauAnalyse(this);
+    trait = new QLabel(this);
+    suite = new QLabel(this);
+    trait->setWordWrap(true);
+    suite->setWordWrap(true);
+    QFont gras = font();
+    gras.setBold(true);
+    trait->setFont(gras);
+    boutonDebut = bouton(this, QStringLiteral("Début"), QStringLiteral("La position de départ (Origine)"));
+    boutonPrecedent = bouton(this, QStringLiteral("←"), QStringLiteral("Le coup d'avant (←)"));
+    boutonSuivant = bouton(this, QStringLiteral("→"), QStringLiteral("Le coup d'après (→)"));
+    boutonFin = bouton(this, QStringLiteral("Fin"), QStringLiteral("La dernière position (Fin)"));
+    boutonJouerDIci =
+        bouton(this, QStringLiteral("Jouer d'ici"),
+               QStringLiteral("Jouer à partir de cette position, avec les réglages de la fenêtre de départ (Ctrl+J)"));
+    boutonJouerDIci->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+
+    liste = new QTreeWidget(this);
+    liste->setHeaderLabels({QStringLiteral("N°"), QStringLiteral("Joueur"), QStringLiteral("Trou"),
+                            QStringLiteral("Effet"), QStringLiteral("Kazans"), QStringLiteral("Valeur J1"),
+                            QStringLiteral("Perte"), QStringLiteral("Meilleur")});
+    liste->headerItem()->setToolTip(ColKazans, QStringLiteral("Les kazans après le coup\u00a0: joueur 1 – joueur 2"));
+    liste->headerItem()->setToolTip(ColValeur,
+                                    QStringLiteral("La valeur exacte de la position après le coup, pour le joueur 1"));
+    liste->headerItem()->setToolTip(
+        ColPerte, QStringLiteral("Ce que le coup perd contre le meilleur trou\u00a0; %1 ou plus\u00a0: une erreur")
+                      .arg(SeuilErreur));
+    liste->headerItem()->setToolTip(ColMeilleur, QStringLiteral("Le meilleur trou à jouer à la place"));
+    preparerListeCoups(liste, ColEffet);
+    liste->setAccessibleName(QStringLiteral("Coups de la partie"));
+    resumeJ1 = new QLabel(this);
+    resumeJ2 = new QLabel(this);
+    // Texts that wrap rather than widen the window on a small screen.
+    for (QLabel* l : {resumeJ1, resumeJ2})
+        l->setWordWrap(true);
+
+    courbe = new T_CourbePartie(this);
+    progression = new QProgressBar(this);
+    boutonArreter = bouton(this, QStringLiteral("Arrêter"), QStringLiteral("Arrêter ou reprendre l'analyse"));
+    etat = new QLabel(this);
+    etat->setWordWrap(true);
+
+    // Above: the files and the depth. Left: the position under study, the
+    // way through the game and its curve; right: the moves and the
+    // summaries; below: how far the analysis has gone.
+    auto* barre = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(boutonOuvrir), static_cast<QWidget*>(boutonEnregistrer),
+                       static_cast<QWidget*>(boutonCopier), static_cast<QWidget*>(boutonColler),
+                       static_cast<QWidget*>(boutonPrecedente)})
+        barre->addWidget(w);
+    barre->addStretch();
+    barre->addWidget(mode);
+    barre->addWidget(temps);
+    barre->addWidget(libelleProfondeur);
+    barre->addWidget(profondeur);
+
+    auto* position = new QWidget(this);
+    auto* colonnePosition = new QVBoxLayout(position);
+    colonnePosition->setContentsMargins(0, 0, 0, 0);
+    colonnePosition->addWidget(trait);
+    colonnePosition->addWidget(plateau, 1);
+    colonnePosition->addWidget(suite);
+    raison = new QLabel(this);
+    raison->setWordWrap(true);
+    colonnePosition->addWidget(raison);
+    auto* navigation = new QHBoxLayout;
+    for (QPushButton* b : {boutonDebut, boutonPrecedent, boutonSuivant, boutonFin}) {
+        // Narrower than a button's usual least width where room is short.
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+        navigation->addWidget(b);
+    }
+    navigation->addStretch();
+    navigation->addWidget(boutonJouerDIci);
+    colonnePosition->addLayout(navigation);
+
+    gauche_ = new QSplitter(Qt::Vertical, this);
+    auto* gauche = gauche_;
+    gauche->addWidget(position);
+    gauche->addWidget(courbe);
+    gauche->setStretchFactor(0, 3);
+    gauche->setStretchFactor(1, 2);
+    gauche->setChildrenCollapsible(false);
+
+    auto* droite = new QWidget(this);
+    auto* colonneDroite = new QVBoxLayout(droite);
+    colonneDroite->setContentsMargins(0, 0, 0, 0);
+    colonneDroite->addWidget(liste, 1);
+    colonneDroite->addWidget(resumeJ1);
+    colonneDroite->addWidget(resumeJ2);
+
+    milieu_ = new QSplitter(Qt::Horizontal, this);
+    auto* milieu = milieu_;
+    milieu->addWidget(gauche);
+    milieu->addWidget(droite);
+    milieu->setStretchFactor(0, 1);
+    milieu->setStretchFactor(1, 1);
+    milieu->setChildrenCollapsible(false);
+
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(etat, 1);
+    bas->addWidget(progression, 1);
+    bas->addWidget(boutonArreter);
+
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addLayout(barre);
+    disposition->addWidget(milieu, 1);
+    disposition->addLayout(bas);
+
+    setTabOrder(boutonOuvrir, boutonEnregistrer);
+    setTabOrder(boutonEnregistrer, boutonCopier);
+    setTabOrder(boutonCopier, boutonColler);
+    setTabOrder(boutonColler, boutonPrecedente);
+    setTabOrder(boutonPrecedente, mode);
+    setTabOrder(mode, temps);
+    setTabOrder(temps, profondeur);
+    setTabOrder(profondeur, liste);
+    setTabOrder(liste, boutonDebut);
+    setTabOrder(boutonDebut, boutonPrecedent);
+    setTabOrder(boutonPrecedent, boutonSuivant);
+    setTabOrder(boutonSuivant, boutonFin);
+    setTabOrder(boutonFin, boutonJouerDIci);
+    setTabOrder(boutonJouerDIci, boutonArreter);
+
+    connect(boutonOuvrir, &QPushButton::clicked, this, [this] { demanderFichier(false); });
+    connect(boutonEnregistrer, &QPushButton::clicked, this, [this] { demanderFichier(true); });
+    connect(boutonCopier, &QPushButton::clicked, this, &T_FenetreAnalyse::copier);
+    connect(boutonColler, &QPushButton::clicked, this, &T_FenetreAnalyse::coller);
+    connect(boutonPrecedente, &QToolButton::clicked, this, [this] { revenirA(1); });
+    connect(profondeur, &QSpinBox::valueChanged, attenteProfondeur, qOverload<>(&QTimer::start));
+    connect(attenteProfondeur, &QTimer::timeout, this, [this] { changerProfondeur(profondeur->value()); });
+    connect(mode, &QComboBox::currentIndexChanged, this, &T_FenetreAnalyse::changerMode);
+    connect(temps, &QComboBox::currentIndexChanged, this, &T_FenetreAnalyse::changerMode);
+    connect(boutonJouerDIci, &QPushButton::clicked, this, &T_FenetreAnalyse::jouerDepuisLaSelection);
+    connect(boutonArreter, &QPushButton::clicked, this, &T_FenetreAnalyse::basculerAnalyse);
+    connect(boutonDebut, &QPushButton::clicked, this, [this] { choisir(0); });
+    connect(boutonPrecedent, &QPushButton::clicked, this, [this] { choisir(selection_ ? selection_ - 1 : 0); });
+    connect(boutonSuivant, &QPushButton::clicked, this, [this] { choisir(selection_ + 1); });
+    connect(boutonFin, &QPushButton::clicked, this, [this] { choisir(etude_.nbCoups()); });
+    connect(liste, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item)
+            choisir(size_t(liste->indexOfTopLevelItem(item)));
+    });
+    connect(courbe, &T_CourbePartie::choisi, this, [this](int pli) { choisir(size_t(pli)); });
+
+    // The keys of the buttons, wherever the focus is but in the depth box,
+    // whose text they edit.
+    const std::pair<int, QPushButton*> touches[] = {{Qt::Key_Home, boutonDebut},
+                                                    {Qt::Key_Left, boutonPrecedent},
+                                                    {Qt::Key_Right, boutonSuivant},
+                                                    {Qt::Key_End, boutonFin}};
+    changerMode(); // the judge's controls shown, the depth's hidden
+    for (const auto& [touche, b] : touches)
+        connect(new QShortcut(QKeySequence(touche), this), &QShortcut::activated, b, &QPushButton::click);
+}
+
+} // namespace pelumar

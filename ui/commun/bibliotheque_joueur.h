@@ -1,0 +1,55 @@
+// The player's library as the windows see it: where it lives, whether games
+// are kept ("Garder mes parties", remembered), the library opened the first
+// time it is needed, and the game in play kept as the board window plays it.
+#pragma once
+
+#include "jeu/bibliotheque/bibliotheque.h"
+#include "jeu/bibliotheque/garde.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace pelumar {
+
+class T_BibliothequeJoueur : public QObject {
+    Q_OBJECT
+public:
+    // `fichier` empty: the library in the user's data folder.
+    explicit T_BibliothequeJoueur(QObject* parent = nullptr, QString fichier = {});
+
+    // ~/.local/share/pelumar/parties.sqlite, or as XDG_DATA_HOME says.
+    static QString fichierParDefaut();
+    const QString& fichier() const { return fichier_; }
+
+    bool garder() const;
+    void changerGarder(bool garder);
+
+    // The library, opened the first time; nullptr when it has a problem,
+    // which `probleme` has told once.
+    T_Bibliotheque* bibliotheque();
+    // The kept games, for a glance: read from the library when it is open,
+    // else from the file read-only; none when it cannot be read. Nothing
+    // is written, created nor told.
+    std::vector<T_PartieGardee> partiesLues();
+    // The game in play as it stands after each change, kept while keeping
+    // is on; then its end (over or abandoned).
+    void suivrePartie(const std::optional<T_PartieEnregistree>& partie);
+    void terminerPartie() { garde_.terminer(); }
+
+signals:
+    // The library has changed: a game kept, analysed, removed or imported.
+    void changee();
+    void probleme(const QString& message);
+
+private:
+    QString fichier_;
+    std::unique_ptr<T_Bibliotheque> bibliotheque_;
+    bool signale_ = false;
+    T_GardeParties garde_;
+};
+
+} // namespace pelumar

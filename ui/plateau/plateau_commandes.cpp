@@ -1,0 +1,194 @@
+// The board window's controls beyond the original: take-back and replay,
+// the advice, the game's record, the keys 1 to 9, and what a screen reader
+// needs. They sit in the free band below the board, right of "Aide ?", and
+// look like it.
+#include "ui/plateau/Unit2.h"
+
+#include "jeu/analyse/menaces.h"
+#include "jeu/analyse/pourquoi.h"
+#include "jeu/partie/partie.h"
+#include "ui/commun/peintre.h"
+#include "ui/plateau/accessibilite.h"
+#include "ui/plateau/fenetre_releve.h"
+
+#include <QAccessible>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <algorithm>
+
+namespace pelumar {
+
+namespace {
+
+QPushButton* bouton(QWidget* fenetre, const QPushButton* modele, const char* texte, const QString& bulle)
+{
+    auto* b = new QPushButton(QString::fromUtf8(texte), fenetre);
+    b->setFont(modele->font());
+    b->setToolTip(bulle);
+    return b;
+}
+
+} // namespace
+
+void TForm2::creerCommandes()
+{
+    installerAccessibilitePlateau();
+    PaintBox1->setAccessibleName(QStringLiteral("Plateau"));
+
+    BoutonAnnuler = bouton(this, Button2, "Annuler", QStringLiteral("Annuler le dernier coup (Ctrl+Z)"));
+    BoutonRetablir = bouton(this, Button2, "Rétablir", QStringLiteral("Rejouer le coup repris (Ctrl+Y)"));
+    BoutonConseil =
+        bouton(this, Button2, "Conseil",
+               QStringLiteral("La valeur de chacun de vos trous\u00a0; un clic sur une valeur dit pourquoi (H)"));
+    BoutonPartie = bouton(this, Button2, "Partie", QStringLiteral("Les coups de la partie (F2)"));
+    BoutonMenaces =
+        bouton(this, Button2, "Menaces", QStringLiteral("Les trous que l'adversaire peut prendre au coup suivant (M)"));
+    BoutonMenaces->setCheckable(true);
+    // As large as "Aide ?", in a line from its right, 8 pixels apart.
+    QRect place =
+        std::find_if(places_.begin(), places_.end(), [this](const Place& p) { return p.controle == Button2; })->rect;
+    for (QPushButton* b : {BoutonAnnuler, BoutonRetablir, BoutonConseil, BoutonPartie, BoutonMenaces}) {
+        place.translate(place.width() + 8, 0);
+        placer(b, place);
+    }
+    setTabOrder(Button2, BoutonAnnuler);
+    setTabOrder(BoutonAnnuler, BoutonRetablir);
+    setTabOrder(BoutonRetablir, BoutonConseil);
+    setTabOrder(BoutonConseil, BoutonPartie);
+    setTabOrder(BoutonPartie, BoutonMenaces);
+    connect(BoutonAnnuler, &QPushButton::clicked, this, &TForm2::annuler);
+    connect(BoutonRetablir, &QPushButton::clicked, this, &TForm2::retablir);
+    connect(BoutonConseil, &QPushButton::clicked, this, &TForm2::conseiller);
+    connect(BoutonPartie, &QPushButton::clicked, this, &TForm2::basculerPartie);
+    connect(BoutonMenaces, &QPushButton::clicked, this, &TForm2::basculerMenaces);
+
+    new QShortcut(QKeySequence::Undo, this, [this] { annuler(); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this, [this] { retablir(); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this, [this] { retablir(); });
+    new QShortcut(QKeySequence(Qt::Key_H), this, [this] { conseiller(); });
+    new QShortcut(QKeySequence(Qt::Key_F2), this, [this] { basculerPartie(); });
+    new QShortcut(QKeySequence(Qt::Key_M), this, [this] { basculerMenaces(); });
+    // Only while a move is sown: the rest of the time Space presses the
+    // button that has the focus, as anywhere else.
+    for (Qt::Key touche : {Qt::Key_Space, Qt::Key_Escape})
+        touchesFinSemis_.push_back(new QShortcut(QKeySequence(touche), this, [this] { deroulement_.finirSemis(); }));
+    for (int trou = 1; trou <= NbTrous; ++trou) {
+        new QShortcut(QKeySequence(Qt::Key_0 + trou), this, [this, trou] { jouerTrou(trou); });
+        new QShortcut(QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + trou)), this, [this, trou] { jouerTrou(trou); });
+    }
+
+    FenetrePartie = new T_FenetreReleve(this);
+    deroulement_.surChangement = [this] { majCommandes(); };
+    connect(&conseil_, &T_Conseil::change, PaintBox1, qOverload<>(&QWidget::update));
+    majCommandes();
+}
+
+// After every step of the flow: what may be pressed now, the record, and
+// the advice, which holds only for the position it was asked on.
+void TForm2::majCommandes()
+{
+    const bool attend = deroulement_.personnePeutJouer();
+    BoutonAnnuler->setEnabled(deroulement_.peutAnnuler());
+    BoutonRetablir->setEnabled(deroulement_.peutRetablir());
+    BoutonConseil->setEnabled(attend);
+    for (QShortcut* touche : touchesFinSemis_)
+        touche->setEnabled(deroulement_.etat() == T_Deroulement::Etat::CoupMontre);
+    if (attend) {
+        conseil_.garderSi(TableauJeu, joueur);
+        conseil_.preparer(TableauJeu, joueur);
+    } else {
+        conseil_.oublier();
+    }
+    if (FenetrePartie->isVisible())
+        FenetrePartie->montrer(deroulement_.historique(), nbjoueurs == 1);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent evenement(PaintBox1, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&evenement);
+    }
+    emit partieChangee();
+}
+
+void TForm2::annuler() { deroulement_.annuler(); }
+
+void TForm2::retablir() { deroulement_.retablir(); }
+
+// Pressed again while shown, the advice goes away.
+void TForm2::conseiller()
+{
+    if (!deroulement_.personnePeutJouer())
+        return;
+    if (conseil_.montre())
+        return conseil_.cacher();
+    conseil_.demander(TableauJeu, joueur);
+}
+
+QStringList TForm2::lignesConseil() const
+{
+    const T_Jugement* jugement = conseil_.valeurs();
+    if (!jugement || !jugement->meilleur())
+        return {};
+    QStringList lignes;
+    const std::vector<int32_t>& ligne = jugement->meilleur()->ligne;
+    if (ligne.size() >= 2)
+        lignes << QStringLiteral("Conseil\u00A0: %1 → l'adversaire joue %2").arg(ligne[0]).arg(ligne[1]);
+    else
+        lignes << QStringLiteral("Conseil\u00A0: %1").arg(jugement->meilleurTrou);
+    if (const int32_t trou = conseil_.trouExplique())
+        lignes << QStringLiteral("Pourquoi %1\u00A0? ").arg(trou)
+                      + QString::fromStdString(pourquoi(conseil_.jeu(), *jugement, trou));
+    return lignes;
+}
+
+bool TForm2::expliquerSous(int x, int y)
+{
+    const T_Jugement* jugement = conseil_.valeurs();
+    if (!jugement)
+        return false;
+    for (const T_Verdict& v : jugement->coups)
+        if (bandeConseil(conseil_.joueur1() ? 2 : 1, v.trou, PaintBox1->largeurLogique()).contains(x, y)) {
+            conseil_.expliquer(v.trou);
+            return true;
+        }
+    return false;
+}
+
+void TForm2::basculerPartie()
+{
+    if (FenetrePartie->isVisible())
+        return FenetrePartie->hide();
+    FenetrePartie->montrer(deroulement_.historique(), nbjoueurs == 1);
+    FenetrePartie->placer();
+    FenetrePartie->show();
+}
+
+// The threats stay on from turn to turn until pressed again; the row can
+// be emptied as the judge's line says, once the advice has judged the
+// position.
+void TForm2::basculerMenaces()
+{
+    menaces_ = !menaces_;
+    BoutonMenaces->setChecked(menaces_);
+    if (menaces_) {
+        conseil_.anticiper();
+        if (deroulement_.personnePeutJouer())
+            conseil_.preparer(TableauJeu, joueur);
+    }
+    PaintBox1->update();
+}
+
+QStringList TForm2::lignesMenaces() const
+{
+    if (!menacesMontrees() || !conseil_.jugement() || !(conseil_.jeu() == TableauJeu))
+        return {};
+    const T_Verdict* meilleur = conseil_.jugement()->meilleur();
+    const int32_t moi = joueur ? 1 : 2;
+    const int32_t n = meilleur ? rangeeVideeEn(TableauJeu, moi, meilleur->ligne, moi) : 0;
+    if (n == 0)
+        return {};
+    return {QStringLiteral("Menace\u00A0: votre rangée peut être vidée en %1 coups").arg(n)};
+}
+
+void TForm2::jouerTrou(int trou) { deroulement_.appuiTrou(trou); }
+
+} // namespace pelumar
