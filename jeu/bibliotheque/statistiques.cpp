@@ -187,7 +187,7 @@ std::optional<T_CoteGlicko> coteDuJoueur(const std::vector<T_PartieGardee>& part
 
 std::string texteNiveau(const T_CoteGlicko& cote)
 {
-    return "Votre niveau\u00A0: " + std::to_string(std::lround(cote.cote)) + " ± "
+    return "Votre niveau\u00A0: " + std::to_string(std::lround(cote.cote)) + "\u00A0±\u00A0"
            + std::to_string(std::lround(cote.deviation));
 }
 
@@ -207,7 +207,7 @@ std::string texteNiveauASuivre(const T_CoteGlicko& cote, const T_Echelle& echell
     if (maitre
         && (!proche
             || std::abs(maitre->elo - cible) < std::abs(echelle.niveau(proche->first, proche->second)->elo - cible)))
-        return "Essayez le maître";
+        return "Essayez le Maître";
     if (!proche)
         return {};
     return "Essayez la profondeur " + std::to_string(proche->first) + " à " + std::to_string(proche->second)
