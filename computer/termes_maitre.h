@@ -20,7 +20,6 @@ enum Terme : int32_t {
     Mobilite,  // my holes with seeds (my legal moves) minus his
     CiblesLui, // his holes with an odd count: a last seed of mine there captures
     CiblesMoi, // my holes with an odd count, his targets
-    AuTrait,   // 1: having the move
     Approche,  // my store's seeds beyond SeuilApproche minus his: the game is won at 81
     NbTermesLineaires,
     // A tuz on the k-th hole of the other's row, counted the way the seeds
@@ -31,8 +30,8 @@ enum Terme : int32_t {
 };
 
 inline constexpr std::array<std::string_view, NbTermes> NomsTermes = {
-    "rangees", "mobilite", "cibleslui", "ciblesmoi", "autrait", "approche", "tuz1",
-    "tuz2",    "tuz3",     "tuz4",      "tuz5",      "tuz6",    "tuz7",     "tuz8"};
+    "rangees", "mobilite", "cibleslui", "ciblesmoi", "approche", "tuz1", "tuz2",
+    "tuz3",    "tuz4",     "tuz5",      "tuz6",      "tuz7",     "tuz8"};
 
 inline constexpr int32_t SeuilApproche = 60;
 

@@ -29,26 +29,22 @@ TermesPosition termes(int32_t kazans, int32_t enJeu, std::array<int32_t, NbTerme
     return t;
 }
 
-// Rangees, Mobilite, CiblesLui, CiblesMoi, AuTrait, Approche; then each
+// Rangees, Mobilite, CiblesLui, CiblesMoi, Approche; then each
 // tuz's place in the other's row, counted the way the seeds go (player 1's
 // tuz in row 1 from hole 9 to hole 2, player 2's in row 2 from hole 1 to 8).
 const CasTermes Cas[] = {
-    {"the start", test::plateau("9 9 9 9 9 9 9 9 9", "9 9 9 9 9 9 9 9 9"), 1,
-     termes(0, 162, {0, 0, 9, 9, 1, 0}, -1, -1)},
+    {"the start", test::plateau("9 9 9 9 9 9 9 9 9", "9 9 9 9 9 9 9 9 9"), 1, termes(0, 162, {0, 0, 9, 9, 0}, -1, -1)},
     {"empty holes, odd counts, the rows' seeds, for player 2",
      test::plateau("0 2 0 4 1 0 0 30 3", "1 1 1 1 1 0 0 0 12", 60, 45), 2,
-     termes(-15, 57, {40 - 17, 5 - 6, 5, 2, 1, 0}, -1, -1)},
+     termes(-15, 57, {40 - 17, 5 - 6, 5, 2, 0}, -1, -1)},
     {"near the 81 seeds: only what lies beyond 60 counts",
-     test::plateau("1 0 0 0 0 0 0 0 0", "2 0 0 0 0 0 0 0 0", 70, 89), 1,
-     termes(-19, 3, {1, 0, 1, 0, 1, 10 - 29}, -1, -1)},
+     test::plateau("1 0 0 0 0 0 0 0 0", "2 0 0 0 0 0 0 0 0", 70, 89), 1, termes(-19, 3, {1, 0, 1, 0, 10 - 29}, -1, -1)},
     {"player 1's tuz in row 1 hole 9, the first the seeds reach; player 2's in row 2 hole 8, the last",
-     test::plateau("5 5 5 5 5 5 5 5 0", "5 5 5 5 5 5 5 0 5", 40, 42, 9, 8), 1,
-     termes(-2, 80, {0, 0, 8, 8, 1, 0}, 0, 7)},
+     test::plateau("5 5 5 5 5 5 5 5 0", "5 5 5 5 5 5 5 0 5", 40, 42, 9, 8), 1, termes(-2, 80, {0, 0, 8, 8, 0}, 0, 7)},
     {"the same seen by player 2", test::plateau("5 5 5 5 5 5 5 5 0", "5 5 5 5 5 5 5 0 5", 40, 42, 9, 8), 2,
-     termes(2, 80, {0, 0, 8, 8, 1, 0}, 7, 0)},
+     termes(2, 80, {0, 0, 8, 8, 0}, 7, 0)},
     {"player 1's tuz in row 1 hole 2, player 2's in row 2 hole 1",
-     test::plateau("4 0 4 4 4 4 4 4 4", "0 4 4 4 4 4 4 4 4", 30, 68, 2, 1), 1,
-     termes(-38, 64, {0, 0, 0, 0, 1, -8}, 7, 0)},
+     test::plateau("4 0 4 4 4 4 4 4 4", "0 4 4 4 4 4 4 4 4", 30, 68, 2, 1), 1, termes(-38, 64, {0, 0, 0, 0, -8}, 7, 0)},
 };
 
 TEST(TermesMaitre, ReadFromTheBoardForTheSideToMove)

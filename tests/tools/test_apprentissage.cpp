@@ -55,7 +55,8 @@ TEST(Apprentissage, WeightsAreReadBackOrRefused)
         return s.str();
     }();
     const std::pair<std::string, std::string> mauvais[] = {
-        {"# a comment\n" + complet + "rangees\t1\t2\n", "poids line 16: not <term> <debut> <fin>"},
+        {"# a comment\n" + complet + "rangees\t1\t2\n",
+         "poids line " + std::to_string(NbTermes + 2) + ": not <term> <debut> <fin>"},
         {complet.substr(complet.find('\n') + 1), "poids: a term is missing"},
         {"inconnu\t1\t2\n" + complet, "poids line 1: not <term> <debut> <fin>"},
         {"rangees\t1\n", "poids line 1: not <term> <debut> <fin>"},
@@ -97,7 +98,7 @@ TEST(Apprentissage, TheFitFindsTheWeightsThatMadeTheResults)
     EXPECT_LT(a.perte, a.perteAvant);
     // Within a seed of the truth: a term taken for another, a weight of the
     // wrong sign or scale is several seeds off.
-    for (const Terme k : {Rangees, Mobilite, AuTrait}) {
+    for (const Terme k : {Rangees, Mobilite, CiblesLui}) {
         EXPECT_NEAR(a.poids.debut[k], vrais.debut[k], 100) << NomsTermes[k];
         EXPECT_NEAR(a.poids.fin[k], vrais.fin[k], 100) << NomsTermes[k];
     }
