@@ -402,6 +402,8 @@ load gives the file's first fault, after "line <n>: " when it has a line:
   unexpected turn number '<word>' before move <n>
   the text stops after a turn number: it is cut
   the text is cut after move <n>, before result '<word>'
+  no result after move <n>: the text is cut
+  the text stops in its tags: it is cut
   move <n> ('<word>') is not a hole
   move <n> ('<word>'): hole out of range 1..9
   move <n>: hole <hole> is empty
