@@ -91,17 +91,17 @@ struct T_ErreurLecture {
         ValeurInvalide,      // a known tag's value it cannot have (`etiquette`, `texte`)
         EtiquetteApresCoups, // a tag line among the moves
         // The moves
-        NumeroDeTour,       // a turn number where it does not belong (`texte`)
-        Tronque,            // a turn number with no move after it: the text is cut
-        Coupe,              // no result word, and the moves stop before the end the tag gives (`texte`)
-        SansResultat,       // the moves end without their result word: the text is cut
+        NumeroDeTour,         // a turn number where it does not belong (`texte`)
+        Tronque,              // a turn number with no move after it: the text is cut
+        Coupe,                // no result word, and the moves stop before the end the tag gives (`texte`)
+        SansResultat,         // the moves end without their result word: the text is cut
         FinDansLesEtiquettes, // the text stops among its tags, before any move or result: it is cut
-        PasUnTrou,          // a word that is not a hole number (`texte`)
-        HorsLimites,        // a number outside 1..9 (`texte`)
-        Refuse,             // a hole Jouer refuses (`trou`, `refus`)
-        ApresLaFin,         // a move after the end of the game (`trou`)
-        TexteApresResultat, // words after the result that ends the moves (`texte`)
-        ResultatContredit,  // a result the moves do not give (`texte`: the one given)
+        PasUnTrou,            // a word that is not a hole number (`texte`)
+        HorsLimites,          // a number outside 1..9 (`texte`)
+        Refuse,               // a hole Jouer refuses (`trou`, `refus`)
+        ApresLaFin,           // a move after the end of the game (`trou`)
+        TexteApresResultat,   // words after the result that ends the moves (`texte`)
+        ResultatContredit,    // a result the moves do not give (`texte`: the one given)
     };
     Genre genre = Genre::Aucune;
     int32_t ligne = 0; // the line, from 1; 0 when it is about no line

@@ -287,7 +287,8 @@ TEST_F(BibliothequeTest, DossierQuiEstUnFichierDonneInaccessible)
     EXPECT_EQ(b.probleme()->genre, T_ProblemeBibliotheque::Genre::Inaccessible);
 }
 
-// Another program writing holds the file longer than a move may wait.
+// Another program writing holds the file longer than a move may wait: the
+// write waits for the next one, and the library stays open.
 TEST_F(BibliothequeTest, VerrouilleeParUnAutreProgramme)
 {
     T_Bibliotheque b(fichier_);
@@ -298,10 +299,14 @@ TEST_F(BibliothequeTest, VerrouilleeParUnAutreProgramme)
     EXPECT_FALSE(b.ajouter(partie({3, 4})));
     sqlite3_exec(autre, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(autre);
-    ASSERT_TRUE(b.probleme());
-    EXPECT_EQ(b.probleme()->genre, T_ProblemeBibliotheque::Genre::Verrouillee);
-    EXPECT_NE(messageBibliotheque(*b.probleme()).find("occupée par un autre programme"), std::string::npos);
-    EXPECT_EQ(T_Bibliotheque(fichier_).parties().size(), 1u);
+    EXPECT_FALSE(b.probleme());
+    ASSERT_TRUE(b.contretemps());
+    EXPECT_EQ(b.contretemps()->genre, T_ProblemeBibliotheque::Genre::Verrouillee);
+    EXPECT_NE(messageBibliotheque(*b.contretemps()).find("occupée par un autre programme"), std::string::npos);
+    EXPECT_TRUE(b.ouverte());
+    EXPECT_TRUE(b.ajouter(partie({3, 4})));
+    EXPECT_FALSE(b.contretemps());
+    EXPECT_EQ(T_Bibliotheque(fichier_).parties().size(), 2u);
 }
 
 TEST_F(BibliothequeTest, LectureSeule)
@@ -320,17 +325,30 @@ TEST_F(BibliothequeTest, LectureSeule)
     EXPECT_EQ(octets(fichier_), avant);
 }
 
-// The file may not grow: what was kept before stays whole and readable.
+// The file may not grow: what was kept before stays whole and readable,
+// and once there is room again (games removed) the library writes again.
 TEST_F(BibliothequeTest, DisquePleinGardeCeQuiEtaitGarde)
 {
     int gardees = 0;
     {
-        T_Bibliotheque b(fichier_, T_Bibliotheque::Mode::Ecriture, 12);
+        T_Bibliotheque b(fichier_, T_Bibliotheque::Mode::Ecriture, {.pagesMax = 12});
         for (uint32_t k = 0; k < 1000 && b.ajouter(partie(test::trousAuHasard(k, 400))); ++k)
             ++gardees;
-        ASSERT_TRUE(b.probleme());
-        EXPECT_EQ(b.probleme()->genre, T_ProblemeBibliotheque::Genre::DisquePlein);
-        EXPECT_NE(messageBibliotheque(*b.probleme()).find("Le disque est plein"), std::string::npos);
+        ASSERT_TRUE(b.contretemps());
+        EXPECT_EQ(b.contretemps()->genre, T_ProblemeBibliotheque::Genre::DisquePlein);
+        EXPECT_NE(messageBibliotheque(*b.contretemps()).find("Le disque est plein"), std::string::npos);
+        EXPECT_FALSE(b.probleme());
+        EXPECT_EQ(integrite(fichier_), "ok");
+        EXPECT_EQ(T_Bibliotheque(fichier_, T_Bibliotheque::Mode::Lecture).parties().size(), size_t(gardees));
+        std::vector<int64_t> liberees;
+        for (const T_PartieGardee& p : b.parties())
+            if (liberees.size() < 10)
+                liberees.push_back(p.id);
+        ASSERT_EQ(liberees.size(), 10u);
+        ASSERT_TRUE(b.supprimer(liberees));
+        EXPECT_TRUE(b.ajouter(partie(test::trousAuHasard(0, 400))));
+        EXPECT_FALSE(b.contretemps());
+        gardees -= 9;
     }
     EXPECT_GT(gardees, 0);
     EXPECT_EQ(integrite(fichier_), "ok");
