@@ -40,6 +40,19 @@ bool estUnePartie(const QUrl& url)
 
 const char* const NomsPhases[] = {"l'ouverture", "le milieu de partie", "la fin de partie"};
 
+// "dans l'ouverture", or, when phases tie, "à égalité dans l'ouverture et
+// la fin de partie".
+QString textePhases(const std::vector<T_Phase>& phases)
+{
+    QString t;
+    for (size_t k = 0; k < phases.size(); ++k)
+        t += (k == 0                   ? QString()
+              : k + 1 == phases.size() ? QStringLiteral(" et ")
+                                       : QStringLiteral(", "))
+             + QString::fromUtf8(NomsPhases[size_t(phases[k])]);
+    return (phases.size() > 1 ? QStringLiteral("à égalité dans ") : QStringLiteral("dans ")) + t;
+}
+
 } // namespace
 
 T_FenetreParties::T_FenetreParties(T_BibliothequeJoueur& parties, QWidget* proprietaire)
@@ -72,7 +85,8 @@ void T_FenetreParties::creerCommandes()
     for (const auto& [texte, issue] : {std::pair{"Gagnées", T_Issue::Gagnee},
                                        {"Nulles", T_Issue::Nulle},
                                        {"Perdues", T_Issue::Perdue},
-                                       {"Inachevées", T_Issue::Inachevee}})
+                                       {"Inachevées", T_Issue::Inachevee},
+                                       {"Deux joueurs", T_Issue::DeuxJoueurs}})
         filtreResultat->addItem(QString::fromUtf8(texte), int(issue));
     caseGarder = new QCheckBox(QStringLiteral("Garder mes parties"), this);
     caseGarder->setChecked(parties_.garder());
@@ -225,13 +239,16 @@ void T_FenetreParties::majStatistiques()
     const QLocale francais(QLocale::French);
     for (int r = 0; r < int(lignes.size()); ++r) {
         const T_LigneAdversaire& l = lignes[size_t(r)];
+        // Two people's results are nobody's: their games only are counted.
+        const auto compte = [&](int64_t n) { return l.personne ? QString::number(n) : QStringLiteral("—"); };
         const QString cases[] = {QString::fromStdString(l.adversaire),
                                  QString::number(l.parties),
-                                 QString::number(l.victoires),
-                                 QString::number(l.nulles),
-                                 QString::number(l.defaites),
-                                 l.parties > 0 ? francais.toString(l.score, 'f', 0) + QStringLiteral("\u00A0%")
-                                               : QStringLiteral("—")};
+                                 compte(l.victoires),
+                                 compte(l.nulles),
+                                 compte(l.defaites),
+                                 l.personne && l.parties > 0
+                                     ? francais.toString(l.score, 'f', 0) + QStringLiteral("\u00A0%")
+                                     : QStringLiteral("—")};
         for (int c = 0; c < 6; ++c) {
             auto* item = new QTableWidgetItem(cases[c]);
             if (c > 0)
@@ -245,11 +262,11 @@ void T_FenetreParties::majStatistiques()
                         + QString::fromStdString(texteNiveauProche(*cote, echelle)));
     else
         niveau->setText(QStringLiteral("Votre niveau\u00A0: à mesurer, après une partie contre l'ordinateur"));
-    const std::array<int32_t, 3> n = erreursParPhase(toutes);
-    if (const auto p = phaseLaPlusFautive(toutes))
-        phase->setText(QStringLiteral("Vos erreurs viennent le plus souvent dans %1\u00A0: %2 en ouverture, %3 en "
+    const std::array<int64_t, 3> n = erreursParPhase(toutes);
+    if (const std::vector<T_Phase> p = phasesLesPlusFautives(toutes); !p.empty())
+        phase->setText(QStringLiteral("Vos erreurs viennent le plus souvent %1\u00A0: %2 en ouverture, %3 en "
                                       "milieu de partie, %4 en fin de partie.")
-                           .arg(QString::fromUtf8(NomsPhases[size_t(*p)]))
+                           .arg(textePhases(p))
                            .arg(n[0])
                            .arg(n[1])
                            .arg(n[2]));
