@@ -356,10 +356,15 @@ bool T_Bibliotheque::pret()
         return false;
     if (!neuve) {
         std::optional<std::string> verdict;
-        if (!requete("PRAGMA quick_check(1)", {}, [&](sqlite3_stmt* s) { verdict = sqlite::texte(s, 0, 1000); }))
+        // A row out of its CHECK ranges is no damage to the file: the
+        // reading leaves it out.
+        if (!executer("PRAGMA ignore_check_constraints = ON")
+            || !requete("PRAGMA quick_check(1)", {}, [&](sqlite3_stmt* s) { verdict = sqlite::texte(s, 0, 1000); }))
             return false;
         if (verdict != "ok")
             return echouer(SQLITE_CORRUPT);
+        if (!executer("PRAGMA ignore_check_constraints = OFF"))
+            return false;
     }
     if (!executer("COMMIT"))
         return false;

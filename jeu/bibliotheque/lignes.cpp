@@ -122,10 +122,15 @@ bool heureEcrite(std::string_view h)
 
 std::string colonnesParties(int32_t version)
 {
+    // The text is not read, only checked: a text, of a saved game's size at
+    // most (a longer one is over SQLite's limit, and the row is not
+    // loaded), and no NUL in it.
     return std::string("id, jouee, j1_genre, j1_profondeur, j1_difficulte, j2_genre, j2_profondeur, j2_difficulte,"
                        " camp_personne, resultat, kazan1, kazan2, coups, ")
            + (version >= 2 ? "perte1, perte2, erreurs1, erreurs2, phases, reglage_analyse"
-                           : "NULL, NULL, NULL, NULL, NULL, NULL");
+                           : "NULL, NULL, NULL, NULL, NULL, NULL")
+           + ", typeof(texte) = 'text' AND length(CAST(texte AS BLOB)) <= " + std::to_string(OctetsTexteMax)
+           + " AND instr(texte, char(0)) = 0";
 }
 
 std::optional<T_PartieGardee> lirePartieGardee(sqlite3_stmt* s)
@@ -137,7 +142,8 @@ std::optional<T_PartieGardee> lirePartieGardee(sqlite3_stmt* s)
     const auto resultat = entier(s, 9, 0, 3);
     const auto kazan1 = entier(s, 10, 0, GrainsTotal), kazan2 = entier(s, 11, 0, GrainsTotal);
     const auto coups = entier(s, 12, 0, CoupsMax);
-    if (!id || !jouee || !heureEcrite(*jouee) || !j1 || !j2 || !campPersonne
+    const auto texteSain = entier(s, 19, 1, 1);
+    if (!texteSain || !id || !jouee || !heureEcrite(*jouee) || !j1 || !j2 || !campPersonne
         || *campPersonne != campPersonneDe(*j1, *j2) || !resultat || !kazan1 || !kazan2
         || *kazan1 + *kazan2 > GrainsTotal || !coups)
         return std::nullopt;

@@ -30,8 +30,9 @@ inline constexpr int64_t CoupsMax = static_cast<int64_t>(TailleMaxPartie / 2);
 // question marks, as an imported file's date gives them.
 bool heureEcrite(std::string_view heure);
 
-// A game's columns, in the order lirePartieGardee reads them; before the
-// analysis' columns existed (version 1), NULLs stand for them.
+// A game's columns, in the order lirePartieGardee reads them (its text
+// apart, which is only checked); before the analysis' columns existed
+// (version 1), NULLs stand for them.
 std::string colonnesParties(int32_t version);
 // The game of the row `s` is on, read from colonnesParties; nothing when a
 // value is not one Pelumar writes.

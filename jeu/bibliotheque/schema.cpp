@@ -128,8 +128,8 @@ int recopierEnStrict(sqlite3* db, int64_t& illisibles)
         db, "parties_avant", lignes::colonnesParties(4) + ", texte, exercices_cherches", {},
         [&](sqlite3_stmt* l) {
             const auto p = lignes::lirePartieGardee(l);
-            const auto texte = sqlite::texte(l, 19, lignes::OctetsTexteMax);
-            const auto cherches = sqlite::entier(l, 20, 0, 1);
+            const auto texte = sqlite::texte(l, 20, lignes::OctetsTexteMax);
+            const auto cherches = sqlite::entier(l, 21, 0, 1);
             if (!p || !texte || !cherches) {
                 ++illisibles;
                 return;
