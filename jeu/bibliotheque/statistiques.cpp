@@ -5,6 +5,8 @@
 #include <map>
 #include <tuple>
 
+#include <unistd.h>
+
 namespace pelumar {
 
 std::tuple<int, int32_t, int32_t> rangAdversaire(const T_PartieGardee& p)
@@ -201,6 +203,26 @@ std::optional<T_CoteGlicko> coteDuJoueur(const std::vector<T_PartieGardee>& part
     }
     clore();
     return cote;
+}
+
+T_BilanParties lireBilan(const std::filesystem::path& fichier, const T_Echelle& echelle)
+{
+    T_BilanParties bilan;
+    std::error_code e;
+    if (!std::filesystem::exists(fichier, e))
+        return bilan;
+    const std::filesystem::path dossier = fichier.has_parent_path() ? fichier.parent_path() : ".";
+    bilan.ecrivable = ::access(fichier.c_str(), W_OK) == 0 && ::access(dossier.c_str(), W_OK) == 0;
+    T_Bibliotheque b(fichier, T_Bibliotheque::Mode::Lecture);
+    bilan.parties = b.parties();
+    bilan.illisibles = b.partiesIllisibles();
+    bilan.probleme = b.probleme();
+    bilan.adversaires = statistiquesParAdversaire(bilan.parties);
+    bilan.cote = coteDuJoueur(bilan.parties, echelle);
+    bilan.erreurs = erreursParPhase(bilan.parties);
+    bilan.phasesFautives = phasesLesPlusFautives(bilan.parties);
+    bilan.courbe = courbePertes(bilan.parties);
+    return bilan;
 }
 
 std::string texteNiveau(const T_CoteGlicko& cote)

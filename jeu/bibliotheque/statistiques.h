@@ -11,6 +11,7 @@
 #include "jeu/exercices/glicko2.h"
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -77,6 +78,24 @@ std::vector<T_Phase> phasesLesPlusFautives(const std::vector<T_PartieGardee>& pa
 // levels the ladder measured, one rating period a day; nothing before any
 // such game. Two-player games do not count.
 std::optional<T_CoteGlicko> coteDuJoueur(const std::vector<T_PartieGardee>& parties, const T_Echelle& echelle);
+
+// What the windows show of the kept games, read in one go (off the GUI
+// thread): the games, the rows left out, the statistics, the rating.
+struct T_BilanParties {
+    std::vector<T_PartieGardee> parties;
+    int64_t illisibles = 0; // rows no Pelumar wrote, left out
+    // Why nothing could be read (no file yet: none, and no game).
+    std::optional<T_ProblemeBibliotheque> probleme;
+    bool ecrivable = true; // this user may write the file (and make its WAL beside it)
+    std::vector<T_LigneAdversaire> adversaires;
+    std::optional<T_CoteGlicko> cote;
+    std::array<int64_t, 3> erreurs{};
+    std::vector<T_Phase> phasesFautives;
+    T_CourbePertes courbe;
+};
+// Reads the library at `fichier` read-only (Mode::Lecture: nothing changed
+// nor made beside it) and sums it up on `echelle`.
+T_BilanParties lireBilan(const std::filesystem::path& fichier, const T_Echelle& echelle);
 
 // "Votre niveau : 1480 ± 90", and "comme la profondeur 5 à 80 %".
 std::string texteNiveau(const T_CoteGlicko& cote);

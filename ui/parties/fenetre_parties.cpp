@@ -5,6 +5,7 @@
 #include "jeu/exercices/exercices_partie.h"
 #include "ui/analyse/fenetre_analyse.h"
 #include "ui/commun/bibliotheque_joueur.h"
+#include "ui/commun/lecture_fond.h"
 #include "ui/commun/message.h"
 #include "ui/parties/exercices_fond.h"
 #include "ui/parties/graphique_pertes.h"
@@ -27,6 +28,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pelumar {
@@ -36,6 +38,14 @@ namespace {
 bool estUnePartie(const QUrl& url)
 {
     return url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".pelumar"), Qt::CaseInsensitive);
+}
+
+// "3 parties", "1 partie", then `suite`, each '#' in it the plural's "s"
+// when there are several: nombreDeParties(3, " gardée#") is "3 parties gardées".
+QString nombreDeParties(int64_t n, const char* suite)
+{
+    const QString s = n > 1 ? QStringLiteral("s") : QString();
+    return QStringLiteral("%1 partie%2").arg(n).arg(s) + QString::fromUtf8(suite).replace(QLatin1Char('#'), s);
 }
 
 const char* const NomsPhases[] = {"l'ouverture", "le milieu de partie", "la fin de partie"};
@@ -65,6 +75,11 @@ T_FenetreParties::T_FenetreParties(T_BibliothequeJoueur& parties, QWidget* propr
     setAcceptDrops(true);
     signaler = [this](const QString& texte) { ouvrirMessage(this, texte); };
     creerCommandes();
+    lecture_ = new T_LectureFond(parties_.fichier(), this);
+    connect(lecture_, &T_LectureFond::lue, this, &T_FenetreParties::montrer);
+    attente_ = new QTimer(this);
+    attente_->setSingleShot(true);
+    connect(attente_, &QTimer::timeout, this, [this] { etat->setText(QStringLiteral("Lecture des parties…")); });
     connect(&parties_, &T_BibliothequeJoueur::changee, this, [this] {
         if (isVisible())
             recharger();
@@ -200,27 +215,47 @@ void T_FenetreParties::creerCommandes()
 
 void T_FenetreParties::recharger()
 {
-    T_Bibliotheque* b = parties_.bibliotheque();
-    modele->charger(b ? b->parties() : std::vector<T_PartieGardee>{});
-    const auto* en = table->horizontalHeader();
-    modele->sort(en->sortIndicatorSection(), en->sortIndicatorOrder());
-    etat->setText(
-        b ? QStringLiteral("%1 partie%2 gardée%2 dans %3")
-                .arg(modele->parties().size())
-                .arg(modele->parties().size() > 1 ? "s" : "")
-                .arg(parties_.fichier())
-          : QStringLiteral("Les parties ne sont pas gardées\u00A0: la bibliothèque ne peut pas être ouverte."));
-    majFiltres();
-    majStatistiques();
+    lecture_->lire();
+    if (!attente_->isActive())
+        attente_->start(DelaiLecture);
 }
 
-void T_FenetreParties::majFiltres()
+bool T_FenetreParties::enLecture() const { return lecture_->enCours(); }
+
+void T_FenetreParties::montrer(const T_BilanParties& bilan)
+{
+    attente_->stop();
+    modele->charger(bilan.parties);
+    const auto* en = table->horizontalHeader();
+    modele->sort(en->sortIndicatorSection(), en->sortIndicatorOrder());
+    // Written to only when this user may, and the library lets him.
+    const bool ecrivable = bilan.ecrivable && !parties_.problemeEcriture();
+    if (bilan.probleme) {
+        etat->setText(QString::fromStdString(messageBibliotheque(*bilan.probleme)));
+    } else {
+        QString t = nombreDeParties(int64_t(bilan.parties.size()), " gardée#")
+                    + QStringLiteral(" dans %1").arg(parties_.fichier());
+        if (bilan.illisibles > 0)
+            t += QStringLiteral("\u00A0; ") + nombreDeParties(bilan.illisibles, " illisible#, laissée# de côté");
+        if (!bilan.ecrivable)
+            t += QStringLiteral(", en lecture seule\u00A0: les nouvelles parties n'y sont pas gardées");
+        else if (!ecrivable)
+            t += QStringLiteral("\u00A0: les nouvelles parties n'y sont pas gardées");
+        etat->setText(t + QLatin1Char('.'));
+    }
+    boutonImporter->setEnabled(ecrivable);
+    boutonSupprimer->setEnabled(ecrivable);
+    majFiltres(bilan);
+    majStatistiques(bilan);
+}
+
+void T_FenetreParties::majFiltres(const T_BilanParties& bilan)
 {
     const QString choisi = filtreAdversaire->currentData().toString();
     QSignalBlocker bloque(filtreAdversaire);
     filtreAdversaire->clear();
     filtreAdversaire->addItem(QStringLiteral("Tous les adversaires"), QString());
-    for (const T_LigneAdversaire& l : statistiquesParAdversaire(modele->parties()))
+    for (const T_LigneAdversaire& l : bilan.adversaires)
         filtreAdversaire->addItem(QString::fromStdString(l.adversaire), QString::fromStdString(l.adversaire));
     filtreAdversaire->setCurrentIndex(std::max(0, filtreAdversaire->findData(choisi)));
     appliquerFiltres();
@@ -231,10 +266,9 @@ void T_FenetreParties::appliquerFiltres()
     modele->filtrer(filtreAdversaire->currentData().toString(), filtreResultat->currentData().toInt());
 }
 
-void T_FenetreParties::majStatistiques()
+void T_FenetreParties::majStatistiques(const T_BilanParties& bilan)
 {
-    const std::vector<T_PartieGardee>& toutes = modele->parties();
-    const std::vector<T_LigneAdversaire> lignes = statistiquesParAdversaire(toutes);
+    const std::vector<T_LigneAdversaire>& lignes = bilan.adversaires;
     statistiques->setRowCount(int(lignes.size()));
     const QLocale francais(QLocale::French);
     for (int r = 0; r < int(lignes.size()); ++r) {
@@ -257,22 +291,22 @@ void T_FenetreParties::majStatistiques()
         }
     }
     const T_Echelle& echelle = T_Echelle::mesuree();
-    if (const auto cote = coteDuJoueur(toutes, echelle))
-        niveau->setText(QString::fromStdString(texteNiveau(*cote)) + QStringLiteral(", ")
-                        + QString::fromStdString(texteNiveauProche(*cote, echelle)));
+    if (bilan.cote)
+        niveau->setText(QString::fromStdString(texteNiveau(*bilan.cote)) + QStringLiteral(", ")
+                        + QString::fromStdString(texteNiveauProche(*bilan.cote, echelle)));
     else
         niveau->setText(QStringLiteral("Votre niveau\u00A0: à mesurer, après une partie contre l'ordinateur"));
-    const std::array<int64_t, 3> n = erreursParPhase(toutes);
-    if (const std::vector<T_Phase> p = phasesLesPlusFautives(toutes); !p.empty())
+    const std::array<int64_t, 3>& n = bilan.erreurs;
+    if (!bilan.phasesFautives.empty())
         phase->setText(QStringLiteral("Vos erreurs viennent le plus souvent %1\u00A0: %2 en ouverture, %3 en "
                                       "milieu de partie, %4 en fin de partie.")
-                           .arg(textePhases(p))
+                           .arg(textePhases(bilan.phasesFautives))
                            .arg(n[0])
                            .arg(n[1])
                            .arg(n[2]));
     else
         phase->setText(QStringLiteral("Aucune erreur relevée dans les parties analysées."));
-    graphique->montrer(courbePertes(toutes));
+    graphique->montrer(bilan.courbe);
 }
 
 std::vector<int64_t> T_FenetreParties::selection() const
@@ -285,12 +319,15 @@ std::vector<int64_t> T_FenetreParties::selection() const
 
 void T_FenetreParties::ouvrir(int ligne)
 {
-    T_Bibliotheque* b = parties_.bibliotheque();
-    if (!b || ligne < 0 || ligne >= modele->rowCount())
+    if (ligne < 0 || ligne >= modele->rowCount())
         return;
     const T_PartieGardee& g = modele->partie(ligne);
-    const std::optional<std::string> texte = b->texte(g.id);
-    const T_LecturePartie lue = texte ? lirePartie(*texte) : T_LecturePartie{};
+    const std::optional<std::string> texte = parties_.texte(g.id);
+    if (!texte) {
+        signaler(QStringLiteral("Cette partie ne peut pas être lue dans la bibliothèque."));
+        return;
+    }
+    const T_LecturePartie lue = lirePartie(*texte);
     if (!lue) {
         signaler(QString::fromStdString(messageErreurPartie(lue.erreur, "")));
         return;
@@ -347,12 +384,21 @@ int T_FenetreParties::importer(const QStringList& chemins)
     if (!b)
         return 0;
     QStringList erreurs;
-    int importees = 0;
+    int importees = 0, dejaGardees = 0;
     for (const QString& chemin : chemins) {
         QString erreur;
         std::optional<T_PartieEnregistree> partie = T_FenetreAnalyse::lireFichier(chemin, erreur);
         if (!partie) {
             erreurs << erreur;
+            continue;
+        }
+        // A game imported before (an import cut short, done again) would
+        // count twice.
+        const std::optional<bool> gardee = b->contient(*partie);
+        if (!gardee)
+            break;
+        if (*gardee) {
+            ++dejaGardees;
             continue;
         }
         // The file's date, when it gives one.
@@ -362,26 +408,30 @@ int T_FenetreParties::importer(const QStringList& chemins)
             break;
         ++importees;
     }
+    if (const auto& c = b->contretemps())
+        erreurs << (c->genre == T_ProblemeBibliotheque::Genre::DisquePlein
+                        ? QStringLiteral("Le disque est plein\u00A0: les autres parties ne sont pas importées.")
+                        : QStringLiteral("La bibliothèque est occupée par un autre programme\u00A0: les autres "
+                                         "parties ne sont pas importées, essayez de nouveau dans un moment."));
     if (!b->ouverte())
         parties_.bibliotheque();
     if (importees > 0)
         emit parties_.changee();
-    if (!erreurs.isEmpty())
-        signaler((importees > 0
-                      ? QStringLiteral("%1 partie%2 importée%2. ").arg(importees).arg(importees > 1 ? "s" : "")
-                      : QString())
-                 + erreurs.join(QLatin1Char('\n')));
+    QString bilan;
+    if (importees > 0 && (!erreurs.isEmpty() || dejaGardees > 0))
+        bilan += nombreDeParties(importees, " importée#. ");
+    if (dejaGardees > 0)
+        bilan += nombreDeParties(dejaGardees, " déjà gardée#, laissée# de côté. ");
+    if (!bilan.isEmpty() || !erreurs.isEmpty())
+        signaler(bilan + erreurs.join(QLatin1Char('\n')));
     return importees;
 }
 
 int T_FenetreParties::exporter(const QString& dossier)
 {
-    T_Bibliotheque* b = parties_.bibliotheque();
-    if (!b)
-        return 0;
     int ecrites = 0;
     for (int64_t id : selection()) {
-        const std::optional<std::string> texte = b->texte(id);
+        const std::optional<std::string> texte = parties_.texte(id);
         if (!texte)
             continue;
         const QString nom = QStringLiteral("%1/partie-%2.pelumar").arg(dossier).arg(id);
