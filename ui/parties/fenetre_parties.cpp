@@ -133,6 +133,7 @@ void T_FenetreParties::creerCommandes()
     boutonImporter = new QPushButton(QStringLiteral("Importer…"), this);
     boutonSupprimer = new QPushButton(QStringLiteral("Supprimer"), this);
     etat = new QLabel(this);
+    etat->setWordWrap(true); // a library's problem is told whole, in the window's width
     boutons->addWidget(etat, 1);
     boutons->addWidget(boutonExporter);
     boutons->addWidget(boutonImporter);
@@ -229,7 +230,7 @@ void T_FenetreParties::montrer(const T_BilanParties& bilan)
     const auto* en = table->horizontalHeader();
     modele->sort(en->sortIndicatorSection(), en->sortIndicatorOrder());
     // Written to only when this user may, and the library lets him.
-    const bool ecrivable = bilan.ecrivable && !parties_.problemeEcriture();
+    const bool ecrivable = bilan.ecrivable && !bilan.probleme && !parties_.problemeEcriture();
     if (bilan.probleme) {
         etat->setText(QString::fromStdString(messageBibliotheque(*bilan.probleme)));
     } else {
