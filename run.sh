@@ -10,5 +10,8 @@ cmake --preset release >/dev/null
 # builds the rest.
 cmake --build --preset jeu
 cd build/release
+# The rules document is found among the data folders: the build tree's
+# share/ first, then the system's.
+export XDG_DATA_DIRS="$PWD/share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
 # Without a display the game says so itself, in French, and exits with 1.
 exec ./ui/pelumar

@@ -6,7 +6,8 @@
 # and its analysis (begun, halfway, done, near its end), the game saved, the
 # position before a mistake and "Jouer d'ici" from it, the saved game opened
 # from the command line, the Exercices window after a wrong move, a file that
-# is no game, and the "Parties" window on the games played here. The games are
+# is no game, the "Parties" window on the games played here, and the help (the
+# "À propos" box, the keys, the rules in a window of the game). The games are
 # kept in a private folder, never the user's.
 #   tools/captures.sh [build folder, default build/release]
 # Needs xvfb, xdotool, imagemagick and python3.
@@ -34,10 +35,11 @@ prive=$(mktemp -d)
 export XDG_DATA_HOME=$prive/donnees XDG_CONFIG_HOME=$prive/reglages
 sleep 1
 
-# Starts the program in the build folder (where regles.pdf lies) and waits
-# for the start window.
+# Starts the program in the build folder, its share/ (where regles.pdf lies)
+# among the data folders, and waits for the start window.
 lancer() {
-  (cd "$construction" && exec ./ui/pelumar) >/dev/null 2>&1 &
+  (cd "$construction" && XDG_DATA_DIRS="$PWD/share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" exec ./ui/pelumar) \
+    >/dev/null 2>&1 &
   programme=$!
   xdotool search --sync --onlyvisible --name '^Pelumar$' >/dev/null
   sleep 0.5
@@ -285,5 +287,24 @@ lancer
 cliquer_depart 629 194 # "Parties"
 sleep 2
 capturer_titre "Parties .* Pelumar" parties
+quitter
+
+# The help: the start window's "?" menu over the "À propos" box, the page
+# of the keys, and the rules in the game's own window (no PDF viewer here).
+lancer
+cliquer_depart 649 31 # "?"
+sleep 0.5
+xdotool key Down Down Down Return # "À propos de Pelumar"
+sleep 1
+capturer_titre ".* propos de Pelumar" a_propos
+cliquer_depart 649 31
+sleep 0.5
+xdotool key Down Down Return # "Raccourcis clavier"
+sleep 1
+capturer_titre "Raccourcis clavier .* Pelumar" raccourcis
+cliquer_depart 300 420 # the window, so that F1 reaches it
+xdotool key F1
+sleep 1
+capturer_titre ".*gles .* Pelumar" regles
 quitter
 echo "Captures written to $sortie"

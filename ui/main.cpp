@@ -10,11 +10,12 @@ int main(int argc, char** argv)
 {
     if (const auto code = pelumar::optionsSansAffichage(argc, argv))
         return *code;
+    const std::optional<QString> fichier = pelumar::fichierEnArgument(argc, argv);
     pelumar::installerPolicesDeRemplacement();
     pelumar::T_Application application(argc, argv);
 
     pelumar::TForm2 Form2; // hidden; the same window serves every game
     pelumar::TForm1 Form1(&Form2);
-    Form1.afficherAuDemarrage(pelumar::fichierEnArgument(argc, argv));
+    Form1.afficherAuDemarrage(fichier);
     return application.exec();
 }

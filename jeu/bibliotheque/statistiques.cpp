@@ -227,7 +227,7 @@ T_BilanParties lireBilan(const std::filesystem::path& fichier, const T_Echelle& 
 
 std::string texteNiveau(const T_CoteGlicko& cote)
 {
-    return "Votre niveau\u00A0: " + std::to_string(std::lround(cote.cote)) + " ± "
+    return "Votre niveau\u00A0: " + std::to_string(std::lround(cote.cote)) + "\u00A0±\u00A0"
            + std::to_string(std::lround(cote.deviation));
 }
 
@@ -247,7 +247,7 @@ std::string texteNiveauASuivre(const T_CoteGlicko& cote, const T_Echelle& echell
     if (maitre
         && (!proche
             || std::abs(maitre->elo - cible) < std::abs(echelle.niveau(proche->first, proche->second)->elo - cible)))
-        return "Essayez le maître";
+        return "Essayez le Maître";
     if (!proche)
         return {};
     return "Essayez la profondeur " + std::to_string(proche->first) + " à " + std::to_string(proche->second)

@@ -139,7 +139,7 @@ const char* nomTheme(T_Theme theme)
     case T_Theme::Fin:
         return "Fin de partie";
     case T_Theme::Tuz:
-        return "Un tuz à prendre";
+        return "Un tuz à faire";
     case T_Theme::Prise:
         return "Une prise";
     case T_Theme::TuzEmpeche:

@@ -100,21 +100,22 @@ class TestBureau : public QObject {
 
 private slots:
     // A tree laid out as installed (<tree>/games/pelumar beside
-    // <tree>/share/pelumar), in a temporary folder, and another folder to
-    // start from: the working directory's copy first, then the installed one.
+    // <tree>/share/pelumar), a data folder as XDG_DATA_DIRS names one, and
+    // the working directory, in a temporary folder: the data folder's copy
+    // first, then the installed one; the working directory's never.
     void cheminRegles_data()
     {
-        QTest::addColumn<bool>("dansLeDossierCourant");
+        QTest::addColumn<bool>("dansLesDonnees");
         QTest::addColumn<bool>("installees");
-        QTest::addColumn<QString>("attendu");
-        QTest::newRow("working directory only") << true << false << "courant";
-        QTest::newRow("installed only") << false << true << "installe";
-        QTest::newRow("both: working directory first") << true << true << "courant";
-        QTest::newRow("neither: the working directory's path") << false << false << "courant";
+        QTest::addColumn<QString>("attendu"); // donnees, installe, or empty: none
+        QTest::newRow("in a data folder") << true << false << "donnees";
+        QTest::newRow("installed beside the program") << false << true << "installe";
+        QTest::newRow("both: the data folder's first") << true << true << "donnees";
+        QTest::newRow("in the working directory only: not the rules") << false << false << "";
     }
     void cheminRegles()
     {
-        QFETCH(bool, dansLeDossierCourant);
+        QFETCH(bool, dansLesDonnees);
         QFETCH(bool, installees);
         QFETCH(QString, attendu);
         QTemporaryDir racine;
@@ -122,22 +123,31 @@ private slots:
         const QString programme = racine.filePath(QStringLiteral("arbre/games"));
         const QString courant = racine.filePath(QStringLiteral("ailleurs"));
         QVERIFY(QDir().mkpath(programme));
-        QVERIFY(QDir().mkpath(courant));
-        const QString local = courant + QStringLiteral("/regles.pdf");
+        const QString donnees = racine.filePath(QStringLiteral("donnees/pelumar/regles.pdf"));
         const QString installe = racine.filePath(QStringLiteral("arbre/share/pelumar/regles.pdf"));
-        if (dansLeDossierCourant)
-            creerFichier(local);
+        creerFichier(courant + QStringLiteral("/regles.pdf"));
+        creerFichier(courant + QStringLiteral("/pelumar/regles.pdf"));
+        if (dansLesDonnees)
+            creerFichier(donnees);
         if (installees)
             creerFichier(installe);
-        QCOMPARE(pelumar::cheminRegles(courant, programme), attendu == QLatin1String("courant") ? local : installe);
-
+        const QByteArray dossiers = qgetenv("XDG_DATA_DIRS");
+        const QString avant = QDir::currentPath();
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(racine.filePath(QStringLiteral("donnees"))));
+        QDir::setCurrent(courant);
+        const QString trouve = pelumar::cheminRegles(programme);
         // The same tree moved elsewhere still finds its own copy.
-        if (installees && !dansLeDossierCourant) {
-            QVERIFY(
-                QDir().rename(racine.filePath(QStringLiteral("arbre")), racine.filePath(QStringLiteral("deplace"))));
-            QCOMPARE(pelumar::cheminRegles(courant, racine.filePath(QStringLiteral("deplace/games"))),
-                     racine.filePath(QStringLiteral("deplace/share/pelumar/regles.pdf")));
-        }
+        QString deplace;
+        if (installees && !dansLesDonnees
+            && QDir().rename(racine.filePath(QStringLiteral("arbre")), racine.filePath(QStringLiteral("deplace"))))
+            deplace = pelumar::cheminRegles(racine.filePath(QStringLiteral("deplace/games")));
+        QDir::setCurrent(avant);
+        qputenv("XDG_DATA_DIRS", dossiers);
+        QCOMPARE(trouve, attendu == QLatin1String("donnees")    ? donnees
+                         : attendu == QLatin1String("installe") ? installe
+                                                                : QString());
+        if (installees && !dansLesDonnees)
+            QCOMPARE(deplace, racine.filePath(QStringLiteral("deplace/share/pelumar/regles.pdf")));
     }
 
     // Both windows carry the icon drawn for 16 and 32 pixels, and at those
@@ -206,8 +216,9 @@ private slots:
     }
 
     // What the program says before any window: its version and usage
-    // without a display, and a French word naming the display it cannot
-    // open, with exit code 1 instead of Qt's abort.
+    // without a display, an option it does not know refused in French with
+    // code 2, and a French word naming the display it cannot open, with
+    // exit code 1 instead of Qt's abort.
     void ligneDeCommande_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -222,6 +233,16 @@ private slots:
                                 << QStringLiteral("--version") << QString();
         QTest::newRow("--help tells of saved games") << QStringList{QStringLiteral("--help")} << QString() << 0
                                                      << QStringLiteral("[FICHIER.pelumar]") << QString();
+        QTest::newRow("Qt's own options, one with its value")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")}
+            << QString() << 0 << QStringLiteral("Pelumar " PELUMAR_VERSION "\n") << QString();
+        QTest::newRow("an unknown option") << QStringList{QStringLiteral("--versoin")} << QString() << 2 << QString()
+                                           << QStringLiteral("option inconnue «\u00a0--versoin\u00a0»");
+        QTest::newRow("an unknown option with a value")
+            << QStringList{QStringLiteral("partie.pelumar"), QStringLiteral("-x=1")} << QString() << 2 << QString()
+            << QStringLiteral("option inconnue «\u00a0-x\u00a0»");
+        QTest::newRow("a value left out") << QStringList{QStringLiteral("-style")} << QString() << 2 << QString()
+                                          << QStringLiteral("l'option «\u00a0-style\u00a0» attend une valeur");
         QTest::newRow("a display that cannot be opened")
             << QStringList() << ferme << 1 << QString()
             << QStringLiteral("impossible d'ouvrir l'affichage «\u00a0%1\u00a0»").arg(ferme);

@@ -43,8 +43,6 @@ set(fichiers_installes
   games/pelumar
   bin/pelumar-engine
   share/pelumar/regles.pdf
-  share/doc/pelumar/copyright
-  share/doc/pelumar/changelog.Debian.gz
   share/applications/pelumar.desktop
   share/metainfo/io.github.pelumar.Pelumar.metainfo.xml
   share/mime/packages/pelumar.xml
@@ -53,8 +51,10 @@ set(fichiers_installes
   share/icons/hicolor/32x32/apps/pelumar.png
   share/icons/hicolor/48x48/apps/pelumar.png
   share/icons/hicolor/256x256/apps/pelumar.png
-  share/man/man6/pelumar.6.gz
-  share/man/man6/pelumar-engine.6.gz)
+  share/man/man6/pelumar.6
+  share/man/man6/pelumar-engine.6
+  share/man/fr/man6/pelumar.6
+  share/man/fr/man6/pelumar-engine.6)
 
 # The shared-mime-info package installed under `racine` (a usr tree) is read
 # by update-mime-database, which then gives *.pelumar the type

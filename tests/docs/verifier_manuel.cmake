@@ -1,21 +1,44 @@
-# The manual pages: groff reads them without a warning, and the engine tool's
-# page describes every command, every error reason and every option that
-# `pelumar-engine --help` lists; the tool tells its version as the game does.
+# The manual pages, in French (man/fr) and in English (man/en): groff reads
+# them without a warning, for a printer (-z, which warns of a byte it cannot
+# set) as for a terminal; the engine tool's pages describe every command,
+# every error reason and every option that `pelumar-engine --help` lists; the
+# tool tells its version as the game does.
 cmake_minimum_required(VERSION 3.25)
 if(NOT GROFF OR NOT EXISTS "${GROFF}")
   message(FATAL_ERROR "groff introuvable : installer groff-base (scripts/installer_dependances.sh)")
 endif()
 
-foreach(page pelumar pelumar-engine)
-  execute_process(COMMAND "${GROFF}" -K utf-8 -man -Tutf8 -ww -P-cbou "${DOSSIER}/${page}.6"
-                  OUTPUT_VARIABLE texte_${page} ERROR_VARIABLE avis RESULT_VARIABLE code)
-  if(NOT code EQUAL 0 OR NOT avis STREQUAL "")
-    message(FATAL_ERROR "groff lit mal ${page}.6 :\n${avis}")
+set(langues fr en)
+# The release's month as each page names it, "décembre 2026".
+string(REGEX MATCH "^([0-9]+)-([0-9]+)" _ "${DATE_DE_SORTIE}")
+set(annee ${CMAKE_MATCH_1})
+math(EXPR mois "${CMAKE_MATCH_2} - 1")
+set(noms_fr janvier février mars avril mai juin juillet août septembre octobre novembre décembre)
+set(noms_en January February March April May June July August September October November December)
+foreach(langue IN LISTS langues)
+  list(GET noms_${langue} ${mois} mois_${langue})
+endforeach()
+foreach(langue IN LISTS langues)
+  foreach(page pelumar pelumar-engine)
+    set(fichier "${DOSSIER}/${langue}/${page}.6")
+    execute_process(COMMAND "${GROFF}" -K utf-8 -man -ww -z "${fichier}"
+                    ERROR_VARIABLE avis RESULT_VARIABLE code)
+    execute_process(COMMAND "${GROFF}" -K utf-8 -man -Tutf8 -ww -P-cbou "${fichier}"
+                    OUTPUT_VARIABLE texte_${langue}_${page} ERROR_VARIABLE avis_terminal RESULT_VARIABLE code_terminal)
+    if(NOT code EQUAL 0 OR NOT code_terminal EQUAL 0 OR NOT "${avis}${avis_terminal}" STREQUAL "")
+      message(FATAL_ERROR "groff lit mal ${fichier} :\n${avis}${avis_terminal}")
+    endif()
+    # Dated by the release's month, in the page's language.
+    file(STRINGS "${fichier}" titre REGEX "^\\.TH " ENCODING UTF-8)
+    if(NOT titre MATCHES "\"${mois_${langue}} ${annee}\"")
+      message(FATAL_ERROR "${fichier} n'est pas daté de ${mois_${langue}} ${annee} : ${titre}")
+    endif()
+  endforeach()
+  if(NOT texte_${langue}_pelumar MATCHES "--version" OR NOT texte_${langue}_pelumar MATCHES "/usr/share/pelumar/regles.pdf"
+     OR NOT texte_${langue}_pelumar MATCHES "pelumar.conf" OR NOT texte_${langue}_pelumar MATCHES "parties.sqlite")
+    message(FATAL_ERROR "${langue}/pelumar.6 ne nomme pas --version, regles.pdf et les fichiers du joueur :\n${texte_${langue}_pelumar}")
   endif()
 endforeach()
-if(NOT texte_pelumar MATCHES "--version" OR NOT texte_pelumar MATCHES "/usr/share/pelumar/regles.pdf")
-  message(FATAL_ERROR "pelumar.6 ne parle ni de --version ni de regles.pdf :\n${texte_pelumar}")
-endif()
 
 execute_process(COMMAND "${MOTEUR}" --help OUTPUT_VARIABLE aide RESULT_VARIABLE code)
 string(FIND "${aide}" "\nCommands:" debut)
@@ -30,10 +53,12 @@ if(NOT code EQUAL 0 OR n LESS 5)
 endif()
 foreach(commande IN LISTS commandes)
   string(STRIP "${commande}" commande)
-  # Each command heads an entry of the COMMANDES section.
-  if(NOT texte_pelumar-engine MATCHES "\n       ${commande}( |\n)")
-    message(FATAL_ERROR "la commande « ${commande} » manque à pelumar-engine.6 :\n${texte_pelumar-engine}")
-  endif()
+  # Each command heads an entry of the commands' section.
+  foreach(langue IN LISTS langues)
+    if(NOT texte_${langue}_pelumar-engine MATCHES "\n       ${commande}( |\n)")
+      message(FATAL_ERROR "la commande « ${commande} » manque à ${langue}/pelumar-engine.6 :\n${texte_${langue}_pelumar-engine}")
+    endif()
+  endforeach()
 endforeach()
 
 # Each reason heads an entry of the ERREURS section, its <...> parts in
@@ -49,15 +74,19 @@ foreach(raison IN LISTS raisons)
   string(STRIP "${raison}" raison)
   string(REGEX REPLACE "([][.*+?|()^$\\])" "\\\\\\1" motif "${raison}")
   string(REGEX REPLACE "<[^>]*>" "[^\n]+" motif "${motif}")
-  if(NOT texte_pelumar-engine MATCHES "\n       ${motif}\n")
-    message(FATAL_ERROR "la raison « ${raison} » manque à pelumar-engine.6 :\n${texte_pelumar-engine}")
-  endif()
+  foreach(langue IN LISTS langues)
+    if(NOT texte_${langue}_pelumar-engine MATCHES "\n       ${motif}\n")
+      message(FATAL_ERROR "la raison « ${raison} » manque à ${langue}/pelumar-engine.6 :\n${texte_${langue}_pelumar-engine}")
+    endif()
+  endforeach()
 endforeach()
 
 foreach(option --help --version)
-  if(NOT aide MATCHES "\n  ${option}" OR NOT texte_pelumar-engine MATCHES "\n       ${option}")
-    message(FATAL_ERROR "l'option ${option} manque à l'aide ou à pelumar-engine.6")
-  endif()
+  foreach(langue IN LISTS langues)
+    if(NOT aide MATCHES "\n  ${option}" OR NOT texte_${langue}_pelumar-engine MATCHES "\n       ${option}")
+      message(FATAL_ERROR "l'option ${option} manque à l'aide ou à ${langue}/pelumar-engine.6")
+    endif()
+  endforeach()
 endforeach()
 execute_process(COMMAND "${MOTEUR}" --version OUTPUT_VARIABLE annonce RESULT_VARIABLE code)
 if(NOT code EQUAL 0 OR NOT annonce STREQUAL "Pelumar ${VERSION}\n")

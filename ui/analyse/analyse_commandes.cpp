@@ -5,15 +5,16 @@
 #include "ui/analyse/fenetre_analyse.h"
 
 #include "ui/analyse/courbe_partie.h"
+#include "ui/commun/aide.h"
 #include "ui/commun/liste_coups.h"
 #include "ui/commun/plateau_analyse.h"
+#include "ui/commun/raccourcis.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTimer>
@@ -42,10 +43,6 @@ void T_FenetreAnalyse::creerCommandes()
     boutonCopier = bouton(this, QStringLiteral("Copier"),
                           QStringLiteral("Copier la partie sur une ligne, «\u00a0Pelumar 5 9 …\u00a0» (Ctrl+C)"));
     boutonColler = bouton(this, QStringLiteral("Coller"), QStringLiteral("Étudier la partie copiée (Ctrl+V)"));
-    boutonOuvrir->setShortcut(QKeySequence::Open);
-    boutonEnregistrer->setShortcut(QKeySequence::Save);
-    boutonCopier->setShortcut(QKeySequence::Copy);
-    boutonColler->setShortcut(QKeySequence::Paste);
     // A click: the game studied before this one (and again: back to this
     // one); its arrow: any of the session's games.
     boutonPrecedente = new QToolButton(this);
@@ -81,7 +78,8 @@ void T_FenetreAnalyse::creerCommandes()
     mode->setToolTip(QStringLiteral("Ce qui juge les coups"));
     mode->setAccessibleName(QStringLiteral("Juge"));
     temps = new QComboBox(this);
-    for (const auto& [texte, ms] : {std::pair{"0,2 s", 200}, {"0,5 s", 500}, {"1 s", 1000}, {"3 s", 3000}})
+    for (const auto& [texte, ms] :
+         {std::pair{"0,2\u00a0s", 200}, {"0,5\u00a0s", 500}, {"1\u00a0s", 1000}, {"3\u00a0s", 3000}})
         temps->addItem(QString::fromUtf8(texte), ms);
     temps->setCurrentIndex(temps->findData(etude_.tempsJuge()));
     temps->setToolTip(QStringLiteral("Le temps du juge pour chaque coup"));
@@ -102,15 +100,15 @@ void T_FenetreAnalyse::creerCommandes()
     boutonJouerDIci =
         bouton(this, QStringLiteral("Jouer d'ici"),
                QStringLiteral("Jouer à partir de cette position, avec les réglages de la fenêtre de départ (Ctrl+J)"));
-    boutonJouerDIci->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
 
     liste = new QTreeWidget(this);
     liste->setHeaderLabels({QStringLiteral("N°"), QStringLiteral("Joueur"), QStringLiteral("Trou"),
                             QStringLiteral("Effet"), QStringLiteral("Kazans"), QStringLiteral("Valeur J1"),
                             QStringLiteral("Perte"), QStringLiteral("Meilleur")});
     liste->headerItem()->setToolTip(ColKazans, QStringLiteral("Les kazans après le coup\u00a0: joueur 1 – joueur 2"));
-    liste->headerItem()->setToolTip(ColValeur,
-                                    QStringLiteral("La valeur exacte de la position après le coup, pour le joueur 1"));
+    liste->headerItem()->setToolTip(
+        ColValeur, QStringLiteral("La valeur de la position après le coup, pour le joueur 1\u00a0: celle du juge, "
+                                  "ou l'écart des kazans à la profondeur exacte choisie"));
     liste->headerItem()->setToolTip(
         ColPerte, QStringLiteral("Ce que le coup perd contre le meilleur trou\u00a0; %1 ou plus\u00a0: une erreur")
                       .arg(SeuilErreur));
@@ -231,15 +229,26 @@ void T_FenetreAnalyse::creerCommandes()
     });
     connect(courbe, &T_CourbePartie::choisi, this, [this](int pli) { choisir(size_t(pli)); });
 
-    // The keys of the buttons, wherever the focus is but in the depth box,
-    // whose text they edit.
-    const std::pair<int, QPushButton*> touches[] = {{Qt::Key_Home, boutonDebut},
-                                                    {Qt::Key_Left, boutonPrecedent},
-                                                    {Qt::Key_Right, boutonSuivant},
-                                                    {Qt::Key_End, boutonFin}};
     changerMode(); // the judge's controls shown, the depth's hidden
-    for (const auto& [touche, b] : touches)
-        connect(new QShortcut(QKeySequence(touche), this), &QShortcut::activated, b, &QPushButton::click);
+    // The keys of the buttons, from the table that the "Raccourcis clavier"
+    // page lists; wherever the focus is but in the depth box, whose text
+    // the arrows, Home and End edit.
+    const std::pair<T_Commande, QAbstractButton*> boutons[] = {{T_Commande::Debut, boutonDebut},
+                                                               {T_Commande::Precedent, boutonPrecedent},
+                                                               {T_Commande::Suivant, boutonSuivant},
+                                                               {T_Commande::Fin, boutonFin},
+                                                               {T_Commande::JouerDIci, boutonJouerDIci},
+                                                               {T_Commande::Ouvrir, boutonOuvrir},
+                                                               {T_Commande::Enregistrer, boutonEnregistrer},
+                                                               {T_Commande::Copier, boutonCopier},
+                                                               {T_Commande::Coller, boutonColler}};
+    creerRaccourcis(this, T_Fenetre::Analyse, [this, boutons](T_Commande c, int) {
+        if (c == T_Commande::Regles)
+            return ouvrirRegles(this);
+        for (const auto& [commande, b] : boutons)
+            if (commande == c && b->isEnabled())
+                b->click();
+    });
 }
 
 } // namespace pelumar

@@ -236,7 +236,8 @@ void T_FenetreAnalyse::majPosition()
     const std::optional<T_JugementCoup> dernier =
         p > 0 && etude_.parJuge() ? etude_.jugement(p - 1) : std::optional<T_JugementCoup>();
     raison->setText(dernier && !dernier->pourquoi.empty()
-                        ? QStringLiteral("Pourquoi le coup %1\u00A0? «\u00a0%2\u00a0»")
+                        ? QStringLiteral("Pourquoi le trou %1 au coup n°\u00a0%2\u00A0? «\u00a0%3\u00a0»")
+                              .arg(etude_.partie().trous[p - 1])
                               .arg(p)
                               .arg(QString::fromStdString(dernier->pourquoi))
                         : QString());

@@ -2,6 +2,7 @@
 
 #include "ui/commun/derniere_partie.h"
 #include "ui/commun/message.h"
+#include "ui/commun/place_fenetre.h"
 #include "ui/commun/plateau_analyse.h"
 
 #include <QClipboard>
@@ -67,6 +68,7 @@ void T_FenetreAnalyse::montrer()
         // Room for the frame the desktop adds.
         resize(std::min(1200, ecran.width() - 16), std::min(820, ecran.height() - 48));
         move(ecran.center() - rect().center());
+        (new T_PlaceRetenue(this, QStringLiteral("analyse")))->restaurer();
         show(); // laid out: the splitters know their room
         // The list takes almost half the width; on the left the board
         // takes the height its width gives it, the curve the rest.

@@ -1,5 +1,7 @@
 #include "ui/commun/bibliotheque_joueur.h"
 
+#include "ui/commun/place_fenetre.h"
+
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -7,8 +9,6 @@
 namespace pelumar {
 
 namespace {
-
-QSettings reglages() { return QSettings(QStringLiteral("pelumar"), QStringLiteral("pelumar")); }
 
 const QString CleGarder = QStringLiteral("bibliotheque/garder");
 

@@ -1,10 +1,11 @@
 #include "ui/commun/demarrage.h"
 
+#include <QCommandLineParser>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,53 @@ constexpr const char* Aide = "Usage\u00a0: pelumar [--version | --help] [FICHIER
                              "  --help      affiche cette aide et s'arrête\n"
                              "\n"
                              "Les options de Qt (-platform, -style…) sont acceptées.\n";
+
+// The command line as Pelumar reads it, Qt's own options known (with the
+// value of those that take one), so that only a saved game is left over
+// and any other option is refused. Single-dash words are options
+// (-platform, -style), as Qt reads them.
+struct LigneDeCommande {
+    QCommandLineParser parseur;
+    QCommandLineOption version{QStringLiteral("version")};
+    QCommandLineOption aide{{QStringLiteral("h"), QStringLiteral("help")}};
+    bool lue = false;
+    QString erreur; // in French, when not lue
+
+    LigneDeCommande(int argc, char** argv)
+    {
+        parseur.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parseur.addOption(version);
+        parseur.addOption(aide);
+        for (const char* nom : {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+                                "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "name",
+                                "geometry", "title", "icon", "style", "stylesheet"})
+            parseur.addOption(QCommandLineOption(QString::fromLatin1(nom), {}, QStringLiteral("valeur")));
+        for (const char* nom : {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"})
+            parseur.addOption(QCommandLineOption(QString::fromLatin1(nom)));
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QFile::decodeName(argv[i]);
+        lue = parseur.parse(arguments);
+        if (lue)
+            return;
+        const QStringList inconnues = parseur.unknownOptionNames();
+        if (inconnues.isEmpty()) {
+            erreur = QStringLiteral("pelumar\u00a0: l'option «\u00a0%1\u00a0» attend une valeur.")
+                         .arg(parseur.errorText().section(u'\'', 1, 1));
+        } else {
+            // Named as it was typed, its dashes included.
+            QString tapee = inconnues.front();
+            for (const QString& a : arguments)
+                if (a.startsWith(u'-')
+                    && a.section(u'=', 0, 0).remove(QRegularExpression(QStringLiteral("^-+"))) == tapee) {
+                    tapee = a.section(u'=', 0, 0);
+                    break;
+                }
+            erreur = QStringLiteral("pelumar\u00a0: option inconnue «\u00a0%1\u00a0».").arg(tapee);
+        }
+        erreur += QStringLiteral("\nEssayez «\u00a0pelumar --help\u00a0» pour la liste des options.");
+    }
+};
 
 // A message that arrives while the application object is being made.
 struct MessageRetenu {
@@ -56,33 +104,31 @@ void retenir(QtMsgType type, const QMessageLogContext& contexte, const QString& 
 
 std::optional<int> optionsSansAffichage(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("Pelumar %s\n", PELUMAR_VERSION);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(Aide, stdout);
-            return 0;
-        }
+    const LigneDeCommande ligne(argc, argv);
+    if (!ligne.lue) {
+        std::fprintf(stderr, "%s\n", ligne.erreur.toLocal8Bit().constData());
+        return 2;
+    }
+    if (ligne.parseur.isSet(ligne.version)) {
+        std::printf("Pelumar %s\n", PELUMAR_VERSION);
+        return 0;
+    }
+    if (ligne.parseur.isSet(ligne.aide)) {
+        std::fputs(Aide, stdout);
+        return 0;
     }
     return std::nullopt;
 }
 
 std::optional<QString> fichierEnArgument(int argc, char** argv)
 {
-    std::optional<QString> fichier;
-    for (int i = 1; i < argc; ++i) {
-        if (argv[i][0] == '-')
-            continue;
-        if (!fichier)
-            fichier = QFile::decodeName(argv[i]);
-        else
-            std::fprintf(stderr,
-                         "pelumar\u00a0: un seul fichier à la fois\u00a0; «\u00a0%s\u00a0» est laissé de côté.\n",
-                         argv[i]);
-    }
-    return fichier;
+    const QStringList fichiers = LigneDeCommande(argc, argv).parseur.positionalArguments();
+    for (qsizetype i = 1; i < fichiers.size(); ++i)
+        std::fprintf(stderr, "pelumar\u00a0: un seul fichier à la fois\u00a0; «\u00a0%s\u00a0» est laissé de côté.\n",
+                     QFile::encodeName(fichiers[i]).constData());
+    if (fichiers.isEmpty())
+        return std::nullopt;
+    return fichiers.front();
 }
 
 QString messageSansAffichage()

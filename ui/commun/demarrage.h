@@ -10,14 +10,16 @@
 
 namespace pelumar {
 
-// "--version" and "--help" print their answer on standard output: the exit
-// code is then returned and the program stops there. Anything else is left
-// to Qt (its own options, such as -platform) and gives no code.
+// The command line, read before any window: "--version" and "--help"
+// print their answer on standard output and give exit code 0; an option
+// that is neither these nor one of Qt's own (-platform, -style…) is refused
+// in French on standard error with code 2. The program stops on a code;
+// without one it goes on.
 std::optional<int> optionsSansAffichage(int argc, char** argv);
 
-// The saved game named on the command line, once Qt has taken its own
-// options out of it: the first argument that is no option. Others after it
-// are reported on standard error and left.
+// The saved game named on the command line: the first argument that is
+// neither an option nor the value of one of Qt's. Others after it are
+// reported on standard error and left.
 std::optional<QString> fichierEnArgument(int argc, char** argv);
 
 // The French message for a display that cannot be opened, naming it from

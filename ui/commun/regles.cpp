@@ -3,21 +3,21 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace pelumar {
 
-QString cheminRegles(const QString& dossierCourant, const QString& dossierProgramme)
+QString cheminRegles(const QString& dossierProgramme)
 {
-    const QString local = QDir(dossierCourant).absoluteFilePath(QStringLiteral("regles.pdf"));
-    if (QFileInfo(local).isFile())
-        return local;
+    if (QString trouve =
+            QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("pelumar/regles.pdf"));
+        !trouve.isEmpty())
+        return trouve;
     const QString installe =
         QDir::cleanPath(QDir(dossierProgramme).absoluteFilePath(QStringLiteral("../share/pelumar/regles.pdf")));
-    if (QFileInfo(installe).isFile())
-        return installe;
-    return local;
+    return QFileInfo(installe).isFile() ? installe : QString();
 }
 
-QString cheminRegles() { return cheminRegles(QDir::currentPath(), QCoreApplication::applicationDirPath()); }
+QString cheminRegles() { return cheminRegles(QCoreApplication::applicationDirPath()); }
 
 } // namespace pelumar

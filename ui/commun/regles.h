@@ -1,17 +1,19 @@
-// Where "Aide ?" finds the rules document regles.pdf.
+// Where the rules document regles.pdf is.
 #pragma once
 
 #include <QString>
 
 namespace pelumar {
 
-// regles.pdf in the working directory when it is there; else the installed
-// copy, <program folder>/../share/pelumar/regles.pdf, which follows the
-// program wherever its tree was installed or moved; else the working
-// directory's path all the same, for the desktop to report as missing.
-QString cheminRegles(const QString& dossierCourant, const QString& dossierProgramme);
+// pelumar/regles.pdf in the data folders (QStandardPaths: the user's, then
+// the system's, such as /usr/share; ./run.sh adds the build tree's); else
+// the installed copy <program folder>/../share/pelumar/regles.pdf, which
+// follows the program wherever its tree was installed or moved; else
+// nothing. Never the working directory: a file that happens to lie where
+// the game was started from is not its rules.
+QString cheminRegles(const QString& dossierProgramme);
 
-// The same for this process: its working directory and its program's folder.
+// The same for this process's program.
 QString cheminRegles();
 
 } // namespace pelumar

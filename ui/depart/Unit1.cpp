@@ -5,11 +5,13 @@
 #include "jeu/bibliotheque/statistiques.h"
 #include "jeu/partie/partie.h"
 #include "ui/analyse/fenetre_analyse.h"
+#include "ui/commun/aide.h"
 #include "ui/commun/application.h"
 #include "ui/commun/bibliotheque_joueur.h"
 #include "ui/commun/derniere_partie.h"
 #include "ui/commun/lecture_fond.h"
 #include "ui/commun/message.h"
+#include "ui/commun/raccourcis.h"
 #include "ui/exercices/fenetre_exercices.h"
 #include "ui/parties/fenetre_parties.h"
 #include "ui/plateau/Unit2.h"
@@ -18,6 +20,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,9 +58,11 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent), plateau_(pla
     setWindowTitle(QStringLiteral("Pelumar"));
     resize(711, 441);
     setFont(policeFenetre(12, false));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-    setPalette(pal);
+    // The system's button-face colour as background, from the palette in
+    // use: a dark one chosen while the game runs darkens it too, and the
+    // labels' text, from the same palette, stays readable on it.
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
 
     Label1 = etiquette(this, QStringLiteral("Pelumar"), 240, 16);
     Label1->setFont(policeFenetre(19, true));
@@ -177,6 +182,8 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent), plateau_(pla
             lectureBulle_->lire(); // what it reads is already old
     });
 
+    creerAide();
+
     afficherPlateau = [plateau] { plateau->afficherModal(); };
     connect(plateau, &TForm2::fermee, this, &TForm1::dernierePartieChangee);
     dernierePartieChangee();
@@ -199,6 +206,27 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement)
         Button1->setToolTip(bulle.value_or(QString()));
     }
     return QWidget::eventFilter(objet, evenement);
+}
+
+// A small "?" at the top of the right column, in the buttons' style, away
+// from the original controls: its menu opens the rules, the keys and the
+// "À propos" box, without a loop of its own. F1 opens the rules, as in
+// every window.
+void TForm1::creerAide()
+{
+    BoutonAide = new QPushButton(QStringLiteral("?"), this);
+    BoutonAide->setGeometry(632, 16, 35, 30);
+    BoutonAide->setToolTip(QStringLiteral("Aide\u00a0: les règles, les raccourcis clavier, à propos de Pelumar"));
+    BoutonAide->setAccessibleName(QStringLiteral("Aide"));
+    MenuAide = new QMenu(this);
+    MenuAide->addAction(QStringLiteral("Règles du jeu\tF1"), this, [this] { ouvrirRegles(this); });
+    MenuAide->addAction(QStringLiteral("Raccourcis clavier"), this, [this] { montrerRaccourcis(this); });
+    MenuAide->addSeparator();
+    MenuAide->addAction(QStringLiteral("À propos de Pelumar"), this, [this] { montrerAPropos(this); });
+    connect(BoutonAide, &QPushButton::clicked, this,
+            [this] { MenuAide->popup(BoutonAide->mapToGlobal(QPoint(0, BoutonAide->height()))); });
+    setTabOrder(BoutonExercices, BoutonAide);
+    creerRaccourcis(this, T_Fenetre::Depart, [this](T_Commande, int) { ouvrirRegles(this); });
 }
 
 void TForm1::TrackBar1Change()

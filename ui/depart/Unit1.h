@@ -12,6 +12,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QSlider;
@@ -52,6 +53,10 @@ public:
     QPushButton* BoutonParties;
     // Below "Parties": the exercises, always enabled.
     QPushButton* BoutonExercices;
+    // Top right, small: the menu of help (the rules, the keys, "À propos
+    // de Pelumar").
+    QPushButton* BoutonAide;
+    QMenu* MenuAide;
 
     void TrackBar1Change();
     void Button1Click();
@@ -101,6 +106,7 @@ private:
     void arretDuGroupe();
     void griserReglagesDuMaitre();
     void ecrireReglages();
+    void creerAide();
 
     TForm2* plateau_;
     T_FenetreAnalyse* analyse_ = nullptr; // made the first time it is asked for

@@ -1,7 +1,9 @@
 // The "Exercices" window's controls, keys and texts: the board, what is
 // asked, the line and its gain or the solution, the explanation, the
 // ratings, and "Indice", "Réessayer", "Suivant" below.
+#include "ui/commun/aide.h"
 #include "ui/commun/plateau_analyse.h"
+#include "ui/commun/raccourcis.h"
 #include "ui/exercices/fenetre_exercices.h"
 
 #include <QHBoxLayout>
@@ -112,17 +114,32 @@ void T_FenetreExercices::creerCommandes()
         demander(seance_->joueur() == 1 ? QStringLiteral("Jouez un trou de votre rangée, celle du bas.")
                                         : QStringLiteral("Jouez un trou de votre rangée, celle du haut."));
     });
-    for (int trou = 1; trou <= NbTrous; ++trou) {
-        new QShortcut(QKeySequence(Qt::Key_0 + trou), this, [this, trou] { jouerTrou(trou); });
-        new QShortcut(QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + trou)), this, [this, trou] { jouerTrou(trou); });
-    }
-    new QShortcut(QKeySequence(Qt::Key_I), this, [this] { indice(); });
-    new QShortcut(QKeySequence(Qt::Key_R), this, [this] { reessayer(); });
-    new QShortcut(QKeySequence(Qt::Key_S), this, [this] { suivant(); });
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
-    // Only while a move is sown: the rest of the time Space presses the
-    // button that has the focus.
-    touchesSemis_.push_back(new QShortcut(QKeySequence(Qt::Key_Space), this, [this] { finirSemis(); }));
+    // The keys, from the table that the "Raccourcis clavier" page lists.
+    // Space ends a sowing only while a move is sown: the rest of the time
+    // it presses the button that has the focus.
+    for (const T_RaccourciFait& fait : creerRaccourcis(this, T_Fenetre::Exercices, [this](T_Commande c, int trou) {
+             switch (c) {
+             case T_Commande::Regles:
+                 return ouvrirRegles(this);
+             case T_Commande::JouerTrou:
+                 return jouerTrou(trou);
+             case T_Commande::FinirSemis:
+                 return finirSemis();
+             case T_Commande::Indice:
+                 return indice();
+             case T_Commande::Reessayer:
+                 return reessayer();
+             case T_Commande::ExerciceSuivant:
+                 return suivant();
+             case T_Commande::Fermer:
+                 close();
+                 return;
+             default:
+                 return;
+             }
+         }))
+        if (fait.commande == T_Commande::FinirSemis)
+            touchesSemis_.push_back(fait.raccourci);
     majCommandes();
 }
 

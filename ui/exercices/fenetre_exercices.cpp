@@ -3,6 +3,7 @@
 #include "jeu/bibliotheque/stockage_bibliotheque.h"
 #include "ui/commun/application.h"
 #include "ui/commun/bibliotheque_joueur.h"
+#include "ui/commun/place_fenetre.h"
 #include "ui/commun/plateau_analyse.h"
 #include "ui/commun/travail_fond.h"
 
@@ -84,6 +85,7 @@ void T_FenetreExercices::montrer()
         dimensionnee_ = true;
         resize(1000, 580);
         centrerSurEcran(*this);
+        (new T_PlaceRetenue(this, QStringLiteral("exercices")))->restaurer();
     }
     show();
     raise();

@@ -4,9 +4,12 @@
 #include "jeu/bibliotheque/stockage_bibliotheque.h"
 #include "jeu/exercices/exercices_partie.h"
 #include "ui/analyse/fenetre_analyse.h"
+#include "ui/commun/aide.h"
 #include "ui/commun/bibliotheque_joueur.h"
 #include "ui/commun/lecture_fond.h"
 #include "ui/commun/message.h"
+#include "ui/commun/place_fenetre.h"
+#include "ui/commun/raccourcis.h"
 #include "ui/parties/exercices_fond.h"
 #include "ui/parties/graphique_pertes.h"
 #include "ui/parties/modele_parties.h"
@@ -24,7 +27,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QShortcut>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
@@ -87,6 +89,7 @@ T_FenetreParties::T_FenetreParties(T_BibliothequeJoueur& parties, QWidget* propr
     exercicesFond = new T_ExercicesFond(this);
     connect(exercicesFond, &T_ExercicesFond::trouves, this, &T_FenetreParties::noterExercices);
     resize(980, 680);
+    (new T_PlaceRetenue(this, QStringLiteral("parties")))->restaurer();
 }
 
 void T_FenetreParties::creerCommandes()
@@ -211,7 +214,15 @@ void T_FenetreParties::creerCommandes()
         });
         question->open();
     });
-    connect(new QShortcut(QKeySequence::Delete, table), &QShortcut::activated, boutonSupprimer, &QPushButton::click);
+    // The keys, from the table that the "Raccourcis clavier" page lists.
+    creerRaccourcis(this, T_Fenetre::Parties, [this](T_Commande c, int) {
+        if (c == T_Commande::Regles)
+            ouvrirRegles(this);
+        else if (c == T_Commande::Supprimer)
+            boutonSupprimer->click();
+        else if (c == T_Commande::OuvrirPartie && table->currentIndex().isValid())
+            ouvrir(table->currentIndex().row());
+    });
 }
 
 void T_FenetreParties::recharger()
@@ -305,8 +316,12 @@ void T_FenetreParties::majStatistiques(const T_BilanParties& bilan)
                            .arg(n[0])
                            .arg(n[1])
                            .arg(n[2]));
-    else
+    else if (std::any_of(bilan.parties.begin(), bilan.parties.end(),
+                         [](const T_PartieGardee& g) { return g.analyse.has_value(); }))
         phase->setText(QStringLiteral("Aucune erreur relevée dans les parties analysées."));
+    else
+        phase->setText(QStringLiteral("Aucune partie analysée pour l'instant\u00a0: ouvrez-en une pour la faire "
+                                      "analyser."));
     graphique->montrer(bilan.courbe);
 }
 
@@ -345,12 +360,13 @@ void T_FenetreParties::analyseTerminee(const T_EtudePartie& etude)
     std::vector<T_TableauJeu> avant;
     for (size_t k = 0; k < etude.nbCoups(); ++k)
         avant.push_back(etude.plateau(k));
-    // Said as the analysis window says its setting: "juge, 0,5 s par coup" or "profondeur 12".
+    // Said as the analysis window says its setting: "juge, 0,5 s par coup" (a no-break space before
+    // the "s") or "profondeur 12".
     const int32_t ms = etude.tempsJuge();
     const T_ResumeAnalyse resume = etude.parJuge()
                                        ? resumerAnalyse(etude.jugements(), avant, enAnalyse_->campPersonne,
                                                         "juge, " + std::to_string(ms / 1000) + ","
-                                                            + std::to_string(ms % 1000 / 100) + " s par coup")
+                                                            + std::to_string(ms % 1000 / 100) + "\u00a0s par coup")
                                        : resumerAnalyse(etude.analyses(), avant, enAnalyse_->campPersonne,
                                                         "profondeur " + std::to_string(etude.profondeur()));
     T_Bibliotheque* b = parties_.bibliotheque();
@@ -418,13 +434,17 @@ int T_FenetreParties::importer(const QStringList& chemins)
         parties_.bibliotheque();
     if (importees > 0)
         emit parties_.changee();
-    QString bilan;
-    if (importees > 0 && (!erreurs.isEmpty() || dejaGardees > 0))
-        bilan += nombreDeParties(importees, " importée#. ");
-    if (dejaGardees > 0)
-        bilan += nombreDeParties(dejaGardees, " déjà gardée#, laissée# de côté. ");
-    if (!bilan.isEmpty() || !erreurs.isEmpty())
+    if (!erreurs.isEmpty() || dejaGardees > 0) {
+        // A sentence does not begin with a bare number.
+        QString bilan = importees == 1  ? QStringLiteral("Une partie importée. ")
+                        : importees > 1 ? QStringLiteral("Parties importées\u00a0: %1. ").arg(importees)
+                                        : QString();
+        if (dejaGardees == 1)
+            bilan += QStringLiteral("Une partie déjà gardée, laissée de côté. ");
+        else if (dejaGardees > 1)
+            bilan += QStringLiteral("Parties déjà gardées, laissées de côté\u00a0: %1. ").arg(dejaGardees);
         signaler(bilan + erreurs.join(QLatin1Char('\n')));
+    }
     return importees;
 }
 

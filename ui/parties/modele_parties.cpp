@@ -1,5 +1,7 @@
 #include "ui/parties/modele_parties.h"
 
+#include <QDateTime>
+
 #include "jeu/bibliotheque/statistiques.h"
 
 #include <QLocale>
@@ -110,6 +112,13 @@ int T_ModeleParties::rowCount(const QModelIndex& parent) const { return parent.i
 
 int T_ModeleParties::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : NbColonnes; }
 
+// "2026-12-16 03:51:07", as the library keeps it, in French: "16/12/2026 03:51".
+QString T_ModeleParties::dateEnFrancais(const std::string& jouee)
+{
+    const QDateTime quand = QDateTime::fromString(QString::fromStdString(jouee), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return quand.isValid() ? quand.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString::fromStdString(jouee);
+}
+
 QVariant T_ModeleParties::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
@@ -122,7 +131,7 @@ QVariant T_ModeleParties::data(const QModelIndex& index, int role) const
         return {};
     switch (index.column()) {
     case ColDate:
-        return QString::fromStdString(p.jouee).left(16);
+        return dateEnFrancais(p.jouee);
     case ColAdversaire:
         return QString::fromStdString(adversaires_[k]);
     case ColCamp:

@@ -25,6 +25,8 @@ public:
     void filtrer(const QString& adversaire, int issue);
     // The game shown at `ligne`.
     const T_PartieGardee& partie(int ligne) const { return parties_[visibles_[size_t(ligne)]]; }
+    // The day and time a game began, in French: "16/12/2026 03:51".
+    static QString dateEnFrancais(const std::string& jouee);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

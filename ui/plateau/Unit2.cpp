@@ -2,6 +2,7 @@
 
 #include "computer/minmax.h"
 #include "jeu/partie/partie.h"
+#include "ui/commun/aide.h"
 #include "ui/commun/application.h"
 #include "ui/commun/derniere_partie.h"
 #include "ui/commun/geometrie.h"
@@ -10,7 +11,6 @@
 #include "ui/plateau/fenetre_releve.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -137,7 +137,7 @@ TForm2::TForm2(QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
     Timer1->start();
 
-    ouvrirDocument = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    ouvrirDocument = [this](const QUrl& url) { ouvrirRegles(this, url); };
     creerCommandes();
     mettreALEchelle(1.0);
 }
@@ -182,8 +182,9 @@ void TForm2::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, i
     deroulement_.appui(trou.i, trou.j);
 }
 
-// The rules document is looked for in the working directory, then beside the
-// installed program; whether a viewer opens it is the desktop's business.
+// The rules document is looked for in the data folders, then beside the
+// installed program, never in the working directory; without a viewer for
+// it (or without it), the rules show in a window of the game.
 void TForm2::Button2Click() { ouvrirDocument(QUrl::fromLocalFile(cheminRegles())); }
 
 void TForm2::Timer1Timer()

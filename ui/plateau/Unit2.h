@@ -22,6 +22,7 @@ class QTimer;
 
 namespace pelumar {
 
+enum class T_Commande;
 class T_FenetreReleve;
 
 // A paint surface that hands its paints and presses to the window. It is
@@ -67,6 +68,8 @@ public:
     void FormShow();
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Button2Click();
+    // A key of the table of shortcuts (ui/commun/raccourcis.h).
+    void commande(T_Commande c, int trou);
     void Timer1Timer();
 
     // Shows the window for one game, centred and application-modal, and

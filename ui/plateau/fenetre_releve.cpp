@@ -23,7 +23,7 @@ T_FenetreReleve::T_FenetreReleve(QWidget* plateau)
     preparerListeCoups(liste, 3);
     liste->setAccessibleName(QStringLiteral("Coups de la partie"));
     boutonCopier->setText(QStringLiteral("Copier"));
-    boutonCopier->setToolTip(QStringLiteral("Copier la partie en une ligne (Ctrl+C)"));
+    boutonCopier->setToolTip(QStringLiteral("Copier la partie sur une ligne (Ctrl+C)"));
     boutonCopier->setShortcut(QKeySequence::Copy);
     connect(boutonCopier, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(ligne_)); });

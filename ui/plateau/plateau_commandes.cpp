@@ -8,6 +8,7 @@
 #include "jeu/analyse/pourquoi.h"
 #include "jeu/partie/partie.h"
 #include "ui/commun/peintre.h"
+#include "ui/commun/raccourcis.h"
 #include "ui/plateau/accessibilite.h"
 #include "ui/plateau/fenetre_releve.h"
 
@@ -37,7 +38,7 @@ void TForm2::creerCommandes()
     PaintBox1->setAccessibleName(QStringLiteral("Plateau"));
 
     BoutonAnnuler = bouton(this, Button2, "Annuler", QStringLiteral("Annuler le dernier coup (Ctrl+Z)"));
-    BoutonRetablir = bouton(this, Button2, "Rétablir", QStringLiteral("Rejouer le coup repris (Ctrl+Y)"));
+    BoutonRetablir = bouton(this, Button2, "Rétablir", QStringLiteral("Rejouer le coup annulé (Ctrl+Y)"));
     BoutonConseil =
         bouton(this, Button2, "Conseil",
                QStringLiteral("La valeur de chacun de vos trous\u00a0; un clic sur une valeur dit pourquoi (H)"));
@@ -63,22 +64,22 @@ void TForm2::creerCommandes()
     connect(BoutonPartie, &QPushButton::clicked, this, &TForm2::basculerPartie);
     connect(BoutonMenaces, &QPushButton::clicked, this, &TForm2::basculerMenaces);
 
-    new QShortcut(QKeySequence::Undo, this, [this] { annuler(); });
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this, [this] { retablir(); });
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this, [this] { retablir(); });
-    new QShortcut(QKeySequence(Qt::Key_H), this, [this] { conseiller(); });
-    new QShortcut(QKeySequence(Qt::Key_F2), this, [this] { basculerPartie(); });
-    new QShortcut(QKeySequence(Qt::Key_M), this, [this] { basculerMenaces(); });
-    // Only while a move is sown: the rest of the time Space presses the
-    // button that has the focus, as anywhere else.
-    for (Qt::Key touche : {Qt::Key_Space, Qt::Key_Escape})
-        touchesFinSemis_.push_back(new QShortcut(QKeySequence(touche), this, [this] { deroulement_.finirSemis(); }));
-    for (int trou = 1; trou <= NbTrous; ++trou) {
-        new QShortcut(QKeySequence(Qt::Key_0 + trou), this, [this, trou] { jouerTrou(trou); });
-        new QShortcut(QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + trou)), this, [this, trou] { jouerTrou(trou); });
-    }
+    // The keys, from the table that the "Raccourcis clavier" page lists.
+    // Space and Escape end a sowing only while a move is sown: the rest of
+    // the time Space presses the button that has the focus, as anywhere else.
+    for (const T_RaccourciFait& fait :
+         creerRaccourcis(this, T_Fenetre::Plateau, [this](T_Commande c, int trou) { commande(c, trou); }))
+        if (fait.commande == T_Commande::FinirSemis)
+            touchesFinSemis_.push_back(fait.raccourci);
+    // The buttons take the focus by Tab only, never by a click: a Space
+    // meant for a sowing, or pressed after the computer's reply, presses
+    // none of them. The board has it otherwise (see majCommandes).
+    PaintBox1->setFocusPolicy(Qt::StrongFocus);
+    for (QPushButton* b : {Button2, BoutonAnnuler, BoutonRetablir, BoutonConseil, BoutonPartie, BoutonMenaces})
+        b->setFocusPolicy(Qt::TabFocus);
 
     FenetrePartie = new T_FenetreReleve(this);
+    creerRaccourcis(FenetrePartie, T_Fenetre::Partout, [this](T_Commande, int) { Button2Click(); });
     deroulement_.surChangement = [this] { majCommandes(); };
     connect(&conseil_, &T_Conseil::change, PaintBox1, qOverload<>(&QWidget::update));
     majCommandes();
@@ -94,6 +95,10 @@ void TForm2::majCommandes()
     BoutonConseil->setEnabled(attend);
     for (QShortcut* touche : touchesFinSemis_)
         touche->setEnabled(deroulement_.etat() == T_Deroulement::Etat::CoupMontre);
+    // At each step of the game the focus goes back to the board: a button
+    // has it only when Tab has just brought it there.
+    if (QWidget* f = focusWidget(); f && f != PaintBox1 && f->parentWidget() == this)
+        PaintBox1->setFocus();
     if (attend) {
         conseil_.garderSi(TableauJeu, joueur);
         conseil_.preparer(TableauJeu, joueur);
@@ -186,9 +191,34 @@ QStringList TForm2::lignesMenaces() const
     const int32_t n = meilleur ? rangeeVideeEn(TableauJeu, moi, meilleur->ligne, moi) : 0;
     if (n == 0)
         return {};
-    return {QStringLiteral("Menace\u00A0: votre rangée peut être vidée en %1 coups").arg(n)};
+    return {n == 1 ? QStringLiteral("Menace\u00A0: votre rangée peut être vidée en 1 coup")
+                   : QStringLiteral("Menace\u00A0: votre rangée peut être vidée en %1 coups").arg(n)};
 }
 
 void TForm2::jouerTrou(int trou) { deroulement_.appuiTrou(trou); }
+
+void TForm2::commande(T_Commande c, int trou)
+{
+    switch (c) {
+    case T_Commande::Regles:
+        return Button2Click();
+    case T_Commande::Annuler:
+        return annuler();
+    case T_Commande::Retablir:
+        return retablir();
+    case T_Commande::Conseil:
+        return conseiller();
+    case T_Commande::Partie:
+        return basculerPartie();
+    case T_Commande::Menaces:
+        return basculerMenaces();
+    case T_Commande::JouerTrou:
+        return jouerTrou(trou);
+    case T_Commande::FinirSemis:
+        return deroulement_.finirSemis();
+    default:
+        return;
+    }
+}
 
 } // namespace pelumar

@@ -64,7 +64,7 @@ TEST(Statistiques, CoteDuJoueurSurLEchelle)
     EXPECT_LT(haut->deviation, 350);
     gagnees.push_back(gardee({}, 0, T_Resultat::VictoireJ2));
     EXPECT_EQ(coteDuJoueur(gagnees, *e)->cote, haut->cote);
-    EXPECT_EQ(texteNiveau({1480.4, 89.6, 0.06}), "Votre niveau\u00A0: 1480 ± 90");
+    EXPECT_EQ(texteNiveau({1480.4, 89.6, 0.06}), "Votre niveau\u00A0: 1480\u00A0±\u00A090");
     EXPECT_EQ(texteNiveauProche({1500, 50, 0.06}, *e), "comme la profondeur 5 à 50\u00A0%");
 }
 
@@ -80,7 +80,7 @@ TEST(Statistiques, NiveauASuivre)
          std::vector<std::pair<double, std::string>>{{1200, "Essayez la profondeur 5 à 0\u00A0%"},
                                                      {1400, "Essayez la profondeur 5 à 50\u00A0%"},
                                                      {1600, "Essayez la profondeur 5 à 100\u00A0%"},
-                                                     {1750, "Essayez le maître"}})
+                                                     {1750, "Essayez le Maître"}})
         EXPECT_EQ(texteNiveauASuivre({cote, 60, 0.06}, *e), texte) << cote;
     EXPECT_EQ(texteNiveauASuivre({1500, 60, 0.06}, *T_Echelle::lire("")), "");
 }

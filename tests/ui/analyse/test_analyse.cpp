@@ -484,7 +484,7 @@ private slots:
             });
         T_FenetreAnalyse& a = etudier(partie(6));
         a.mode->setCurrentIndex(0);
-        QCOMPARE(a.temps->currentText(), QStringLiteral("0,5 s"));
+        QCOMPARE(a.temps->currentText(), QStringLiteral("0,5\u00a0s"));
         QVERIFY(a.temps->isVisibleTo(&a) && !a.profondeur->isVisibleTo(&a));
         QTRY_COMPARE(a.etude().nbAnalyses(), size_t{6});
         QCOMPARE(temps[500], 6);
@@ -500,8 +500,10 @@ private slots:
                      trois ? couleurs::rouge.darker(120) : QColor(Qt::gray));
         }
         a.choisir(1);
-        QCOMPARE(a.raison->text(), QStringLiteral("Pourquoi le coup 1\u00A0? «\u00A0la raison du trou 3\u00A0»"));
-        QVERIFY2(a.etat->text().contains(QStringLiteral("par le juge, 0,5 s par coup")), qPrintable(a.etat->text()));
+        QCOMPARE(a.raison->text(),
+                 QStringLiteral("Pourquoi le trou 3 au coup n°\u00A01\u00A0? «\u00A0la raison du trou 3\u00A0»"));
+        QVERIFY2(a.etat->text().contains(QStringLiteral("par le juge, 0,5\u00a0s par coup")),
+                 qPrintable(a.etat->text()));
 
         a.mode->setCurrentIndex(1);
         QVERIFY(!a.temps->isVisibleTo(&a) && a.profondeur->isVisibleTo(&a));

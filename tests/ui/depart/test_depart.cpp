@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 using namespace pelumar;
@@ -187,23 +188,27 @@ private slots:
                     QFAIL(qPrintable(QStringLiteral("(%1, %2) differs").arg(x).arg(y)));
     }
 
-    // "Parties" below "Analyse" and "Exercices" below it, in its style:
-    // always enabled, each after the one before in the tab order, and the
-    // window without it is the window as designed, but for its rectangle.
+    // "Parties" below "Analyse", "Exercices" below it and the small "?"
+    // of help above them, in their style: always enabled, each after the one
+    // before in the tab order, and the window without it is the window as
+    // designed, but for its rectangle.
     void boutonsDessous_data()
     {
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QRect>("place");
         QTest::newRow("Parties") << "Parties" << QRect(592, 176, 75, 37);
         QTest::newRow("Exercices") << "Exercices" << QRect(592, 224, 75, 37);
+        QTest::newRow("the help's ?") << "?" << QRect(632, 16, 35, 30);
     }
     void boutonsDessous()
     {
         QFETCH(QString, texte);
         QFETCH(QRect, place);
-        QPushButton* bouton = texte == QStringLiteral("Parties") ? depart->BoutonParties : depart->BoutonExercices;
-        QWidget* avant = texte == QStringLiteral("Parties") ? static_cast<QWidget*>(depart->CaseMaitre)
-                                                            : static_cast<QWidget*>(depart->BoutonParties);
+        const std::map<QString, std::pair<QPushButton*, QWidget*>> boutons{
+            {QStringLiteral("Parties"), {depart->BoutonParties, depart->CaseMaitre}},
+            {QStringLiteral("Exercices"), {depart->BoutonExercices, depart->BoutonParties}},
+            {QStringLiteral("?"), {depart->BoutonAide, depart->BoutonExercices}}};
+        const auto [bouton, avant] = boutons.at(texte);
         QCOMPARE(bouton->text(), texte);
         QCOMPARE(bouton->geometry(), place);
         QCOMPARE(bouton->font(), depart->BoutonAnalyse->font());
@@ -315,7 +320,8 @@ private slots:
         QList<QWidget*> ordre{choisi, depart->Button1, depart->CheckBox1, depart->TrackBar1, depart->SpinEdit1};
         for (QWidget* ajoute :
              {static_cast<QWidget*>(depart->BoutonAnalyse), static_cast<QWidget*>(depart->CaseMaitre),
-              static_cast<QWidget*>(depart->BoutonParties), static_cast<QWidget*>(depart->BoutonExercices)})
+              static_cast<QWidget*>(depart->BoutonParties), static_cast<QWidget*>(depart->BoutonExercices),
+              static_cast<QWidget*>(depart->BoutonAide)})
             if (ajoute->isEnabled())
                 ordre << ajoute;
         auto nom = [](QWidget* w) {

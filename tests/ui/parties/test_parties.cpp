@@ -258,7 +258,7 @@ private slots:
         // The same files again, as after an import cut short: nothing twice.
         messages.clear();
         QCOMPARE(fenetre->importer({bon, bon}), 0);
-        QCOMPARE(messages, QStringList{QStringLiteral("2 parties déjà gardées, laissées de côté. ")});
+        QCOMPARE(messages, QStringList{QStringLiteral("Parties déjà gardées, laissées de côté\u00a0: 2. ")});
         QCOMPARE(bibliotheque().parties().size(), size_t(6));
         recharger();
 

@@ -301,6 +301,57 @@ private slots:
         QCOMPARE(documents, touche == Qt::Key_Space && !pendantLeSemis ? 1 : 0);
     }
 
+    // Space presses a button only when Tab has just brought the focus to
+    // it: not after the computer's reply, nor after a sowing it ended, nor
+    // after a click on a button; at each step of the game the board has the
+    // focus again, whatever had it before.
+    void espaceSansBoutonVise_data()
+    {
+        QTest::addColumn<int>("nbJ");
+        QTest::addColumn<QString>("avant"); // what comes before the Space, in order
+        QTest::addColumn<int>("documents"); // times "Aide ?" then asks for the rules
+        QTest::newRow("after the computer's reply") << 1 << "coup" << 0;
+        QTest::newRow("after a sowing ended by Space") << 2 << "semis-fini" << 0;
+        QTest::newRow("Tab to Aide ?, then the computer's reply") << 1 << "tab coup" << 0;
+        QTest::newRow("after a click on Conseil") << 2 << "clic-conseil" << 0;
+        QTest::newRow("Tab to Aide ?") << 2 << "tab" << 1;
+        QTest::newRow("the computer's reply, then Tab to Aide ?") << 1 << "coup tab" << 1;
+    }
+    void espaceSansBoutonVise()
+    {
+        QFETCH(int, nbJ);
+        QFETCH(QString, avant);
+        QFETCH(int, documents);
+        int ouverts = 0;
+        const auto ouvrir = std::exchange(fenetre->ouvrirDocument, [&](const QUrl&) { ++ouverts; });
+        commencer(nbJ);
+        fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenetre));
+        auto toucher = [this](Qt::Key k) {
+            QWidget* cible = QApplication::focusWidget();
+            QTest::keyClick(cible && cible->window() == fenetre ? cible : fenetre, k);
+        };
+        for (const QString& pas : avant.split(u' ')) {
+            if (pas == QStringLiteral("coup")) {
+                fenetre->jouerTrou(1);
+                scene->derouler();
+            } else if (pas == QStringLiteral("semis-fini")) {
+                fenetre->jouerTrou(1);
+                fenetre->deroulement().tic(); // a seed shown
+                toucher(Qt::Key_Space);
+                scene->derouler();
+            } else if (pas == QStringLiteral("clic-conseil")) {
+                QTest::mouseClick(fenetre->BoutonConseil, Qt::LeftButton);
+            } else {
+                toucher(Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), fenetre->Button2);
+            }
+        }
+        toucher(Qt::Key_Space);
+        fenetre->ouvrirDocument = ouvrir;
+        QCOMPARE(ouverts, documents);
+    }
+
     // The result box stays up whatever Space or Escape was meant for the
     // last sowing: the press that ended it (its release and repeats then
     // reach the box), or one pressed as it ended by itself; held down past

@@ -297,13 +297,18 @@ private slots:
         QCOMPARE(petite.Button2->font(), fenetre->Button2->font());
     }
 
+    // "Aide ?" asks for the rules where the data folders have them (here
+    // the build tree's share/, as for ./run.sh), never for a regles.pdf that
+    // lies in the working directory.
     void aideOuvreLesRegles()
     {
         QList<QUrl> ouverts;
         fenetre->ouvrirDocument = [&](const QUrl& url) { ouverts << url; };
         fenetre->Button2->click();
         QCOMPARE(ouverts.size(), 1);
-        QCOMPARE(ouverts[0], QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("regles.pdf"))));
+        QVERIFY2(ouverts[0].toLocalFile().endsWith(QStringLiteral("/share/pelumar/regles.pdf"))
+                     && QFile::exists(ouverts[0].toLocalFile()),
+                 qPrintable(ouverts[0].toString()));
     }
 };
 
