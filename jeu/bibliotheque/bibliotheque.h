@@ -193,8 +193,12 @@ private:
     bool enExamen_ = false; // pret() runs its own statements
     int32_t version_ = 0;
     int64_t illisibles_ = 0;
-    // Steps of SQLite's machine left to the statement running (the progress
-    // handler's count), so that no statement on any file runs for long.
+    // What a statement may do: a million games listed take a few percent
+    // of it, a query no Pelumar file holds would run for ever. Counted by
+    // the progress handler, called every PasParAppel steps of SQLite's
+    // machine: pasRestants_ is what the statement running has left.
+    static constexpr int PasParAppel = 1000;
+    static constexpr int64_t AppelsMax = 1'000'000;
     int64_t pasRestants_ = 0;
     std::optional<T_ProblemeBibliotheque> probleme_, contretemps_;
 };

@@ -52,13 +52,6 @@ std::optional<T_Camp> camp(sqlite3_stmt* s, int colonne)
     return T_Camp{true, static_cast<int32_t>(*profondeur), static_cast<int32_t>(*difficulte)};
 }
 
-int32_t campPersonneDe(const T_Camp& j1, const T_Camp& j2)
-{
-    if (j1.ordinateur != j2.ordinateur)
-        return j1.ordinateur ? 2 : 1;
-    return 0;
-}
-
 // "3 0 12": the person's mistakes in each phase, none more than the game's moves.
 std::optional<std::array<int32_t, 3>> phasesDe(std::string_view t, int64_t coups)
 {
@@ -109,6 +102,15 @@ bool deuxChiffres(std::string_view t, int min, int max)
 }
 
 } // namespace
+
+int genreCamp(const T_Camp& c) { return !c.ordinateur ? 0 : c.maitre ? 2 : 1; }
+
+int32_t campPersonneDe(const T_Camp& j1, const T_Camp& j2)
+{
+    if (j1.ordinateur != j2.ordinateur)
+        return j1.ordinateur ? 2 : 1;
+    return 0;
+}
 
 bool heureEcrite(std::string_view h)
 {

@@ -26,6 +26,12 @@ inline constexpr size_t OctetsTexteMax = TailleMaxPartie;
 // A game's moves, at the most a text of that size can hold.
 inline constexpr int64_t CoupsMax = static_cast<int64_t>(TailleMaxPartie / 2);
 
+// A side as three columns: 0 a person, 1 an exact level, 2 the master.
+int genreCamp(const T_Camp& camp);
+// The person's side of a game between these two: 1 or 2, 0 between two
+// people (or two computers).
+int32_t campPersonneDe(const T_Camp& joueur1, const T_Camp& joueur2);
+
 // "2026-12-16 03:51:07": when a game began, its date's parts possibly
 // question marks, as an imported file's date gives them.
 bool heureEcrite(std::string_view heure);

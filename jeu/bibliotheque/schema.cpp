@@ -138,10 +138,10 @@ int recopierEnStrict(sqlite3* db, int64_t& illisibles)
                 return;
             sqlite3_reset(s);
             sqlite3_clear_bindings(s);
-            const auto genre = [](const T_Camp& c) { return !c.ordinateur ? 0 : c.maitre ? 2 : 1; };
-            sqlite::lierTout(s, p->id, p->jouee, genre(p->joueur1), p->joueur1.profondeur, p->joueur1.difficulte,
-                             genre(p->joueur2), p->joueur2.profondeur, p->joueur2.difficulte, p->campPersonne,
-                             static_cast<int>(p->resultat), p->kazan1, p->kazan2, p->coups);
+            sqlite::lierTout(s, p->id, p->jouee, lignes::genreCamp(p->joueur1), p->joueur1.profondeur,
+                             p->joueur1.difficulte, lignes::genreCamp(p->joueur2), p->joueur2.profondeur,
+                             p->joueur2.difficulte, p->campPersonne, static_cast<int>(p->resultat), p->kazan1,
+                             p->kazan2, p->coups);
             if (const auto& a = p->analyse) {
                 const std::string phases = std::to_string(a->phases[0]) + ' ' + std::to_string(a->phases[1]) + ' '
                                            + std::to_string(a->phases[2]);

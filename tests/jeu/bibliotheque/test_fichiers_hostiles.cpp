@@ -30,8 +30,9 @@ void dixParties(const fs::path& f)
         const auto id = b.ajouter(partie(test::trousAuHasard(uint32_t(k), 400), {}, {true, 3, 100}),
                                   "2026-12-" + std::string(k < 9 ? "0" : "") + std::to_string(k + 1) + " 10:00:00");
         ASSERT_TRUE(id);
-        if (k % 2)
+        if (k % 2) {
             ASSERT_TRUE(b.noterAnalyse(*id, {{1.5, 0.5}, {2, 1}, {1, 1, 0}, "profondeur 8"}));
+        }
     }
 }
 

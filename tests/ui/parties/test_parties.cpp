@@ -301,7 +301,8 @@ private slots:
         const auto bulle = [](TForm1& f) {
             QHelpEvent e(QEvent::ToolTip, QPoint(5, 5), f.Button1->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(f.Button1, &e);
-            QTest::qWaitFor([&] { return f.bulleJouer().has_value(); }, 5000);
+            if (!QTest::qWaitFor([&] { return f.bulleJouer().has_value(); }, 5000))
+                return QStringLiteral("(never read)");
             return f.Button1->toolTip();
         };
         const auto image = [](TForm1& f) { return f.grab().toImage().convertToFormat(QImage::Format_RGB32); };
