@@ -26,8 +26,8 @@ int recopierEnStrict(sqlite3* db, int64_t& illisibles);
 // (from 0) makes version k + 1 by its SQL. A step that rebuilds every table
 // first sets the old ones aside (`avant`), makes them anew (`sql`), then
 // copies their rows (`recopier`); a new file starts from the last such
-// step's `sql`, which makes the same schema. The ranges of version 5's
-// CHECKs are those lignes.cpp reads.
+// step's `sql`, which must therefore make every table of its version. The
+// ranges of version 5's CHECKs are those lignes.cpp reads.
 struct Etape {
     const char* sql;
     const char* avant = nullptr;
