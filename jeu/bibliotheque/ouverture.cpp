@@ -21,6 +21,12 @@ constexpr int LongueurMax = static_cast<int>(lignes::OctetsTexteMax) + (64 << 10
 // statement on a library needs.
 constexpr int64_t MemoireMax = int64_t{512} << 20;
 
+// How long a statement waits for another Pelumar's write lock, in ms: a
+// writer holds the file for one move at most, but making or migrating it
+// may take longer.
+constexpr int AttenteCoup = 250;
+constexpr int AttenteOuverture = 2000;
+
 // `fichier` as an SQLite URI that reads it without locking, nor making a
 // WAL or shared-memory file beside it.
 std::string uriImmuable(const std::filesystem::path& fichier)
@@ -61,8 +67,7 @@ void T_Bibliotheque::durcir()
         sqlite3_limit(db_, limite, valeur);
     sqlite3_progress_handler(
         db_, PasParAppel, [](void* b) { return --static_cast<T_Bibliotheque*>(b)->pasRestants_ < 0 ? 1 : 0; }, this);
-    // A writer of another Pelumar holds the file for one move at most.
-    sqlite3_busy_timeout(db_, 250);
+    sqlite3_busy_timeout(db_, AttenteCoup);
 }
 
 bool T_Bibliotheque::ouvrir(T_ConditionsFichier conditions)
@@ -113,11 +118,19 @@ bool T_Bibliotheque::pret()
         return true;
     if (!db_)
         return false;
+    // Another Pelumar may be making or migrating the file: that takes
+    // longer than a move.
     enExamen_ = true;
+    sqlite3_busy_timeout(db_, AttenteOuverture);
     struct Fin {
-        bool& drapeau;
-        ~Fin() { drapeau = false; }
-    } fin{enExamen_};
+        T_Bibliotheque& b;
+        ~Fin()
+        {
+            b.enExamen_ = false;
+            if (b.db_)
+                sqlite3_busy_timeout(b.db_, AttenteCoup);
+        }
+    } fin{*this};
     // A first look, in one reading: whose file, which version, its schema,
     // its pages. Nothing is written to a file that is not ours.
     bool neuve = false;

@@ -2,6 +2,7 @@
 // schema and keep a game move by move at the same moment, hundreds of times;
 // neither fails, and both games are kept whole.
 #include "jeu/bibliotheque/bibliotheque.h"
+#include "jeu/bibliotheque/garde.h"
 #include "tests/bibliotheque_de_test.h"
 #include "tests/partie_au_hasard.h"
 
@@ -17,25 +18,31 @@ namespace {
 constexpr int Essais = 200;
 constexpr size_t Coups = 12;
 
-// One Pelumar: waits for the start, then opens the library and keeps game
-// `graine` move by move; its exit code says what failed.
+// One Pelumar: waits for the start, then keeps game `graine` move by move
+// as the board window does, through the keeper: a write the other's lock
+// holds up is made with the next move, at the game's end or in the next
+// game (a few tries, 50 ms apart). Its exit code says what failed.
 [[noreturn]] void jouer(const fs::path& fichier, int depart, uint32_t graine)
 {
     char c;
     if (read(depart, &c, 1) != 1)
         _exit(3);
     T_Bibliotheque b(fichier);
+    T_GardeParties garde([&] { return &b; });
     const std::vector<int32_t> trous = test::trousAuHasard(graine, int(Coups));
-    T_PartieEnregistree p = partie({trous[0], trous[1]});
-    const auto id = b.ajouter(p);
-    if (!id)
-        _exit(b.probleme() ? 10 + int(b.probleme()->genre) : 2);
-    for (size_t n = 3; n <= trous.size(); ++n) {
+    T_PartieEnregistree p;
+    for (size_t n = 1; n <= trous.size(); ++n) {
         p.trous.assign(trous.begin(), trous.begin() + long(n));
-        if (!b.mettreAJour(*id, p))
-            _exit(4);
+        garde.suivre(p);
     }
-    _exit(0);
+    garde.terminer();
+    for (int essai = 0; essai < 40 && garde.enAttente(); ++essai) {
+        usleep(50'000);
+        garde.suivre(std::nullopt);
+    }
+    if (b.probleme())
+        _exit(10 + int(b.probleme()->genre));
+    _exit(garde.enAttente() ? 2 : 0);
 }
 
 TEST_F(BibliothequeTest, DeuxProgrammesOuvrentMigrentEtEcriventEnsemble)
