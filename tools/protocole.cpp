@@ -299,12 +299,14 @@ Commands:
       A file that is not a saved game answers "error <reason>", with the
       first bad line or move: "error line 7: move 23: hole 4 is empty".
   library <path>
-      -> <n> games rating <r> deviation <rd> | last <k> <holes...>: a
-      player's library of kept games (the game's parties.sqlite; the rest
-      of the line is the path): the number of games, the player's rating
-      and its deviation on the levels' Elo scale (1500 and 350 before any
-      game against a measured level), and the k moves of the most recent
-      game. The file is only read, never changed.
+      -> <n> games rating <r> deviation <rd> | last <k> <holes...>
+      | unreadable <u>: a player's library of kept games (the game's
+      parties.sqlite; the rest of the line is the path): the number of
+      games, the player's rating and its deviation on the levels' Elo
+      scale (1500 and 350 before any game against a measured level), the
+      k moves of the most recent game whose text reads, and the u rows and
+      texts left out because no Pelumar wrote them. The file is only
+      read, never changed, and nothing is made beside it.
   bench [depth] [threads 1..2] [choice|all]
       scores a fixed set of positions at the depth (default 10) from a
       cleared table, as the computer's choice does (choice, the default:
@@ -423,6 +425,8 @@ load gives the file's first fault, after "line <n>: " when it has a line:
   unexpected turn number '<word>' before move <n>
   the text stops after a turn number: it is cut
   the text is cut after move <n>, before result '<word>'
+  no result after move <n>: the text is cut
+  the text stops in its tags: it is cut
   move <n> ('<word>') is not a hole
   move <n> ('<word>'): hole out of range 1..9
   move <n>: hole <hole> is empty
