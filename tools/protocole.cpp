@@ -19,6 +19,7 @@
 #include <charconv>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,22 @@ public:
         return jeu;
     }
 
+    // A trailing "name=N" word, when it comes next.
+    std::optional<int32_t> option(const char* nom, int64_t min, int64_t max)
+    {
+        const size_t avant = position_;
+        const std::string_view m = suivant();
+        const std::string prefixe = std::string(nom) + '=';
+        if (!m.starts_with(prefixe)) {
+            position_ = avant;
+            return std::nullopt;
+        }
+        const int64_t valeur = nombre(m.substr(prefixe.size()), nom);
+        if (valeur < min || valeur > max)
+            throw ErreurLigne{std::string(nom) + " out of range " + std::to_string(min) + ".." + std::to_string(max)};
+        return static_cast<int32_t>(valeur);
+    }
+
     void fin()
     {
         if (const std::string_view mot = suivant(); !mot.empty())
@@ -127,9 +144,11 @@ private:
 
     // A whole number; one too long for 64 bits stands at the end of that
     // range, so that it meets the same range check as any other.
-    int64_t nombre(const char* nom)
+    int64_t nombre(const char* nom) { return nombre(mot(nom), nom); }
+
+    // A word's whole number, held to the 64-bit range.
+    static int64_t nombre(std::string_view m, const char* nom)
     {
-        const std::string_view m = mot(nom);
         int64_t valeur = 0;
         const auto [fin, ec] = std::from_chars(m.data(), m.data() + m.size(), valeur);
         if (ec == std::errc::invalid_argument || fin != m.data() + m.size())
@@ -300,7 +319,7 @@ Commands:
       thread (the default) the node total is a signature: it changes only
       when the search changes. The game searches with two threads on two
       cores.
-  think <cpuIsPlayer1 0|1> <milliseconds> <pos>
+  think <cpuIsPlayer1 0|1> <milliseconds> <pos> [nodes=N]
       -> <hole> depth <d> value <v> nodes <n>: the master level's move for
       the computer within that time (up to 3600000), "none" when it has no
       legal hole. It deepens one ply at a time and plays the best hole of the
@@ -308,7 +327,9 @@ Commands:
       at least 4 whatever the time), or stops sooner when every line has
       been searched to the end of the game. v is its value for the computer
       in tenths of a seed; beyond +-10000 the game is won or lost (by
-      (|v| - 10000) / 10 seeds). n counts both threads' positions.
+      (|v| - 10000) / 10 seeds). n counts both threads' positions. With
+      nodes=N (1..1000000000) it also stops once N positions are searched,
+      on one thread: the same move however busy the machine.
   judge <cpuIsPlayer1 0|1> <milliseconds> <pos>
       -> h:v h:v ... | best <hole> | line <holes...>: the judge's value of
       every legal hole of the computer within that time (up to 3600000), in
@@ -526,8 +547,9 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;
             const int32_t ms = lecteur.entier("milliseconds", 0, limites_.penserMaxMs);
             const T_TableauJeu jeu = lecteur.position();
+            const std::optional<int32_t> noeuds = lecteur.option("nodes", 1, NoeudsMaitreMax);
             lecteur.fin();
-            return repondrePenser(jeu, cpuJ1, ms);
+            return repondrePenser(jeu, cpuJ1, ms, noeuds);
         }
         if (commande == "judge") {
             const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;
