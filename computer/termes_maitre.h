@@ -39,7 +39,7 @@ struct TermesPosition {
     int32_t kazans = 0;      // my store minus his: a seed is worth 10, the unit of the master's values
     int32_t grainsEnJeu = 0; // seeds left in the holes, 0..162
     std::array<int32_t, NbTermesLineaires> termes{};
-    int32_t tuzMoi = -1, tuzLui = -1; // the tuz's k - 1 (0..7), -1 for none
+    int32_t tuzMoi = -1, tuzLui = -1; // the tuz's k - 1 (0..7; 8 on a board no game reaches), -1 for none
 };
 
 // The weights of the terms, in hundredths of a seed: `debut` with all 162
@@ -58,11 +58,13 @@ inline int32_t valeurTermes(const TermesPosition& t, const PoidsMaitre& poids) n
         debut += t.termes[k] * poids.debut[k];
         fin += t.termes[k] * poids.fin[k];
     }
-    if (t.tuzMoi >= 0) {
+    // A tuz on the last hole cannot be made in play; a board handed in may
+    // hold one all the same, and it weighs nothing.
+    if (t.tuzMoi >= 0 && t.tuzMoi < NbTermes - Tuz1) {
         debut += poids.debut[Tuz1 + t.tuzMoi];
         fin += poids.fin[Tuz1 + t.tuzMoi];
     }
-    if (t.tuzLui >= 0) {
+    if (t.tuzLui >= 0 && t.tuzLui < NbTermes - Tuz1) {
         debut -= poids.debut[Tuz1 + t.tuzLui];
         fin -= poids.fin[Tuz1 + t.tuzLui];
     }
