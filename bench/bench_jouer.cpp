@@ -47,6 +47,7 @@ void BM_JouerSilencieux(benchmark::State& state)
         appels += static_cast<int64_t>(positions.size()) * 18;
     }
     state.counters["appels/s"] = benchmark::Counter(static_cast<double>(appels), benchmark::Counter::kIsRate);
+    state.counters["positions"] = static_cast<double>(positions.size());
     state.SetItemsProcessed(appels);
 }
 BENCHMARK(BM_JouerSilencieux);
@@ -56,7 +57,8 @@ void BM_JouerOctets(benchmark::State& state)
 {
     std::vector<PlateauOctets> positions;
     for (const T_TableauJeu& jeu : positionsMilieuDePartie(64))
-        versOctets(jeu, positions.emplace_back());
+        if (!versOctets(jeu, positions.emplace_back()))
+            return state.SkipWithError("a position of a game does not fit the byte board");
     int64_t appels = 0;
     for (auto _ : state) {
         for (const auto& p : positions) {
@@ -74,14 +76,25 @@ void BM_JouerOctets(benchmark::State& state)
         appels += static_cast<int64_t>(positions.size()) * 18;
     }
     state.counters["appels/s"] = benchmark::Counter(static_cast<double>(appels), benchmark::Counter::kIsRate);
+    state.counters["positions"] = static_cast<double>(positions.size());
     state.SetItemsProcessed(appels);
 }
 BENCHMARK(BM_JouerOctets);
 
+// The leaves 5 plies from the start: a perft that counts otherwise is not
+// the rules, and its time means nothing.
+constexpr uint64_t FeuillesPerft5 = 43184;
+
 void BM_Perft5(benchmark::State& state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(perft(positionDepart(), 1, 5));
+    ResultatPerft r{};
+    for (auto _ : state) {
+        r = perft(positionDepart(), 1, 5);
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["feuilles"] = static_cast<double>(r.feuilles);
+    if (r.feuilles != FeuillesPerft5)
+        state.SkipWithError("perft 5 from the start does not count 43184 leaves");
 }
 BENCHMARK(BM_Perft5)->Unit(benchmark::kMillisecond);
 

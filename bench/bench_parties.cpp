@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -47,19 +48,26 @@ const std::filesystem::path& bibliotheque()
         }
         sqlite3* db = nullptr;
         sqlite3_open(f.c_str(), &db);
-        const std::string copie = "INSERT INTO parties SELECT NULL, jouee, j1_genre, j1_profondeur, j1_difficulte,"
-                                  " j2_genre, j2_profondeur, j2_difficulte, camp_personne, resultat, kazan1, kazan2,"
-                                  " coups, texte, perte1, perte2, erreurs1, erreurs2, phases, reglage_analyse"
-                                  " FROM parties LIMIT "
+        const std::string colonnes = "jouee, j1_genre, j1_profondeur, j1_difficulte, j2_genre, j2_profondeur,"
+                                     " j2_difficulte, camp_personne, resultat, kazan1, kazan2, coups, texte, perte1,"
+                                     " perte2, erreurs1, erreurs2, phases, reglage_analyse";
+        const std::string copie = "INSERT INTO parties(" + colonnes + ") SELECT " + colonnes + " FROM parties LIMIT "
                                   + std::to_string(NbParties - 100);
+        const auto executer = [&](const std::string& sql) {
+            if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+                std::fprintf(stderr, "bench_parties: %s\n", sqlite3_errmsg(db));
+                std::exit(1);
+            }
+        };
         for (int k = 0; k < 7; ++k)
-            sqlite3_exec(db, copie.c_str(), nullptr, nullptr, nullptr);
-        sqlite3_exec(db,
-                     ("DELETE FROM parties WHERE id > " + std::to_string(NbParties)
-                      + "; UPDATE parties SET jouee = datetime('2000-01-01', '+' || id || ' days')")
-                         .c_str(),
-                     nullptr, nullptr, nullptr);
+            executer(copie);
+        executer("DELETE FROM parties WHERE id > " + std::to_string(NbParties)
+                 + "; UPDATE parties SET jouee = datetime('2000-01-01', '+' || id || ' days')");
         sqlite3_close(db);
+        if (T_Bibliotheque(f, T_Bibliotheque::Mode::Lecture).parties().size() != size_t(NbParties)) {
+            std::fprintf(stderr, "bench_parties: the library does not hold %d games\n", NbParties);
+            std::exit(1);
+        }
         return f;
     }();
     return fichier;
@@ -78,12 +86,17 @@ void BM_OuvrirLaListe(benchmark::State& etat)
 }
 BENCHMARK(BM_OuvrirLaListe)->Unit(benchmark::kMillisecond);
 
+// The reading runs on the window's worker and is shown from the event
+// loop: each round waits for it there.
 void BM_OuvrirLaFenetre(benchmark::State& etat)
 {
     T_BibliothequeJoueur parties(nullptr, QString::fromStdString(bibliotheque().string()));
     T_FenetreParties fenetre(parties);
-    for (auto _ : etat)
+    for (auto _ : etat) {
         fenetre.recharger();
+        while (fenetre.enLecture())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     etat.counters["parties"] = fenetre.modele->rowCount();
 }
 BENCHMARK(BM_OuvrirLaFenetre)->Unit(benchmark::kMillisecond);

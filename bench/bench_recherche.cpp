@@ -21,6 +21,7 @@ void BM_ChoixReference(benchmark::State& state)
     for (auto _ : state)
         for (const auto& p : positions())
             benchmark::DoNotOptimize(test::evaluationReference(p.jeu, p.cpuEstJoueur1, profondeur));
+    state.counters["positions"] = static_cast<double>(positions().size());
 }
 BENCHMARK(BM_ChoixReference)->DenseRange(4, 6)->Unit(benchmark::kMillisecond);
 
@@ -28,11 +29,21 @@ void choix(benchmark::State& state, int fils)
 {
     const int32_t profondeur = static_cast<int32_t>(state.range(0));
     static TableTransposition table;
+    CompteRecherche compte;
+    bool trouve = true;
     depuisTableVidee(state, positions(), table, [&](const PositionBanc& p) {
-        benchmark::DoNotOptimize(evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, Precision::DeuxMeilleursScores,
-                                                 nullptr, nullptr, &table, fils));
+        CompteRecherche c;
+        const EvaluationCPU e = evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, Precision::DeuxMeilleursScores,
+                                                nullptr, &c, &table, fils);
+        benchmark::DoNotOptimize(e);
+        compte += c;
+        trouve = trouve && e.nb_meilleursCoups > 0;
         return true;
     });
+    state.counters["positions"] = static_cast<double>(positions().size());
+    state.counters["noeuds"] = benchmark::Counter(static_cast<double>(compte.noeuds), benchmark::Counter::kIsRate);
+    if (!trouve || compte.noeuds == 0)
+        state.SkipWithError("a position gave no best hole, or nothing was searched");
 }
 
 void BM_Choix1Fil(benchmark::State& state) { choix(state, 1); }
@@ -53,6 +64,11 @@ void BM_Maitre1Fil(benchmark::State& state)
         return true;
     });
     state.counters["noeuds"] = benchmark::Counter(static_cast<double>(noeuds), benchmark::Counter::kIsRate);
+    state.counters["positions"] = static_cast<double>(positionsBanc().size());
+    // Each search stops at its budget, just past it: far fewer would time a
+    // search that ends early, and so not the master's pace.
+    if (noeuds < static_cast<uint64_t>(state.iterations()) * positionsBanc().size() * 1'900'000)
+        state.SkipWithError("the master searched far fewer positions than its budget");
 }
 BENCHMARK(BM_Maitre1Fil)->Unit(benchmark::kMillisecond);
 

@@ -10,63 +10,6 @@
 
 namespace pelumar {
 
-namespace {
-
-// The weights this thread's searches judge with: the master's own but in a
-// match between weights.
-thread_local T_PoidsMaitre poidsFil = PoidsMaitre;
-
-// A game over, or a side with no move: the stores decide.
-int32_t valeurFinale(int32_t marge) noexcept
-{
-    return marge > 0 ? ValeurGagnee + 10 * marge : marge < 0 ? -ValeurGagnee + 10 * marge : 0;
-}
-
-// The judgement of a position for the side to move, from its stores, its
-// rows' totals and which sides have a tuz.
-int32_t valeur(int32_t kazanMoi, int32_t kazanLui, int32_t chezMoi, int32_t chezLui, bool tuzMoi, bool tuzLui) noexcept
-{
-    // A game that ended on the last ply is worth its result, not a guess.
-    if (chezMoi + chezLui == 0)
-        return valeurFinale(kazanMoi - kazanLui);
-    const int32_t tuz = static_cast<int32_t>(tuzMoi) - static_cast<int32_t>(tuzLui);
-    return 10 * (kazanMoi - kazanLui) + poidsFil.graineChezSoi * (chezMoi - chezLui)
-           + tuz * poidsFil.tuz * (chezMoi + chezLui) / GrainsTotal;
-}
-
-} // namespace
-
-PoidsEnVigueur::PoidsEnVigueur(const T_PoidsMaitre& poids) noexcept : avant_(poidsFil) { poidsFil = poids; }
-
-PoidsEnVigueur::~PoidsEnVigueur() { poidsFil = avant_; }
-
-template <int32_t J>
-int32_t EvaluationMaitre::horizon(const PlateauOctets& p) noexcept
-{
-    const int32_t rangee2 = static_cast<int32_t>(detail::sommeOctets(p.mots[0]) + static_cast<uint8_t>(p.mots[1]));
-    const int32_t rangee1 = static_cast<int32_t>(detail::sommeOctets(p.mots[1] & ~uint64_t{0xFF})
-                                                 + detail::sommeOctets(p.mots[2] & 0xFFFF));
-    return J == 1 ? valeur(p.grainsJ1(), p.grainsJ2(), rangee2, rangee1, p.tuzJ1() >= 1, p.tuzJ2() >= 1)
-                  : valeur(p.grainsJ2(), p.grainsJ1(), rangee1, rangee2, p.tuzJ2() >= 1, p.tuzJ1() >= 1);
-}
-
-template <int32_t J>
-int32_t EvaluationMaitre::apres(const GainsOctets<J>& gains, const typename GainsOctets<J>::Bilan& b) noexcept
-{
-    return -valeur(b.kazanLui, b.kazanMoi, b.rangeeLui, b.rangeeMoi, gains.adversaireAUnTuz(),
-                   gains.aUnTuz() || b.tuzPris);
-}
-
-template <int32_t J>
-int32_t EvaluationMaitre::finale(const PlateauOctets& p) noexcept
-{
-    return valeurFinale(difference(p, J));
-}
-
-template int32_t EvaluationMaitre::horizon<1>(const PlateauOctets&) noexcept;
-template int32_t EvaluationMaitre::horizon<2>(const PlateauOctets&) noexcept;
-template int32_t EvaluationMaitre::apres<1>(const GainsOctets<1>&, const GainsOctets<1>::Bilan&) noexcept;
-template int32_t EvaluationMaitre::apres<2>(const GainsOctets<2>&, const GainsOctets<2>::Bilan&) noexcept;
 template class Recherche<PlateauOctets, EvaluationMaitre>;
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "computer/compte.h"
 #include "computer/echeance.h"
+#include "computer/evaluation_maitre.h"
 #include "computer/transposition.h"
 #include "rules/octets.h"
 #include "rules/tableau.h"
@@ -16,27 +17,6 @@
 #include <cstdint>
 
 namespace pelumar {
-
-// The master's values, seen by the side to move: tenths of a seed at the
-// horizon; a game over is worth its final margin in tenths of a seed, plus
-// ValeurGagnee for a win (minus for a loss), so that any win outweighs any
-// judgement of an unfinished game.
-inline constexpr int32_t ValeurGagnee = 10000;
-
-// The horizon's judgement, and the value of a game over.
-struct EvaluationMaitre {
-    static constexpr bool exacte = false;
-    template <int32_t J>
-    static int32_t horizon(const PlateauOctets& p) noexcept;
-    template <int32_t J>
-    static int32_t finale(const PlateauOctets& p) noexcept;
-    // The last ply judged from what each move leaves (GainsOctets), without
-    // its board: for J, the value of the position after the move, the same
-    // as -horizon<3 - J> of that position.
-    static constexpr bool parBilans = true;
-    template <int32_t J>
-    static int32_t apres(const GainsOctets<J>& gains, const typename GainsOctets<J>::Bilan& bilan) noexcept;
-};
 
 // The deepest the master goes: a game rarely lasts that many plies from any
 // position where the search could still be deepening.
@@ -65,7 +45,7 @@ struct ChoixMaitre {
 //   transposition table to use, by default the master's own program-wide one
 //   (tableMaitre()); a search that runs at the same time as another on that
 //   table may share it, but an independent window passes its own. `fils`:
-//   threads, 0 for both cores.
+//   threads, 0 for one per core.
 // - Boards of more than 255 seeds, which no game reaches, are searched with
 //   the store difference as the judgement of the horizon.
 ChoixMaitre penserMaitre(const T_TableauJeu& jeu, bool cpuEstJoueur1, const Echeance& echeance,

@@ -5,13 +5,17 @@
 #include "computer/hasard.h"
 #include "computer/maitre.h"
 
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 namespace pelumar {
 
@@ -147,11 +151,15 @@ public:
         return 0;
     }
 
+    void nouvellePartie() { table_.vider(); }
+
 private:
     Reglage reglage_;
     int fils_;
     TableTransposition table_;
 };
+
+} // namespace
 
 std::vector<uint8_t> ouvertureAuHasard(std::mt19937_64& alea, int32_t plis)
 {
@@ -172,53 +180,82 @@ std::vector<uint8_t> ouvertureAuHasard(std::mt19937_64& alea, int32_t plis)
     }
 }
 
-} // namespace
-
 BilanMatch jouerMatch(const Reglage& premier, const Reglage& second, int32_t paires, int32_t plis, uint64_t graine,
-                      const std::function<void(const PartieMatch&)>& parPartie, int fils)
+                      const std::function<void(const PartieMatch&)>& parPartie, int fils, int travaux)
 {
     std::mt19937_64 alea(graine);
-    HasardStandard hasard(graine ^ 0x9E3779B97F4A7C15ull);
-    auto a = std::make_unique<Joueur>(premier, fils);
-    auto b = std::make_unique<Joueur>(second, fils);
+    std::vector<std::vector<uint8_t>> ouvertures;
+    for (int32_t paire = 0; paire < paires; ++paire)
+        ouvertures.push_back(ouvertureAuHasard(alea, plis));
+    std::mutex verrou;
+    std::atomic<int32_t> prochaine{0};
     int32_t victoires = 0, nulles = 0, defaites = 0;
-    for (int32_t paire = 0; paire < paires; ++paire) {
-        const std::vector<uint8_t> ouverture = ouvertureAuHasard(alea, plis);
-        for (int32_t k = 0; k < 2; ++k) {
-            PartieMatch partie;
-            partie.numero = 2 * paire + k + 1;
-            partie.ouverture = ouverture;
-            partie.premierEstJoueur1 = k == 0;
-            T_TableauJeu jeu = positionDepart();
-            int32_t joueur = 1, gagne = PartieEnCours;
-            for (uint8_t trou : ouverture) {
-                bool bon;
-                jeu = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
-                joueur = 3 - joueur;
+    std::exception_ptr erreur;
+    // Each worker plays whole pairs with sides of its own; a game starts
+    // from cleared tables and draws the exact levels' chances from its own
+    // number, so that the games are the same however the pairs are shared.
+    auto travail = [&] {
+        auto a = std::make_unique<Joueur>(premier, fils);
+        auto b = std::make_unique<Joueur>(second, fils);
+        for (int32_t n; (n = prochaine.fetch_add(1)) < 2 * paires;) {
+            try {
+                HasardStandard hasard((graine ^ 0x9E3779B97F4A7C15ull)
+                                      + 0x2545F4914F6CDD1Dull * static_cast<uint64_t>(n));
+                a->nouvellePartie();
+                b->nouvellePartie();
+                PartieMatch partie;
+                partie.numero = n + 1;
+                partie.ouverture = ouvertures[n / 2];
+                partie.premierEstJoueur1 = n % 2 == 0;
+                T_TableauJeu jeu = positionDepart();
+                int32_t joueur = 1, gagne = PartieEnCours;
+                for (uint8_t trou : partie.ouverture) {
+                    bool bon;
+                    jeu = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
+                    joueur = 3 - joueur;
+                }
+                // The game ends when a move ends it; a side with no move
+                // (which play never leaves without ending the game) ends it
+                // too.
+                while (gagne == PartieEnCours) {
+                    Joueur& qui = (joueur == 1) == partie.premierEstJoueur1 ? *a : *b;
+                    const uint8_t trou = qui.choisir(jeu, joueur == 1, hasard);
+                    if (trou == 0)
+                        break;
+                    bool bon;
+                    jeu = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
+                    if (!bon)
+                        throw std::logic_error("match: the computer chose a hole Jouer refuses");
+                    joueur = 3 - joueur;
+                    ++partie.coups;
+                }
+                partie.kazanPremier = partie.premierEstJoueur1 ? jeu.GrainsJ1 : jeu.GrainsJ2;
+                partie.kazanSecond = partie.premierEstJoueur1 ? jeu.GrainsJ2 : jeu.GrainsJ1;
+                const std::lock_guard<std::mutex> garde(verrou);
+                victoires += partie.kazanPremier > partie.kazanSecond;
+                nulles += partie.kazanPremier == partie.kazanSecond;
+                defaites += partie.kazanPremier < partie.kazanSecond;
+                if (parPartie)
+                    parPartie(partie);
+            } catch (...) {
+                const std::lock_guard<std::mutex> garde(verrou);
+                if (!erreur)
+                    erreur = std::current_exception();
+                prochaine.store(2 * paires);
             }
-            // The game ends when a move ends it; a side with no move (which
-            // play never leaves without ending the game) ends it too.
-            while (gagne == PartieEnCours) {
-                Joueur& qui = (joueur == 1) == partie.premierEstJoueur1 ? *a : *b;
-                const uint8_t trou = qui.choisir(jeu, joueur == 1, hasard);
-                if (trou == 0)
-                    break;
-                bool bon;
-                jeu = Jouer(trou, 3 - joueur, joueur, jeu, true, gagne, bon);
-                if (!bon)
-                    throw std::logic_error("match: the computer chose a hole Jouer refuses");
-                joueur = 3 - joueur;
-                ++partie.coups;
-            }
-            partie.kazanPremier = partie.premierEstJoueur1 ? jeu.GrainsJ1 : jeu.GrainsJ2;
-            partie.kazanSecond = partie.premierEstJoueur1 ? jeu.GrainsJ2 : jeu.GrainsJ1;
-            victoires += partie.kazanPremier > partie.kazanSecond;
-            nulles += partie.kazanPremier == partie.kazanSecond;
-            defaites += partie.kazanPremier < partie.kazanSecond;
-            if (parPartie)
-                parPartie(partie);
         }
+    };
+    if (travaux <= 1) {
+        travail();
+    } else {
+        std::vector<std::thread> fils;
+        for (int k = 0; k < travaux; ++k)
+            fils.emplace_back(travail);
+        for (std::thread& f : fils)
+            f.join();
     }
+    if (erreur)
+        std::rethrow_exception(erreur);
     return bilanMatch(victoires, nulles, defaites);
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,7 @@ struct Reglage {
     int32_t valeur = 0;                // the depth, the milliseconds or the positions per move
     int32_t difficulte = 100;          // an exact level's chances in 100 of the best list
     int fils = 0;                      // the master's threads; 0: the match's
-    T_PoidsMaitre poids = PoidsMaitre; // the master's weights
+    PoidsMaitre poids = PoidsDuMaitre; // the master's weights
 
     // "depth=10", "depth=5,difficulty=80", "master=1000", "masterdepth=12",
     // "master=1000,threads=4", "masternodes=100000": the engine tool's words
@@ -58,15 +59,21 @@ struct BilanMatch {
 double eloDe(double score);
 BilanMatch bilanMatch(int32_t victoires, int32_t nulles, int32_t defaites);
 
+// A random opening of `plis` legal moves from the start position, drawn
+// from `alea` (one that ends the game is drawn again): each pair of a match
+// starts from the next one.
+std::vector<uint8_t> ouvertureAuHasard(std::mt19937_64& alea, int32_t plis);
+
 // Plays `paires` pairs of games between `premier` and `second` from random
-// openings of `plis` plies (legal moves drawn from `graine`; an opening that
-// ends the game is drawn again), the first setting player 1 in the first game
-// of a pair and player 2 in the second. `parPartie` is told of each game as
-// it ends. The openings and the exact levels' draws follow from the seed; the
-// master's moves at a time per move also depend on the machine. Each side has
-// a transposition table of its own; searches use `fils` threads (0: one per
-// core) unless the setting names its own, one game at a time.
+// openings of `plis` plies (ouvertureAuHasard, from `graine`), the first
+// setting player 1 in the first game of a pair and player 2 in the second.
+// `parPartie` is told of each game as it ends (in turn, never two at once;
+// out of order when `travaux` games are played at once). The openings and
+// the exact levels' draws follow from the seed; the master's moves at a time
+// per move also depend on the machine. Each side has a transposition table
+// of its own, cleared before each game; searches use `fils` threads (0: one
+// per core) unless the setting names its own.
 BilanMatch jouerMatch(const Reglage& premier, const Reglage& second, int32_t paires, int32_t plis, uint64_t graine,
-                      const std::function<void(const PartieMatch&)>& parPartie, int fils = 0);
+                      const std::function<void(const PartieMatch&)>& parPartie, int fils = 0, int travaux = 1);
 
 } // namespace pelumar

@@ -101,9 +101,9 @@ template <class P, class E>
 template <int32_t J>
 int32_t Recherche<P, E>::frontiereBilans(const P& jeu, int32_t beta)
 {
-    const GainsOctets<J> gains(jeu);
+    const GainsOctets<J, true> gains(jeu);
     const int32_t v = dernierPli<J>(beta, [&](uint8_t trou, int32_t& valeur) {
-        typename GainsOctets<J>::Bilan b;
+        typename GainsOctets<J, true>::Bilan b;
         if (!gains.bilan(trou, b))
             return false;
         ++compte_.noeuds;

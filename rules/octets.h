@@ -95,6 +95,35 @@ inline constexpr int32_t AucunOctet = 23;
 // The sum of the eight bytes of a word, when it stays below 256.
 constexpr uint32_t sommeOctets(uint64_t x) noexcept { return static_cast<uint32_t>((x * 0x0101010101010101ull) >> 56); }
 
+// Bit k set for each byte k of the word whose bit 0 is set.
+constexpr uint32_t bitsBas(uint64_t x) noexcept
+{
+    return static_cast<uint32_t>(((x & 0x0101010101010101ull) * 0x0102040810204080ull) >> 56);
+}
+
+// Bit k set for each byte k of the word equal to v.
+constexpr uint32_t octetsEgaux(uint64_t x, uint8_t v) noexcept
+{
+    const uint64_t y = x ^ (0x0101010101010101ull * v);
+    return bitsBas(~(((y & 0x7F7F7F7F7F7F7F7Full) + 0x7F7F7F7F7F7F7F7Full) | y) >> 7);
+}
+
+// Bit i set for each of the 18 holes (ring index i) of the board that is
+// empty, and for each that holds an odd count: the last two holes, alone in
+// their word, one by one.
+constexpr uint32_t trousVides(const std::array<uint64_t, 3>& mots) noexcept
+{
+    return octetsEgaux(mots[0], 0) | octetsEgaux(mots[1], 0) << 8 | static_cast<uint32_t>((mots[2] & 0xFF) == 0) << 16
+           | static_cast<uint32_t>((mots[2] & 0xFF00) == 0) << 17;
+}
+constexpr uint32_t trousImpairs(const std::array<uint64_t, 3>& mots) noexcept
+{
+    return bitsBas(mots[0]) | bitsBas(mots[1]) << 8 | static_cast<uint32_t>(mots[2] & 1) << 16
+           | static_cast<uint32_t>((mots[2] >> 8) & 1) << 17;
+}
+
+inline constexpr uint32_t TousLesTrous = (1u << NbCases) - 1;
+
 } // namespace detail
 
 // The moves of player J on one board: what does not change from one move to
@@ -205,7 +234,7 @@ public:
     }
 
 private:
-    template <int32_t>
+    template <int32_t, bool>
     friend class GainsOctets;
     static constexpr int DecalageMoi = J == 1 ? 16 : 24; // the store's byte in word 2
     static constexpr int DecalageLui = J == 1 ? 24 : 16;
@@ -223,8 +252,10 @@ private:
 // stores gain (seeds let through a tuz, a capture, the
 // final sweep) follows from the counts of the played and the last hole, and
 // the rows' totals from what the sowing adds to each row. For the last ply
-// of a search, where only the stores and the rows are wanted.
-template <int32_t J>
+// of a search, where only the stores and the rows are wanted; `AvecFormes`
+// adds which holes are left empty and which odd, from the same counts and
+// masks of the board before.
+template <int32_t J, bool AvecFormes = false>
 class GainsOctets {
 public:
     explicit GainsOctets(const PlateauOctets& p) noexcept : coups_(p), p_(p)
@@ -234,14 +265,25 @@ public:
             detail::sommeOctets(p.mots[1] & ~uint64_t{0xFF}) + detail::sommeOctets(p.mots[2] & 0xFFFF);
         rangeeMoi_ = static_cast<int32_t>(J == 1 ? rangee2 : rangee1);
         rangeeLui_ = static_cast<int32_t>(J == 1 ? rangee1 : rangee2);
+        if constexpr (AvecFormes) {
+            zero_ = detail::trousVides(p.mots);
+            impairs_ = detail::trousImpairs(p.mots);
+            bitMonTuz_ = (1u << coups_.iMonTuz_) & detail::TousLesTrous;
+            bitsTuz_ = bitMonTuz_ | ((1u << coups_.iTuzAdverse_) & detail::TousLesTrous);
+        }
     }
 
     // What the move leaves: the stores and the rows' totals, the mover's
     // first ("moi") and the other's, whether it claimed a tuz, whether it
-    // ended the game (the rows then swept into the stores).
+    // ended the game (the rows then swept into the stores). With
+    // AvecFormes, and while the game goes on, the holes (bit i for ring
+    // index i) that hold seeds and those that hold an odd count, and the
+    // ring index of the hole the last seed fell in.
     struct Bilan {
         int32_t kazanMoi, kazanLui, rangeeMoi, rangeeLui;
         bool tuzPris, fin;
+        uint32_t pleins = 0, impairs = 0;
+        int32_t dernier = 0;
     };
 
     // False when Jouer refuses hole `trou`.
@@ -282,13 +324,13 @@ public:
         int32_t kazanLui = static_cast<int32_t>(p_.octet(CoupsOctets<J>::KazanLui)) + versLui;
 
         bool tuzPris = false;
+        int32_t prises = 0;
         const int32_t fin = d + reste;
         const int32_t dernier = fin < NbCases ? fin : fin - NbCases;
         if (T_Tableau::rangeeDe(dernier) == J) {
             const int32_t trouFin = T_Tableau::trouDe(dernier);
             const int32_t n =
                 static_cast<int32_t>(p_.octet(dernier)) + (dernier == c.iMonTuz_ && !seule ? 0 : tours + 1);
-            int32_t prises = 0;
             if (n == 3) {
                 if (c.monTuz_ == PasDeTuz && trouFin != CoupsOctets<J>::DernierTrouAdverse
                     && trouFin != c.tuzAdverse_) {
@@ -310,16 +352,47 @@ public:
             rangeeLui = 0;
         }
         b = {kazanMoi, kazanLui, rangeeMoi, rangeeLui, tuzPris, finie};
+        if constexpr (AvecFormes) {
+            formes(d, seule, tours, static_cast<uint32_t>(bits) & detail::TousLesTrous, prises != 0 ? 1u << dernier : 0,
+                   b);
+            b.dernier = dernier;
+        }
         return true;
     }
 
     bool aUnTuz() const noexcept { return coups_.monTuz_ >= 1; }
     bool adversaireAUnTuz() const noexcept { return coups_.tuzAdverse_ >= 1; }
+    // The ring index of the mover's tuz and of the other's, when they have one.
+    int32_t anneauTuz() const noexcept { return coups_.iMonTuz_; }
+    int32_t anneauTuzAdverse() const noexcept { return coups_.iTuzAdverse_; }
 
 private:
+    // The holes after d (`seme`) got a seed, and every hole `tours` more,
+    // but d, which keeps one and a seed a lap (none for a single seed); the
+    // tuz holes get none but a single seed on the mover's own (they hold
+    // none in play, and keep what a board given to the search holds), a
+    // hole taken is empty.
+    [[gnu::always_inline]] void formes(int32_t d, bool seule, int32_t tours, uint32_t seme, uint32_t pris,
+                                       Bilan& b) const noexcept
+    {
+        using detail::TousLesTrous;
+        const uint32_t pleins = tours == 0 ? ~zero_ | seme : TousLesTrous;
+        const uint32_t impairs = impairs_ ^ seme ^ (tours & 1 ? TousLesTrous : 0);
+        const uint32_t depart = 1u << d;
+        const uint32_t garde = seule ? 0 : depart;                            // d, when it keeps a seed
+        const uint32_t detournes = seule ? bitsTuz_ & ~bitMonTuz_ : bitsTuz_; // a single seed stays on the mover's tuz
+        const uint32_t semees = ((pleins & ~depart) | garde) & ~detournes;
+        const uint32_t impaires = ((impairs & ~depart) | ((tours & 1) == 0 ? garde : 0)) & ~detournes;
+        b.pleins = (semees | (~zero_ & detournes)) & ~pris & TousLesTrous;
+        b.impairs = (impaires | (impairs_ & detournes)) & ~pris & TousLesTrous;
+    }
+
     CoupsOctets<J> coups_;
     const PlateauOctets& p_;
     int32_t rangeeMoi_, rangeeLui_; // seeds in the mover's row and in the other
+    // With AvecFormes, the holes of the board before: empty, with an odd
+    // count; and the tuz holes, the mover's and both.
+    uint32_t zero_ = 0, impairs_ = 0, bitMonTuz_ = 0, bitsTuz_ = 0;
 };
 
 inline int32_t PlateauOctets::grainsEnJeu() const noexcept

@@ -26,11 +26,19 @@ std::string repondreMatch(std::string_view premier, std::string_view second, int
                           const std::function<void(const std::string&)>& ecrire);
 
 // The same between settings already read, named `nomPremier` and
-// `nomSecond` in the totals line; `bilan` receives the results. `ecrire`
-// may be empty.
+// `nomSecond` in the totals line, on `fils` threads, `travaux` games at once; `bilan` receives
+// the results. `ecrire` may be empty.
 std::string ecrireMatch(const Reglage& premier, const Reglage& second, const std::string& nomPremier,
                         const std::string& nomSecond, int32_t paires, int32_t plis, uint64_t graine,
                         const std::function<void(const std::string&)>& ecrire, BilanMatch* bilan = nullptr,
-                        int fils = 0);
+                        int fils = 0, int travaux = 1);
+
+// "# game N opening <holes> first as player P: <a>-<b> win in M moves, so
+// far +W =D -L": one game as it ends, `jusquIci` the results up to it.
+std::string lignePartie(const PartieMatch& partie, const BilanMatch& jusquIci);
+
+// "match <first> vs <second> games G wins W draws D losses L score S % elo E
+// [low, high]".
+std::string ligneBilan(const std::string& nomPremier, const std::string& nomSecond, const BilanMatch& bilan);
 
 } // namespace pelumar

@@ -19,6 +19,7 @@
 #include <charconv>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,21 +82,25 @@ public:
         return jeu;
     }
 
-    // "threads=N" (1..max) when it comes next, else 0: the command's own
-    // number of threads, its last word.
-    int32_t fils(int32_t max)
+    // A trailing "name=N" word, when it comes next.
+    std::optional<int32_t> option(const char* nom, int64_t min, int64_t max)
     {
-        constexpr std::string_view prefixe = "threads=";
         const size_t avant = position_;
         const std::string_view m = suivant();
+        const std::string prefixe = std::string(nom) + '=';
         if (!m.starts_with(prefixe)) {
             position_ = avant;
-            return 0;
+            return std::nullopt;
         }
-        const int64_t n = valeur(m.substr(prefixe.size()), "threads");
-        if (n < 1 || n > max)
-            throw ErreurLigne{"threads out of range 1.." + std::to_string(max)};
-        return static_cast<int32_t>(n);
+        const int64_t valeur = nombre(m.substr(prefixe.size()), nom);
+        if (valeur < min || valeur > max)
+            throw ErreurLigne{std::string(nom) + " out of range " + std::to_string(min) + ".." + std::to_string(max)};
+        return static_cast<int32_t>(valeur);
+    }
+
+    // "threads=N" (1..max) when it comes next, else 0: the command's own
+    // number of threads, its last word.
+    int32_t fils(int32_t max) { return option("threads", 1, max).value_or(0); }
     }
 
     void fin()
@@ -144,11 +149,11 @@ private:
 
     // A whole number; one too long for 64 bits stands at the end of that
     // range, so that it meets the same range check as any other.
-    int64_t nombre(const char* nom) { return valeur(mot(nom), nom); }
-    static int64_t valeur(std::string_view m, const char* nom)
+    int64_t nombre(const char* nom) { return nombre(mot(nom), nom); }
+
+    // A word's whole number, held to the 64-bit range.
+    static int64_t nombre(std::string_view m, const char* nom)
     {
-        if (m.empty())
-            throw ErreurLigne{"missing " + std::string(nom)};
         int64_t valeur = 0;
         const auto [fin, ec] = std::from_chars(m.data(), m.data() + m.size(), valeur);
         if (ec == std::errc::invalid_argument || fin != m.data() + m.size())
@@ -299,12 +304,14 @@ Commands:
       A file that is not a saved game answers "error <reason>", with the
       first bad line or move: "error line 7: move 23: hole 4 is empty".
   library <path>
-      -> <n> games rating <r> deviation <rd> | last <k> <holes...>: a
-      player's library of kept games (the game's parties.sqlite; the rest
-      of the line is the path): the number of games, the player's rating
-      and its deviation on the levels' Elo scale (1500 and 350 before any
-      game against a measured level), and the k moves of the most recent
-      game. The file is only read, never changed.
+      -> <n> games rating <r> deviation <rd> | last <k> <holes...>
+      | unreadable <u>: a player's library of kept games (the game's
+      parties.sqlite; the rest of the line is the path): the number of
+      games, the player's rating and its deviation on the levels' Elo
+      scale (1500 and 350 before any game against a measured level), the
+      k moves of the most recent game whose text reads, and the u rows and
+      texts left out because no Pelumar wrote them. The file is only
+      read, never changed, and nothing is made beside it.
   bench [depth] [threads 1..2] [choice|all]
       scores a fixed set of positions at the depth (default 10) from a
       cleared table, as the computer's choice does (choice, the default:
@@ -316,7 +323,7 @@ Commands:
       off by a move that were cut off by the first move tried. With one
       thread (the default) the node total is a signature: it changes only
       when the search changes. The game searches with a thread per core.
-  think <cpuIsPlayer1 0|1> <milliseconds> <pos> [threads=N]
+  think <cpuIsPlayer1 0|1> <milliseconds> <pos> [nodes=N] [threads=N]
       -> <hole> depth <d> value <v> nodes <n>: the master level's move for
       the computer within that time (up to 3600000), "none" when it has no
       legal hole. It deepens one ply at a time and plays the best hole of the
@@ -325,7 +332,9 @@ Commands:
       been searched to the end of the game. v is its value for the computer
       in tenths of a seed; beyond +-10000 the game is won or lost (by
       (|v| - 10000) / 10 seeds). n counts the positions of all its threads:
-      one per core, or N (1..64).
+      one per core, or N (1..64). With nodes=N (1..1000000000) it also stops
+      once N positions are searched, on one thread: the same move however
+      busy the machine.
   judge <cpuIsPlayer1 0|1> <milliseconds> <pos> [threads=N]
       -> h:v h:v ... | best <hole> | line <holes...>: the judge's value of
       every legal hole of the computer within that time (up to 3600000), in
@@ -425,6 +434,8 @@ load gives the file's first fault, after "line <n>: " when it has a line:
   unexpected turn number '<word>' before move <n>
   the text stops after a turn number: it is cut
   the text is cut after move <n>, before result '<word>'
+  no result after move <n>: the text is cut
+  the text stops in its tags: it is cut
   move <n> ('<word>') is not a hole
   move <n> ('<word>'): hole out of range 1..9
   move <n>: hole <hole> is empty
@@ -545,9 +556,12 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;
             const int32_t ms = lecteur.entier("milliseconds", 0, limites_.penserMaxMs);
             const T_TableauJeu jeu = lecteur.position();
+            const std::optional<int32_t> noeuds = lecteur.option("nodes", 1, NoeudsMaitreMax);
             const int32_t fils = lecteur.fils(limites_.filsMax);
             lecteur.fin();
-            return repondrePenser(jeu, cpuJ1, ms, fils);
+            if (noeuds && fils > 1)
+                return "error nodes=N searches on one thread";
+            return repondrePenser(jeu, cpuJ1, ms, noeuds, fils);
         }
         if (commande == "judge") {
             const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;

@@ -4,11 +4,16 @@
 // tool, documented in docs/developpeurs.md (the matches).
 #include "computer/match.h"
 #include "computer/poids_maitre.h"
+#include "tools/apprentissage.h"
 #include "tools/commande_match.h"
+#include "tools/outil_ligne.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <stdexcept>
@@ -20,40 +25,49 @@ using namespace pelumar;
 
 namespace {
 
-constexpr const char* Aide = R"(pelumar-regler: matches between weights of the Pelumar master level.
-Both sides are the master searching a fixed number of positions a move on
-one thread (the engine tool's masternodes=N); weights are in tenths of a
-seed: a tuz with all seeds still in the holes, and a seed in one's own row.
+constexpr const char* Aide = R"(pelumar-regler: the weights of the Pelumar master level, learnt and tuned.
+Matches are between masters searching a fixed number of positions a move on
+one thread (the engine tool's masternodes=N). Weights are files as
+computer/poids_maitre.tsv is written: one term a line, its weight with all
+seeds in the holes and with none, in hundredths of a seed.
 
-  pelumar-regler match <nodes> <pairs> <seed> <tuz> <row> [<tuz> <row>]
+  pelumar-regler match <nodes> <pairs> <seed> <jobs> <weights> [<weights>]
       the first weights against the second (by default the master's own),
-      paired games from random 4-ply openings, colours swapped: one line a
-      game, then the totals line of the engine tool's match.
-  pelumar-regler spsa <nodes> <iterations> <pairs> <seed> [<tuz> <row>]
+      paired games from random 4-ply openings, colours swapped, <jobs>
+      games at once: one line a game, then the totals line of the engine
+      tool's match.
+  pelumar-regler spsa <nodes> <iterations> <pairs> <seed> <jobs> [<weights>]
       tunes the weights from the given ones (by default the master's own)
       by simultaneous perturbation: each iteration plays the weights moved
-      one step up and one down, each weight up or down at random, in a
-      match of <pairs> pairs, and moves them towards the side that scored.
-      One line per iteration, then the weights found. Keep them only if a
-      match of at least 200 pairs against the master's own shows them
-      stronger.
+      up against the weights moved down, each weight one step up or down
+      at random, in <pairs> pairs, and moves them towards the side that
+      scored. One line per iteration, the weights every 100, then the
+      weights found.
+  pelumar-regler positions <games> <nodes> <seed> <jobs> [<one in>]
+      plays games of the master against itself at <nodes> positions a
+      move, <jobs> at once, from random openings of 6 to 9 plies, and
+      writes one position in <one in> (default 8) of each game after its
+      opening, drawn at random, with the game's result for the side to
+      move: "<player to move> <pos> <2 won|1 drawn|0 lost>" a line.
+  pelumar-regler ajuster <file>... [-<term>...]
+      fits the master's weights to the results of those positions (a
+      logistic law of the master's value, the stores' weight held at one
+      seed) and writes them as computer/poids_maitre.tsv holds them, each
+      term's weight with all seeds in the holes and with none, in
+      hundredths of a seed; then, as comments, the mean log-loss of the
+      master's own weights and of the fitted ones. A term named after a
+      '-' is left out, its weights 0.
 )";
 
-int32_t entier(std::string_view mot, const char* nom, int32_t min, int32_t max)
+PoidsMaitre lirePoidsDe(std::string_view chemin)
 {
-    int32_t v = 0;
-    const auto [fin, ec] = std::from_chars(mot.data(), mot.data() + mot.size(), v);
-    if (ec != std::errc() || fin != mot.data() + mot.size() || v < min || v > max)
-        throw std::invalid_argument(std::string(nom) + " must be " + std::to_string(min) + ".." + std::to_string(max));
-    return v;
+    std::ifstream in{std::string(chemin)};
+    if (!in)
+        throw std::invalid_argument("cannot read " + std::string(chemin));
+    return lirePoids(in, std::string(chemin));
 }
 
-std::string nom(const T_PoidsMaitre& p)
-{
-    return "tuz=" + std::to_string(p.tuz) + ",row=" + std::to_string(p.graineChezSoi);
-}
-
-Reglage maitre(int32_t noeuds, const T_PoidsMaitre& poids)
+Reglage maitre(int32_t noeuds, const PoidsMaitre& poids)
 {
     Reglage r{Reglage::Genre::MaitreNoeuds, noeuds};
     r.poids = poids;
@@ -65,86 +79,148 @@ void ecrireLigne(const std::string& ligne) { std::cout << ligne << '\n' << std::
 // A match of the first weights against the second.
 void match(const std::vector<std::string_view>& mots)
 {
-    if (mots.size() != 6 && mots.size() != 8)
-        throw std::invalid_argument("match takes <nodes> <pairs> <seed> <tuz> <row> [<tuz> <row>]");
-    const int32_t noeuds = entier(mots[1], "nodes", 1, NoeudsMaitreMax);
-    const int32_t paires = entier(mots[2], "pairs", 1, 100000);
-    const int32_t graine = entier(mots[3], "seed", 0, INT32_MAX);
-    const T_PoidsMaitre a{entier(mots[4], "tuz", 0, 10000), entier(mots[5], "row", 0, 100)};
-    const T_PoidsMaitre b = mots.size() == 8
-                                ? T_PoidsMaitre{entier(mots[6], "tuz", 0, 10000), entier(mots[7], "row", 0, 100)}
-                                : PoidsMaitre;
-    ecrireLigne(ecrireMatch(maitre(noeuds, a), maitre(noeuds, b), nom(a), nom(b), paires, 4,
-                            static_cast<uint64_t>(graine), ecrireLigne));
+    if (mots.size() != 6 && mots.size() != 7)
+        throw std::invalid_argument("match takes <nodes> <pairs> <seed> <jobs> <weights> [<weights>]");
+    const int32_t noeuds = argumentEntier(mots[1], "nodes", 1, NoeudsMaitreMax);
+    const int32_t paires = argumentEntier(mots[2], "pairs", 1, 100000);
+    const int32_t graine = argumentEntier(mots[3], "seed", 0, INT32_MAX);
+    const int32_t travaux = argumentEntier(mots[4], "jobs", 1, 64);
+    const PoidsMaitre a = lirePoidsDe(mots[5]);
+    const PoidsMaitre b = mots.size() == 7 ? lirePoidsDe(mots[6]) : PoidsDuMaitre;
+    ecrireLigne(ecrireMatch(maitre(noeuds, a), maitre(noeuds, b), std::string(mots[5]),
+                            mots.size() == 7 ? std::string(mots[6]) : "master", paires, 4,
+                            static_cast<uint64_t>(graine), ecrireLigne, nullptr, 0, travaux));
 }
 
-// Simultaneous perturbation stochastic approximation on the two weights, each
-// measured in its own step (the size of a change worth a few Elo).
+// Simultaneous perturbation stochastic approximation on every weight, each
+// perturbed by its own step: a fifth of its size, at least 10 (a tenth of
+// a seed), so that a change is worth a few Elo.
 void spsa(const std::vector<std::string_view>& mots)
 {
-    if (mots.size() != 5 && mots.size() != 7)
-        throw std::invalid_argument("spsa takes <nodes> <iterations> <pairs> <seed> [<tuz> <row>]");
-    const int32_t noeuds = entier(mots[1], "nodes", 1, NoeudsMaitreMax);
-    const int32_t iterations = entier(mots[2], "iterations", 1, 100000);
-    const int32_t paires = entier(mots[3], "pairs", 1, 100000);
-    const int32_t graine = entier(mots[4], "seed", 0, INT32_MAX);
-    const T_PoidsMaitre depart = mots.size() == 7
-                                     ? T_PoidsMaitre{entier(mots[5], "tuz", 0, 10000), entier(mots[6], "row", 0, 100)}
-                                     : PoidsMaitre;
-    constexpr double Pas[2] = {40.0, 1.0}; // the perturbation of each weight
-    constexpr double Minimum[2] = {0, 0};
-    double x[2] = {depart.tuz / Pas[0], depart.graineChezSoi / Pas[1]};
-    std::mt19937_64 alea(static_cast<uint64_t>(graine));
-    auto poids = [&](const double* y) {
-        return T_PoidsMaitre{static_cast<int32_t>(std::lround(std::max(Minimum[0], y[0] * Pas[0]))),
-                             static_cast<int32_t>(std::lround(std::max(Minimum[1], y[1] * Pas[1])))};
-    };
-    for (int32_t k = 0; k < iterations; ++k) {
-        // Gains that shrink as the weights settle (the usual exponents): at
-        // first a 60 % score moves each weight by 0.4 of its step.
-        const double a = 4.0 * std::pow(6.0 / (k + 6), 0.602);
-        const double c = 1.0 / std::pow(k + 1, 0.101);
-        double delta[2], plus[2], moins[2];
-        for (int i = 0; i < 2; ++i) {
-            delta[i] = (alea() & 1) ? 1.0 : -1.0;
-            plus[i] = x[i] + c * delta[i];
-            moins[i] = x[i] - c * delta[i];
+    if (mots.size() != 6 && mots.size() != 7)
+        throw std::invalid_argument("spsa takes <nodes> <iterations> <pairs> <seed> <jobs> [<weights>]");
+    const int32_t noeuds = argumentEntier(mots[1], "nodes", 1, NoeudsMaitreMax);
+    const int32_t iterations = argumentEntier(mots[2], "iterations", 1, 100000);
+    const int32_t paires = argumentEntier(mots[3], "pairs", 1, 100000);
+    const int32_t graine = argumentEntier(mots[4], "seed", 0, INT32_MAX);
+    const int32_t travaux = argumentEntier(mots[5], "jobs", 1, 64);
+    const PoidsMaitre depart = mots.size() == 7 ? lirePoidsDe(mots[6]) : PoidsDuMaitre;
+    constexpr int32_t N = 2 * NbTermes;
+    auto valeurs = [](const PoidsMaitre& p) {
+        std::array<double, N> x{};
+        for (int32_t k = 0; k < NbTermes; ++k) {
+            x[k] = p.debut[k];
+            x[NbTermes + k] = p.fin[k];
         }
-        const T_PoidsMaitre haut = poids(plus), bas = poids(moins);
+        return x;
+    };
+    auto poids = [](const std::array<double, N>& x) {
+        PoidsMaitre p;
+        for (int32_t k = 0; k < NbTermes; ++k) {
+            p.debut[k] = static_cast<int32_t>(std::lround(x[k]));
+            p.fin[k] = static_cast<int32_t>(std::lround(x[NbTermes + k]));
+        }
+        return p;
+    };
+    std::array<double, N> x = valeurs(depart), pas{};
+    for (int32_t i = 0; i < N; ++i)
+        pas[i] = std::max(10.0, std::abs(x[i]) / 5);
+    std::mt19937_64 alea(static_cast<uint64_t>(graine));
+    // The usual gains, which shrink as the weights settle, steadied over
+    // the first tenth of the iterations: at first a 60 % score moves each
+    // weight by a tenth of its step.
+    const double stabilite = iterations / 10.0 + 1;
+    const double a0 = 0.5 * std::pow(stabilite, 0.602);
+    for (int32_t k = 0; k < iterations; ++k) {
+        const double a = a0 / std::pow(k + stabilite, 0.602);
+        const double c = 1.0 / std::pow(k + 1, 0.101);
+        std::array<double, N> delta{}, plus{}, moins{};
+        for (int32_t i = 0; i < N; ++i) {
+            delta[i] = (alea() & 1) ? 1.0 : -1.0;
+            plus[i] = x[i] + c * pas[i] * delta[i];
+            moins[i] = x[i] - c * pas[i] * delta[i];
+        }
         BilanMatch bilan;
-        ecrireMatch(maitre(noeuds, haut), maitre(noeuds, bas), nom(haut), nom(bas), paires, 4,
-                    static_cast<uint64_t>(graine) + 1000003ull * static_cast<uint64_t>(k + 1), {}, &bilan);
-        const double ecart = bilan.score / 100 - 0.5;
-        for (int i = 0; i < 2; ++i)
-            x[i] = std::max(Minimum[i] / Pas[i], x[i] + a * ecart / (c * delta[i]));
-        char tampon[300];
-        std::snprintf(tampon, sizeof tampon, "iteration %d %s vs %s +%d =%d -%d score %.1f %% -> %s", k + 1,
-                      nom(haut).c_str(), nom(bas).c_str(), bilan.victoires, bilan.nulles, bilan.defaites, bilan.score,
-                      nom(poids(x)).c_str());
-        ecrireLigne(tampon);
+        ecrireMatch(maitre(noeuds, poids(plus)), maitre(noeuds, poids(moins)), "plus", "moins", paires, 4,
+                    static_cast<uint64_t>(graine) + 1000003ull * static_cast<uint64_t>(k + 1), {}, &bilan, 0, travaux);
+        const double ecart = 2 * (bilan.score / 100 - 0.5);
+        for (int32_t i = 0; i < N; ++i)
+            x[i] += a * ecart * pas[i] / (c * delta[i]);
+        std::printf("iteration %d +%d =%d -%d score %.1f %%\n", k + 1, bilan.victoires, bilan.nulles, bilan.defaites,
+                    bilan.score);
+        if ((k + 1) % 100 == 0)
+            ecrirePoids(std::cout, poids(x));
+        std::cout << std::flush;
     }
-    ecrireLigne("spsa " + std::to_string(iterations) + " iterations from " + nom(depart) + " -> " + nom(poids(x)));
+    std::cout << "# spsa " << iterations << " iterations\n";
+    ecrirePoids(std::cout, poids(x));
+}
+
+// Self-play positions labelled by their game's result, on standard output.
+void positions(const std::vector<std::string_view>& mots)
+{
+    if (mots.size() != 5 && mots.size() != 6)
+        throw std::invalid_argument("positions takes <games> <nodes> <seed> <jobs> [<one in>]");
+    const int32_t parties = argumentEntier(mots[1], "games", 1, 10000000);
+    const int32_t noeuds = argumentEntier(mots[2], "nodes", 1, NoeudsMaitreMax);
+    const int32_t graine = argumentEntier(mots[3], "seed", 0, INT32_MAX);
+    const int32_t travaux = argumentEntier(mots[4], "jobs", 1, 64);
+    const int32_t pas = mots.size() == 6 ? argumentEntier(mots[5], "one in", 1, 1000) : 8;
+    jouerPositions(parties, noeuds, static_cast<uint64_t>(graine), travaux, pas,
+                   [](const std::vector<PositionEtiquetee>& vues) {
+                       for (const PositionEtiquetee& p : vues)
+                           std::cout << ecrirePosition(p) << '\n';
+                       std::cout << std::flush;
+                   });
+}
+
+void ajusterPoids(const std::vector<std::string_view>& mots)
+{
+    if (mots.size() < 2)
+        throw std::invalid_argument("ajuster takes <file>...");
+    std::vector<PositionEtiquetee> lues;
+    std::array<bool, NbTermes> sans{};
+    for (size_t k = 1; k < mots.size(); ++k) {
+        if (mots[k].starts_with('-')) {
+            const auto t = std::find(NomsTermes.begin(), NomsTermes.end(), mots[k].substr(1));
+            if (t == NomsTermes.end())
+                throw std::invalid_argument("no term '" + std::string(mots[k].substr(1)) + "'");
+            sans[static_cast<size_t>(t - NomsTermes.begin())] = true;
+            continue;
+        }
+        std::ifstream in{std::string(mots[k])};
+        if (!in)
+            throw std::invalid_argument("cannot read " + std::string(mots[k]));
+        std::string ligne;
+        for (int32_t numero = 1; std::getline(in, ligne); ++numero) {
+            PositionEtiquetee p;
+            if (!lirePosition(ligne, p))
+                throw std::invalid_argument(std::string(mots[k]) + " line " + std::to_string(numero)
+                                            + ": not a labelled position");
+            lues.push_back(p);
+        }
+    }
+    const Ajustement a = ajuster(lues, PoidsDuMaitre, sans);
+    ecrirePoids(std::cout, a.poids);
+    std::printf("# %d positions; mean log-loss %.5f with the master's weights, %.5f fitted (slope %.5f)\n", a.positions,
+                a.perteAvant, a.perte, a.echelle);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string_view> mots(argv + 1, argv + argc);
-    if (mots.empty() || mots[0] == "--help" || mots[0] == "-h") {
-        std::cout << Aide;
-        return mots.empty() ? 2 : 0;
-    }
-    try {
+    return lancerOutil(argc, argv, Aide, "pelumar-regler", [](const std::vector<std::string_view>& mots) {
         if (mots[0] == "match")
             match(mots);
         else if (mots[0] == "spsa")
             spsa(mots);
+        else if (mots[0] == "positions")
+            positions(mots);
+        else if (mots[0] == "ajuster")
+            ajusterPoids(mots);
         else
             throw std::invalid_argument("unknown command '" + std::string(mots[0]) + "' (try --help)");
-    } catch (const std::exception& e) {
-        std::cerr << "pelumar-regler: " << e.what() << '\n';
-        return 2;
-    }
-    return 0;
+        return 0;
+    });
 }

@@ -6,7 +6,7 @@
 // (revoir) is built on it.
 //
 // Threads: nothing here touches program-wide state, and every call may run
-// on any thread. A call searches with `fils` threads (0: both cores) on the
+// on any thread. A call searches with `fils` threads (0: one per core) on the
 // table it is given, which it must have to itself meanwhile: give a worker
 // thread its own TableTransposition. Setting `arret` from any thread makes
 // the call give up soon: a stopped call gives no result, never a wrong one,

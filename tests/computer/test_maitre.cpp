@@ -144,7 +144,10 @@ TEST(Maitre, TheWeightsInForceAreThoseOfTheWholeSearch)
         const int32_t joueur = p.cpuEstJoueur1 ? 1 : 2;
         const int32_t propre = valeurMaitre(p.jeu, joueur, 6);
         {
-            const PoidsEnVigueur enVigueur(T_PoidsMaitre{400, 9});
+            PoidsMaitre poids = PoidsDuMaitre;
+            poids.debut[Rangees] += 400;
+            poids.fin[Mobilite] -= 900;
+            const PoidsEnVigueur enVigueur(poids);
             const int32_t autre = valeurMaitre(p.jeu, joueur, 6);
             EXPECT_NE(autre, propre) << test::decrire(p.jeu);
             TableTransposition table(16);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <string>
 #include <vector>
 
 using namespace pelumar;
@@ -82,15 +83,19 @@ TEST(Match, MastersAtFixedNodesPlayTheSameGamesFromTheSameSeed)
 {
     Reglage a{Reglage::Genre::MaitreNoeuds, 3000};
     Reglage b = a;
-    b.poids = T_PoidsMaitre{300, 1};
-    auto jouer = [&] {
-        std::vector<PartieMatch> parties;
-        jouerMatch(a, b, 2, 4, 5, [&](const PartieMatch& p) { parties.push_back(p); });
+    b.poids.debut[Mobilite] += 300;
+    b.poids.fin[Tuz1 + 2] -= 500;
+    // Played one game at a time, then three at once: the same games, in
+    // whatever order they end.
+    auto jouer = [&](int travaux) {
+        std::vector<PartieMatch> parties(6);
+        jouerMatch(
+            a, b, 3, 4, 5, [&](const PartieMatch& p) { parties[p.numero - 1] = p; }, 0, travaux);
         return parties;
     };
-    const std::vector<PartieMatch> une = jouer(), autre = jouer();
-    ASSERT_EQ(une.size(), 4u);
+    const std::vector<PartieMatch> une = jouer(1), autre = jouer(3);
     for (size_t k = 0; k < une.size(); ++k) {
+        EXPECT_EQ(autre[k].numero, une[k].numero) << k;
         EXPECT_EQ(autre[k].kazanPremier, une[k].kazanPremier) << k;
         EXPECT_EQ(autre[k].coups, une[k].coups) << k;
     }
@@ -155,6 +160,10 @@ TEST(Protocole, ThinkAndMatchRefuseBadLines)
         {"think 1 51" + depart, "error milliseconds out of range 0..50"},
         {"think 2 10" + depart, "error cpuIsPlayer1 out of range"},
         {"think 1 10 9 9", "error missing seed count"},
+        {"think 1 10" + depart + " nodes=0", "error nodes out of range 1..1000000000"},
+        {"think 1 10" + depart + " nodes=12x", "error nodes is not a whole number"},
+        {"think 1 10" + depart + " nodes=", "error nodes is not a whole number"},
+        {"think 1 10" + depart + " threads=2", "error extra input"},
         {"match depth=1 depth=5 1", "error depth must be 0..4"},
         {"match depth=1 master=51 1", "error master must be 1..50"},
         {"match depth=1 depth=2 3", "error pairs out of range 1..2"},
@@ -179,6 +188,11 @@ TEST(Protocole, ThinkAndMatchRefuseBadLines)
         EXPECT_NE(protocole.repondre("think 1 5" + depart + fils)->find(" depth "), std::string::npos) << fils;
         EXPECT_NE(protocole.repondre("judge 1 5" + depart + fils)->find(" | best "), std::string::npos) << fils;
     }
+    // A budget of positions ends the search, whatever the time allowed:
+    // at its next look at the count, a few positions past it.
+    const std::string budget = *protocole.repondre("think 1 50" + depart + " nodes=20000");
+    const uint64_t noeuds = std::stoull(budget.substr(budget.find(" nodes ") + 7));
+    EXPECT_TRUE(noeuds >= 20000 && noeuds < 22000) << budget;
 }
 
 } // namespace

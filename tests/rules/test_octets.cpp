@@ -89,8 +89,8 @@ template <int32_t J>
 void comparerBilan(const PlateauOctets& p, int32_t trou, const T_TableauJeu& attendu, const PlateauOctets& apres,
                    int32_t gagne)
 {
-    const GainsOctets<J> gains(p);
-    typename GainsOctets<J>::Bilan b;
+    const GainsOctets<J, true> gains(p);
+    typename GainsOctets<J, true>::Bilan b;
     ASSERT_TRUE(gains.bilan(trou, b));
     int32_t rangee[3] = {0, 0, 0};
     for (int32_t i = 0; i < NbCases; ++i)
@@ -104,6 +104,19 @@ void comparerBilan(const PlateauOctets& p, int32_t trou, const T_TableauJeu& att
     EXPECT_EQ(b.rangeeLui, fin ? 0 : rangee[J]);
     EXPECT_EQ(b.fin, fin);
     EXPECT_EQ(b.tuzPris, tuzAvant < 1 && tuzApres >= 1);
+    if (!fin) {
+        uint32_t pleins = 0, impairs = 0;
+        for (int32_t i = 0; i < NbCases; ++i) {
+            const int32_t n = attendu.tableau.anneau[static_cast<size_t>(i)];
+            pleins |= static_cast<uint32_t>(n != 0) << i;
+            impairs |= static_cast<uint32_t>(n & 1) << i;
+        }
+        EXPECT_EQ(b.pleins, pleins);
+        EXPECT_EQ(b.impairs, impairs);
+        if (b.tuzPris) {
+            EXPECT_EQ(b.dernier, T_Tableau::indice(J, tuzApres));
+        }
+    }
     EXPECT_EQ(EvaluationMaitre::apres<J>(gains, b), -EvaluationMaitre::horizon<3 - J>(apres));
 }
 

@@ -233,7 +233,7 @@ private slots:
         QVERIFY(a.boutonJouerDIci->isEnabled());
         QTest::mouseClick(a.boutonJouerDIci, Qt::LeftButton);
         QVERIFY(fenetre->isVisible());
-        QVERIFY(!a.analyseFond().enCours()); // the game has both cores
+        QVERIFY(!a.analyseFond().enCours()); // the game has every core
 
         const std::vector<int32_t> avant = debut(size_t(position));
         const T_PartieRejouee rejouee = rejouerPartie(avant);
