@@ -110,7 +110,7 @@ ChoixMaitre approfondir(const T_TableauJeu& depart, const P& jeu, const Echeance
     EquipeRecherche<P, E> equipe(table, arret, &echeance, fils, n);
     const uint64_t hachage = empreinte(jeu, J).h;
     // The helpers judge with the weights in force on this thread.
-    const T_PoidsMaitre poids = poidsFil;
+    const PoidsMaitre poids = poidsFil;
     // Under the lock: the deepest depth given, its moves best first.
     std::mutex mutex;
     bool fini = false;

@@ -101,7 +101,6 @@ public:
     // "threads=N" (1..max) when it comes next, else 0: the command's own
     // number of threads, its last word.
     int32_t fils(int32_t max) { return option("threads", 1, max).value_or(0); }
-    }
 
     void fin()
     {
@@ -401,6 +400,7 @@ for what varies; a word of the line is repeated up to its 80th character.
   <name> is not a whole number
   <name> out of range <min>..<max>
   extra input after the command: '<word>'
+  nodes=N searches on one thread
   tuzPlayer1 must be -1 or 2..9
   tuzPlayer2 must be -1 or 1..8
   both tuz in column <hole>
