@@ -3,7 +3,7 @@
 // judgement of the same position (20 times the time, or proven).
 //
 //     pelumar_confiance_juge generer <positions.txt> [parties] [graine]
-//     pelumar_confiance_juge [--ms 500] [--facteur 20] [--fils 2] [--premiere N] [--phase P] [positions.txt]
+//     pelumar_confiance_juge [--ms 500] [--facteur 20] [--fils 2] [--premiere N] [--nombre N] [--phase P] [positions.txt]
 //
 // `generer` plays games between pairs of exact levels from random openings
 // and keeps up to two positions of each phase per game (by the seeds left in
@@ -22,8 +22,10 @@
 #include "jeu/enregistrement/fichier_texte.h"
 #include "rules/jouer.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -156,7 +158,7 @@ int main(int argc, char** argv)
         return generer(argv[2], argc >= 4 ? std::atoi(argv[3]) : 40,
                        argc >= 5 ? static_cast<uint32_t>(std::atoi(argv[4])) : 1);
     std::string chemin = PELUMAR_POSITIONS;
-    int32_t ms = 500, facteur = 20, fils = 2, premiere = 0, phase = -1;
+    int32_t ms = 500, facteur = 20, fils = 2, premiere = 0, nombre = INT32_MAX, phase = -1;
     for (int i = 1; i < argc; ++i) {
         const bool valeur = i + 1 < argc;
         if (std::strcmp(argv[i], "--ms") == 0 && valeur)
@@ -169,6 +171,8 @@ int main(int argc, char** argv)
             premiere = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--phase") == 0 && valeur)
             phase = phaseNommee(argv[++i]);
+        else if (std::strcmp(argv[i], "--nombre") == 0 && valeur)
+            nombre = std::atoi(argv[++i]);
         else
             chemin = argv[i];
     }
@@ -176,7 +180,8 @@ int main(int argc, char** argv)
     std::printf("# %zu positions from %s, judged at %d ms and at %d ms, %d threads\n", positions.size(), chemin.c_str(),
                 ms, ms * facteur, fils);
     std::array<Compte, 3> comptes{};
-    for (size_t i = static_cast<size_t>(premiere); i < positions.size(); ++i) {
+    const size_t fin = std::min(positions.size(), static_cast<size_t>(premiere) + static_cast<size_t>(nombre));
+    for (size_t i = static_cast<size_t>(premiere); i < fin; ++i) {
         const Position& p = positions[i];
         if (phase >= 0 && p.phase != phase)
             continue;
@@ -219,9 +224,9 @@ int main(int argc, char** argv)
         for (size_t k = 0; k < court.coups.size(); ++k) {
             const T_Verdict& a = court.coups[k];
             const T_Verdict& b = long_.coups[k];
-            valeurs += ' ' + std::to_string(a.trou) + ':' + valeurEtAvant(racine->coups[k]) + (a.ferme ? "F" : "")
-                       + (court.erreur(a.trou) ? "E" : "") + '/' + valeurEtAvant(racineLongue->coups[k])
-                       + (b.ferme ? "F" : "") + (long_.erreur(a.trou) ? "E" : "");
+            valeurs += ' ' + std::to_string(a.trou) + ':' + valeurEtAvant(racine->coups[k]) + (a.issueSure ? "*" : "")
+                       + (a.ferme ? "F" : "") + (court.erreur(a.trou) ? "E" : "") + '/'
+                       + valeurEtAvant(racineLongue->coups[k]) + (b.ferme ? "F" : "") + (long_.erreur(a.trou) ? "E" : "");
         }
         std::printf("%zu %s game %d ply %d: best %d/%d depth %d/%d%s%s |%s | %s %d\n", i, Phases[p.phase], p.partie,
                     p.pli, court.meilleurTrou, long_.meilleurTrou, court.profondeur, long_.profondeur,

@@ -46,7 +46,7 @@ struct ChoixMaitre {
 //   transposition table to use, by default the master's own program-wide one
 //   (tableMaitre()); a search that runs at the same time as another on that
 //   table may share it, but an independent window passes its own. `fils`:
-//   threads, 0 for both cores.
+//   threads, 0 for one per core.
 // - Boards of more than 255 seeds, which no game reaches, are searched with
 //   the store difference as the judgement of the horizon.
 ChoixMaitre penserMaitre(const T_TableauJeu& jeu, bool cpuEstJoueur1, const Echeance& echeance,

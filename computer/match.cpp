@@ -27,9 +27,11 @@ std::string Reglage::nom() const
         return "depth=" + std::to_string(valeur)
                + (difficulte == 100 ? "" : ",difficulty=" + std::to_string(difficulte));
     case Genre::Maitre:
-        return "master=" + std::to_string(valeur) + (livre ? "" : ",nobook");
+        return "master=" + std::to_string(valeur) + (fils ? ",threads=" + std::to_string(fils) : "")
+               + (livre ? "" : ",nobook");
     case Genre::MaitreProfondeur:
-        return "masterdepth=" + std::to_string(valeur) + (livre ? "" : ",nobook");
+        return "masterdepth=" + std::to_string(valeur) + (fils ? ",threads=" + std::to_string(fils) : "")
+               + (livre ? "" : ",nobook");
     case Genre::MaitreNoeuds:
         return "masternodes=" + std::to_string(valeur) + (livre ? "" : ",nobook");
     }
@@ -50,12 +52,12 @@ int32_t lireNombre(std::string_view nombre, std::string_view nom, int32_t min, i
 
 } // namespace
 
-Reglage Reglage::lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax)
+Reglage Reglage::lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax, int filsMax)
 {
-    // An exact level may carry its difficulty after a comma, the master
-    // "nobook".
-    constexpr std::string_view suffixe = ",difficulty=", sansLivre = ",nobook";
-    int32_t difficulte = 100;
+    // An exact level may carry its difficulty after a comma, the master at a
+    // time or a depth its threads, any master "nobook" last.
+    constexpr std::string_view suffixe = ",difficulty=", suffixeFils = ",threads=", sansLivre = ",nobook";
+    int32_t difficulte = 100, fils = 0;
     if (const size_t virgule = mot.find(suffixe); virgule != std::string_view::npos && mot.starts_with("depth=")) {
         difficulte = lireNombre(mot.substr(virgule + suffixe.size()), "difficulty", 0, 100);
         mot = mot.substr(0, virgule);
@@ -63,6 +65,11 @@ Reglage Reglage::lire(std::string_view mot, int32_t profondeurMax, int32_t milli
     const bool livre = !(mot.ends_with(sansLivre) && mot.starts_with("master"));
     if (!livre)
         mot.remove_suffix(sansLivre.size());
+    if (const size_t virgule = mot.find(suffixeFils);
+        virgule != std::string_view::npos && (mot.starts_with("master=") || mot.starts_with("masterdepth="))) {
+        fils = lireNombre(mot.substr(virgule + suffixeFils.size()), "threads", 1, filsMax);
+        mot = mot.substr(0, virgule);
+    }
     const size_t egal = mot.find('=');
     const std::string_view genre = mot.substr(0, egal);
     Reglage r;
@@ -87,6 +94,7 @@ Reglage Reglage::lire(std::string_view mot, int32_t profondeurMax, int32_t milli
     r.valeur = lireNombre(nombre, genre, min, max);
     r.difficulte = difficulte;
     r.livre = livre;
+    r.fils = fils;
     return r;
 }
 
@@ -122,7 +130,7 @@ namespace {
 // One side of the match: its setting, its table, its random draws.
 class Joueur {
 public:
-    Joueur(const Reglage& reglage, int fils) : reglage_(reglage), fils_(fils) {}
+    Joueur(const Reglage& reglage, int fils) : reglage_(reglage), fils_(reglage.fils ? reglage.fils : fils) {}
 
     uint8_t choisir(const T_TableauJeu& jeu, bool joueur1, Hasard& hasard)
     {

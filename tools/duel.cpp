@@ -5,9 +5,9 @@
 #include "computer/match.h"
 #include "jeu/enregistrement/fichier_texte.h"
 #include "rules/jouer.h"
-#include "tools/arguments.h"
 #include "tools/commande_match.h"
 #include "tools/moteur_externe.h"
+#include "tools/outil_ligne.h"
 
 #include <algorithm>
 #include <atomic>
@@ -148,11 +148,11 @@ int duel(const std::vector<std::string_view>& mots)
             return mots[++i];
         };
         if (mots[i] == "--plies")
-            plis = entierArgument(valeur("--plies"), "--plies", 0, 40);
+            plis = argumentEntier(valeur("--plies"), "--plies", 0, 40);
         else if (mots[i] == "--seed")
-            graine = entierArgument(valeur("--seed"), "--seed", 0, INT32_MAX);
+            graine = argumentEntier(valeur("--seed"), "--seed", 0, INT32_MAX);
         else if (mots[i] == "--jobs")
-            travaux = entierArgument(valeur("--jobs"), "--jobs", 1, 64);
+            travaux = argumentEntier(valeur("--jobs"), "--jobs", 1, 64);
         else if (mots[i] == "--all-cores")
             tousLesCoeurs = true;
         else if (mots[i].starts_with("--"))
@@ -163,7 +163,7 @@ int duel(const std::vector<std::string_view>& mots)
     if (positionnels.size() != 3)
         throw std::invalid_argument("two sides and a number of pairs are needed (try --help)");
     const Camp a = lireCamp(positionnels[0]), b = lireCamp(positionnels[1]);
-    const int32_t paires = entierArgument(positionnels[2], "pairs", 1, 100000);
+    const int32_t paires = argumentEntier(positionnels[2], "pairs", 1, 100000);
     std::filesystem::path unCoeur;
     if (!tousLesCoeurs) {
         unCoeur = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "libpelumar_un_coeur.so";
@@ -211,17 +211,4 @@ int duel(const std::vector<std::string_view>& mots)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    const std::vector<std::string_view> mots(argv + 1, argv + argc);
-    if (mots.empty() || mots[0] == "--help" || mots[0] == "-h") {
-        std::cout << Aide;
-        return mots.empty() ? 2 : 0;
-    }
-    try {
-        return duel(mots);
-    } catch (const std::exception& e) {
-        std::cerr << "pelumar-duel: " << e.what() << '\n';
-        return 2;
-    }
-}
+int main(int argc, char** argv) { return lancerOutil(argc, argv, Aide, "pelumar-duel", duel); }

@@ -22,12 +22,12 @@ std::string valeurMarquee(const T_Verdict& v)
 
 } // namespace
 
-std::string repondreJuger(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t millisecondes)
+std::string repondreJuger(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t millisecondes, int fils)
 {
     // A table of its own: the judge's entries are no business of the
     // master's table that the matches share.
     TableTransposition table;
-    const auto j = juger(jeu, cpuEstJoueur1 ? 1 : 2, millisecondes, table);
+    const auto j = juger(jeu, cpuEstJoueur1 ? 1 : 2, millisecondes, table, nullptr, fils);
     if (!j || j->coups.empty())
         return "none";
     std::string s;

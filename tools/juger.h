@@ -14,8 +14,9 @@ namespace pelumar {
 // "h:v[!|*][?] ... | best <hole> | line <holes...>", values for the computer
 // in tenths of a seed ("!": proven, the game's final margin; "*": won or
 // lost for certain, by at least that margin; "?": not held firmly, what the
-// analysis shows grey), or "none" when the computer has no legal move.
-std::string repondreJuger(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t millisecondes);
+// analysis shows grey), or "none" when the computer has no legal move; on
+// `fils` threads (0: one per core).
+std::string repondreJuger(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t millisecondes, int fils = 0);
 
 // "h:v[!|*][?]@d ...": the book's value of each legal move of the computer,
 // marked as judge marks them, and the depth it was judged at; "none" when

@@ -1,8 +1,8 @@
 // pelumar-livre: makes, extends and checks the opening book that the game
 // builds in (docs/livre.txt). Not installed: a developer's tool, documented
 // in docs/developpeurs.md (the opening book).
-#include "tools/arguments.h"
 #include "tools/livre_ouvertures.h"
+#include "tools/outil_ligne.h"
 
 #include <cstdio>
 #include <iostream>
@@ -37,7 +37,7 @@ constexpr const char* Aide = R"(pelumar-livre: the opening book of Pelumar.
 
 Options:
   --ms N          milliseconds per position (default 5000)
-  --threads N     threads per judgement (default 2)
+  --threads N     threads per judgement (1..64, default 2)
   --parallel N    positions judged at once (default 2)
   --full N        plies from the start whose every position goes in (2)
   --margin N      tenths of a seed: the moves followed beyond them (20)
@@ -65,25 +65,25 @@ int lancer(const std::vector<std::string_view>& mots)
             throw std::invalid_argument("missing the value of " + std::string(mots[i]));
         const std::string_view option = mots[i], valeur = mots[++i];
         if (option == "--ms")
-            r.millisecondes = entierArgument(valeur, "--ms", 1, 3600000);
+            r.millisecondes = argumentEntier(valeur, "--ms", 1, 3600000);
         else if (option == "--threads")
-            r.fils = entierArgument(valeur, "--threads", 1, 2);
+            r.fils = argumentEntier(valeur, "--threads", 1, 64);
         else if (option == "--parallel")
-            r.paralleles = entierArgument(valeur, "--parallel", 1, 8);
+            r.paralleles = argumentEntier(valeur, "--parallel", 1, 8);
         else if (option == "--full")
-            r.plisComplets = entierArgument(valeur, "--full", 0, 4);
+            r.plisComplets = argumentEntier(valeur, "--full", 0, 4);
         else if (option == "--margin")
-            r.ecart = entierArgument(valeur, "--margin", 0, 1000);
+            r.ecart = argumentEntier(valeur, "--margin", 0, 1000);
         else if (option == "--ply-cost")
-            r.plisParGraine = entierArgument(valeur, "--ply-cost", 0, 100);
+            r.plisParGraine = argumentEntier(valeur, "--ply-cost", 0, 100);
         else if (option == "--seed")
-            graine = entierArgument(valeur, "--seed", 0, INT32_MAX);
+            graine = argumentEntier(valeur, "--seed", 0, INT32_MAX);
         else
             throw std::invalid_argument("unknown option " + std::string(option));
     }
     const std::string_view commande = args.empty() ? std::string_view{} : args[0];
     if (commande == "extend" && args.size() == 3) {
-        r.positions = entierArgument(args[2], "positions", 1, 1000000);
+        r.positions = argumentEntier(args[2], "positions", 1, 1000000);
         const Livre livre = etendreLivre(std::string(args[1]), r, ecrireLigne);
         ecrireLigne(chiffresLivre(livre, r));
         return 0;
@@ -93,7 +93,7 @@ int lancer(const std::vector<std::string_view>& mots)
         return 0;
     }
     if (commande == "check" && args.size() == 3) {
-        const int32_t echantillon = entierArgument(args[2], "sample", 1, 1000000);
+        const int32_t echantillon = argumentEntier(args[2], "sample", 1, 1000000);
         ecrireLigne(
             verifierLivre(lireLivre(std::string(args[1])), echantillon, static_cast<uint64_t>(graine), r, ecrireLigne));
         return 0;

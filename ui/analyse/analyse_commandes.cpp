@@ -84,6 +84,14 @@ void T_FenetreAnalyse::creerCommandes()
     temps->setCurrentIndex(temps->findData(etude_.tempsJuge()));
     temps->setToolTip(QStringLiteral("Le temps du juge pour chaque coup"));
     temps->setAccessibleName(QStringLiteral("Temps par coup"));
+    coeurs = new QSpinBox(this);
+    coeurs->setRange(1, std::max(filsParDefaut(), etude_.fils()));
+    coeurs->setValue(etude_.fils());
+    coeurs->setToolTip(QStringLiteral("Combien de cœurs du processeur l'analyse fait travailler : plus il y en "
+                                      "a, plus le juge voit loin dans son temps ; tous sauf un par défaut"));
+    libelleCoeurs = new QLabel(QStringLiteral("Cœurs"), this);
+    libelleCoeurs->setBuddy(coeurs);
+    analyseFond_.changerFils(etude_.fils());
 
     plateau = new T_PlateauAnalyse(this);
     trait = new QLabel(this);
@@ -142,6 +150,8 @@ void T_FenetreAnalyse::creerCommandes()
     barre->addWidget(temps);
     barre->addWidget(libelleProfondeur);
     barre->addWidget(profondeur);
+    barre->addWidget(libelleCoeurs);
+    barre->addWidget(coeurs);
 
     auto* position = new QWidget(this);
     auto* colonnePosition = new QVBoxLayout(position);
@@ -203,7 +213,8 @@ void T_FenetreAnalyse::creerCommandes()
     setTabOrder(boutonPrecedente, mode);
     setTabOrder(mode, temps);
     setTabOrder(temps, profondeur);
-    setTabOrder(profondeur, liste);
+    setTabOrder(profondeur, coeurs);
+    setTabOrder(coeurs, liste);
     setTabOrder(liste, boutonDebut);
     setTabOrder(boutonDebut, boutonPrecedent);
     setTabOrder(boutonPrecedent, boutonSuivant);
@@ -219,6 +230,10 @@ void T_FenetreAnalyse::creerCommandes()
     connect(boutonPrecedente, &QToolButton::clicked, this, [this] { revenirA(1); });
     connect(profondeur, &QSpinBox::valueChanged, attenteProfondeur, qOverload<>(&QTimer::start));
     connect(attenteProfondeur, &QTimer::timeout, this, [this] { changerProfondeur(profondeur->value()); });
+    connect(coeurs, &QSpinBox::valueChanged, this, [this](int n) {
+        etude_.changerFils(n);
+        analyseFond_.changerFils(n);
+    });
     connect(mode, &QComboBox::currentIndexChanged, this, &T_FenetreAnalyse::changerMode);
     connect(temps, &QComboBox::currentIndexChanged, this, &T_FenetreAnalyse::changerMode);
     connect(boutonJouerDIci, &QPushButton::clicked, this, &T_FenetreAnalyse::jouerDepuisLaSelection);

@@ -269,7 +269,7 @@ void T_FenetreAnalyse::jouerDepuisLaSelection()
     jouerDIci({etude_.coups().begin(), etude_.coups().begin() + std::ptrdiff_t(selection_)});
 }
 
-// A game's computer needs both cores: the analysis waits for its end
+// A game's computer needs every core: the analysis waits for its end
 // (suivreDernierePartie takes it up again).
 void T_FenetreAnalyse::suspendre()
 {

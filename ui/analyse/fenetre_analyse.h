@@ -96,6 +96,8 @@ public:
     QLabel* libelleProfondeur;
     QSpinBox* profondeur; // typed, it takes effect once the typing pauses
     QTimer* attenteProfondeur;
+    QLabel* libelleCoeurs;
+    QSpinBox* coeurs; // the threads the analysis searches with
     QPushButton* boutonJouerDIci;
     QPushButton* boutonOuvertures;
     T_PlateauAnalyse* plateau;

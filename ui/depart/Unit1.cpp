@@ -9,6 +9,7 @@
 #include "ui/commun/application.h"
 #include "ui/commun/bibliotheque_joueur.h"
 #include "ui/commun/derniere_partie.h"
+#include "ui/commun/lecture_fond.h"
 #include "ui/commun/message.h"
 #include "ui/commun/raccourcis.h"
 #include "ui/exercices/fenetre_exercices.h"
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -165,10 +167,27 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent), plateau_(pla
         ouvrirMessage(plateau_->isVisible() ? static_cast<QWidget*>(plateau_) : this, texte);
     });
 
-    // The suggestion on "Jouer" is read when it is about to show: nothing
-    // at start-up, and the window's image is the same.
+    // The suggestion on "Jouer" is read off the GUI thread once the pointer
+    // comes over the button: nothing at start-up, and the window's image is
+    // the same. A tooltip asked for before it is read shows once it is.
     Button1->installEventFilter(this);
-    connect(parties_, &T_BibliothequeJoueur::changee, this, [this] { bulleJouer_.reset(); });
+    lectureBulle_ = new T_LectureFond(parties_->fichier(), this);
+    connect(lectureBulle_, &T_LectureFond::lue, this, [this](const T_BilanParties& bilan) {
+        const T_Echelle& echelle = T_Echelle::mesuree();
+        bulleJouer_ =
+            bilan.cote
+                ? QString::fromStdString(texteNiveau(*bilan.cote) + "\n" + texteNiveauASuivre(*bilan.cote, echelle))
+                : QString();
+        Button1->setToolTip(*bulleJouer_);
+        if (bulleDemandee_ && Button1->underMouse() && !bulleJouer_->isEmpty())
+            QToolTip::showText(QCursor::pos(), *bulleJouer_, Button1);
+        bulleDemandee_ = false;
+    });
+    connect(parties_, &T_BibliothequeJoueur::changee, this, [this] {
+        bulleJouer_.reset();
+        if (lectureBulle_->enCours())
+            lectureBulle_->lire(); // what it reads is already old
+    });
 
     creerAide();
 
@@ -177,21 +196,22 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent), plateau_(pla
     dernierePartieChangee();
 }
 
-QString TForm1::bulleJouer()
+std::optional<QString> TForm1::bulleJouer()
 {
-    if (!bulleJouer_) {
-        const T_Echelle& echelle = T_Echelle::mesuree();
-        const std::optional<T_CoteGlicko> cote = coteDuJoueur(parties_->partiesLues(), echelle);
-        bulleJouer_ =
-            cote ? QString::fromStdString(texteNiveau(*cote) + "\n" + texteNiveauASuivre(*cote, echelle)) : QString();
-    }
-    return *bulleJouer_;
+    if (!bulleJouer_ && !lectureBulle_->enCours())
+        lectureBulle_->lire();
+    return bulleJouer_;
 }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement)
 {
-    if (objet == Button1 && evenement->type() == QEvent::ToolTip)
-        Button1->setToolTip(bulleJouer());
+    if (objet == Button1 && evenement->type() == QEvent::Enter)
+        bulleJouer();
+    if (objet == Button1 && evenement->type() == QEvent::ToolTip) {
+        const std::optional<QString> bulle = bulleJouer();
+        bulleDemandee_ = !bulle;
+        Button1->setToolTip(bulle.value_or(QString()));
+    }
     return QWidget::eventFilter(objet, evenement);
 }
 

@@ -26,6 +26,7 @@ class T_FenetreExercices;
 class T_FenetreOuvertures;
 class T_FenetreParties;
 class T_BibliothequeJoueur;
+class T_LectureFond;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -91,8 +92,11 @@ public:
     void ouvrirOuvertures(const std::vector<int32_t>& chemin = {});
 
     // The tooltip "Jouer" shows: the player's level and the level to try
-    // next, once his kept games give him a rating; empty before.
-    QString bulleJouer();
+    // next, once his kept games give him a rating; empty before. Nothing
+    // until the games have been read off the GUI thread: asking starts the
+    // reading, and the tooltip is set (and shown, when it was asked for and
+    // the pointer is still there) once they are.
+    std::optional<QString> bulleJouer();
 
     // Index of the selected item of `nbjoueur`: 0 "1 Joueur", 1 "2 Joueurs".
     int itemIndex() const;
@@ -118,6 +122,8 @@ private:
     T_FenetreExercices* fenetreExercices_ = nullptr;
     T_FenetreOuvertures* fenetreOuvertures_ = nullptr;
     std::optional<QString> bulleJouer_; // read again once the games change
+    T_LectureFond* lectureBulle_;
+    bool bulleDemandee_ = false; // the tooltip was asked for before it was read
 };
 
 } // namespace pelumar

@@ -2,7 +2,10 @@
 // the end of the game, the table shared between calls so that an entry
 // judged at a horizon cannot pass for a proven one), certain outcomes hold,
 // ties never lose, and the mistake rule asks for firm verdicts.
+#include "computer/banc.h"
 #include "computer/coups.h"
+#include "computer/juge_racine.h"
+#include "computer/maitre.h"
 #include "computer/plateaux.h"
 #include "jeu/analyse/analyse.h"
 #include "jeu/analyse/analyse_juge.h"
@@ -201,6 +204,58 @@ TEST(Juge, ValuesEveryMoveOfAnUnfinishedGame)
         EXPECT_FALSE(v.prouvee);
         EXPECT_EQ(v.ligne.front(), v.trou);
         EXPECT_GE(v.ligne.size(), 4u);
+    }
+}
+
+// The threads share a depth's moves and start on the next depth's before it
+// ends: each move still gets, at its depth and at the one before, the
+// master's fixed-depth value of the board it leads to, on any number of
+// threads.
+TEST(Juge, EachMoveHasItsFixedDepthValuesOnAnyNumberOfThreads)
+{
+    for (const size_t i : {size_t{0}, size_t{9}, size_t{17}}) {
+        const PositionBanc p = positionsBanc()[i];
+        const int32_t joueur = p.cpuEstJoueur1 ? 1 : 2;
+        const ListeCoups liste = listerCoups(p.jeu, joueur);
+        for (const int fils : {1, 2, 4}) {
+            SCOPED_TRACE(test::decrire(p.jeu) + ", " + std::to_string(fils) + " threads");
+            TableTransposition table(16);
+            const auto j = jugerRacine(p.jeu, joueur, Echeance(), table, nullptr, fils, 7);
+            ASSERT_TRUE(j);
+            EXPECT_EQ(j->profondeur, 7);
+            ASSERT_EQ(j->coups.size(), static_cast<size_t>(liste.n));
+            for (int32_t k = 0; k < liste.n; ++k) {
+                const ValeurRacine& v = j->coups[static_cast<size_t>(k)];
+                const T_TableauJeu& apres = liste.coups[k].jeu;
+                EXPECT_EQ(v.valeur, -valeurMaitre(apres, 3 - joueur, v.profondeur - 1)) << "hole " << v.trou;
+                ASSERT_TRUE(v.aPrecedente);
+                EXPECT_EQ(v.valeurPrecedente, -valeurMaitre(apres, 3 - joueur, v.profondeur - 2)) << "hole " << v.trou;
+            }
+        }
+    }
+}
+
+// Ends of games the judge proves within a few dozen plies: with no time
+// limit it goes on until every move is proven, on any number of threads,
+// even when a depth's last moves were all valued ahead or proven.
+TEST(Juge, WithNoLimitEveryMoveIsProvenOnAnyNumberOfThreads)
+{
+    const std::pair<T_TableauJeu, int32_t> fins[] = {
+        {plateau("0 0 0 0 0 1 0 2 0", "1 0 0 0 1 1 0 2 1", 79, 74, 7, 2), 1},
+        {plateau("0 4 3 2 0 1 0 0 0", "0 1 0 1 0 2 2 2 4", 60, 80, 9, 3), 2},
+        {plateau("3 1 3 0 3 0 1 0 0", "2 0 0 0 0 1 3 0 1", 65, 79, 9, 2), 1},
+    };
+    for (const auto& [jeu, joueur] : fins) {
+        for (const int fils : {1, 2, 4}) {
+            for (int fois = 0; fois < 6; ++fois) {
+                TableTransposition table(16);
+                const auto j = jugerRacine(jeu, joueur, Echeance(), table, nullptr, fils);
+                ASSERT_TRUE(j);
+                for (const ValeurRacine& v : j->coups)
+                    EXPECT_TRUE(v.prouvee) << test::decrire(jeu) << ", " << fils << " threads, hole " << v.trou
+                                           << ", depth " << j->profondeur;
+            }
+        }
     }
 }
 

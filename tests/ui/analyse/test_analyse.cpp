@@ -233,7 +233,7 @@ private slots:
         QVERIFY(a.boutonJouerDIci->isEnabled());
         QTest::mouseClick(a.boutonJouerDIci, Qt::LeftButton);
         QVERIFY(fenetre->isVisible());
-        QVERIFY(!a.analyseFond().enCours()); // the game has both cores
+        QVERIFY(!a.analyseFond().enCours()); // the game has every core
 
         const std::vector<int32_t> avant = debut(size_t(position));
         const T_PartieRejouee rejouee = rejouerPartie(avant);
@@ -552,6 +552,31 @@ private slots:
                      k == 1 ? valeur + QStringLiteral(" (répertoire)") : valeur);
             QCOMPARE(ligne->toolTip(T_FenetreAnalyse::ColValeur).contains(QStringLiteral("répertoire")), k == 1);
         }
+    }
+
+    // "Cœurs": every core but one by default, and at least one, in both
+    // modes; what it is set to is the study's and the worker's, and stays
+    // while the window lives.
+    void coeurs()
+    {
+        T_FenetreAnalyse& a = etudier(partie(6));
+        QCOMPARE(a.coeurs->value(), std::max(1, filsParDefaut() - 1));
+        QCOMPARE(a.coeurs->minimum(), 1);
+        QCOMPARE(a.coeurs->maximum(), std::max(1, filsParDefaut()));
+        QCOMPARE(a.libelleCoeurs->text(), QStringLiteral("Cœurs"));
+        QCOMPARE(a.analyseFond().fils(), a.coeurs->value());
+        for (const int mode : {0, 1}) {
+            a.mode->setCurrentIndex(mode);
+            QVERIFY(a.coeurs->isVisibleTo(&a) && a.libelleCoeurs->isVisibleTo(&a));
+        }
+        a.coeurs->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(a.coeurs, QStringLiteral("1"));
+        QCOMPARE(a.etude().fils(), 1);
+        QCOMPARE(a.analyseFond().fils(), 1);
+        a.close();
+        a.montrer();
+        QCOMPARE(a.coeurs->value(), 1);
+        QCOMPARE(a.etude().fils(), 1);
     }
 
     // A file that is not a game is refused with a message naming it and

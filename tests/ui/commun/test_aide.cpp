@@ -253,7 +253,7 @@ private slots:
     void placeRetenue()
     {
         QFETCH(T_Fenetre, quelle);
-        const QRect place(20, 20, 760, 540);
+        const QRect place(20, 20, 860, 560); // above each window's least size
         auto ouvrir = [&]() -> std::unique_ptr<QWidget> {
             std::unique_ptr<QWidget> w;
             if (quelle == T_Fenetre::Analyse) {
