@@ -3,7 +3,7 @@
 // result and of the whole game. By default the format's example, a game of
 // 120 plies, at depths 10, 12 and 14 on two threads.
 //
-//     pelumar_analyse_partie [--fils 1|2] [game.pelumar] [depth...]
+//     pelumar_analyse_partie [--fils N] [game.pelumar] [depth...]
 #include "bench/partie_au_banc.h"
 #include "jeu/analyse/analyse.h"
 

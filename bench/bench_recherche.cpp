@@ -1,6 +1,7 @@
 // The computer's choice against the plain full-width evaluation it must
 // equal, on the same positions in the same run: the ratio is what counts on
 // a shared machine.
+#include "bench/positions_banc.h"
 #include "computer/banc.h"
 #include "computer/choix.h"
 #include "computer/maitre.h"
@@ -12,15 +13,7 @@ using namespace pelumar;
 
 namespace {
 
-const std::vector<PositionBanc>& positions()
-{
-    static const std::vector<PositionBanc> p = [] {
-        auto toutes = positionsBanc();
-        toutes.resize(4);
-        return toutes;
-    }();
-    return p;
-}
+const std::vector<PositionBanc>& positions() { return premieresPositionsBanc<4>(); }
 
 void BM_ChoixReference(benchmark::State& state)
 {
@@ -32,26 +25,21 @@ void BM_ChoixReference(benchmark::State& state)
 }
 BENCHMARK(BM_ChoixReference)->DenseRange(4, 6)->Unit(benchmark::kMillisecond);
 
-// From a cleared table each time, so that no iteration inherits the last.
 void choix(benchmark::State& state, int fils)
 {
     const int32_t profondeur = static_cast<int32_t>(state.range(0));
     static TableTransposition table;
     CompteRecherche compte;
     bool trouve = true;
-    for (auto _ : state) {
-        for (const auto& p : positions()) {
-            state.PauseTiming();
-            table.vider();
-            state.ResumeTiming();
-            CompteRecherche c;
-            const EvaluationCPU e = evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, Precision::DeuxMeilleursScores,
-                                                    nullptr, &c, &table, fils);
-            benchmark::DoNotOptimize(e);
-            compte += c;
-            trouve = trouve && e.nb_meilleursCoups > 0;
-        }
-    }
+    depuisTableVidee(state, positions(), table, [&](const PositionBanc& p) {
+        CompteRecherche c;
+        const EvaluationCPU e = evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, Precision::DeuxMeilleursScores,
+                                                nullptr, &c, &table, fils);
+        benchmark::DoNotOptimize(e);
+        compte += c;
+        trouve = trouve && e.nb_meilleursCoups > 0;
+        return true;
+    });
     state.counters["positions"] = static_cast<double>(positions().size());
     state.counters["noeuds"] = benchmark::Counter(static_cast<double>(compte.noeuds), benchmark::Counter::kIsRate);
     if (!trouve || compte.noeuds == 0)
@@ -69,15 +57,12 @@ BENCHMARK(BM_Choix2Fils)->DenseRange(4, 6)->Arg(8)->Arg(10)->Unit(benchmark::kMi
 void BM_Maitre1Fil(benchmark::State& state)
 {
     static TableTransposition table;
+    static const std::vector<PositionBanc> toutes = positionsBanc();
     uint64_t noeuds = 0;
-    for (auto _ : state) {
-        for (const auto& p : positionsBanc()) {
-            state.PauseTiming();
-            table.vider();
-            state.ResumeTiming();
-            noeuds += penserMaitre(p.jeu, p.cpuEstJoueur1, Echeance::apresNoeuds(2'000'000), nullptr, &table, 1).noeuds;
-        }
-    }
+    depuisTableVidee(state, toutes, table, [&](const PositionBanc& p) {
+        noeuds += penserMaitre(p.jeu, p.cpuEstJoueur1, Echeance::apresNoeuds(2'000'000), nullptr, &table, 1).noeuds;
+        return true;
+    });
     state.counters["noeuds"] = benchmark::Counter(static_cast<double>(noeuds), benchmark::Counter::kIsRate);
     state.counters["positions"] = static_cast<double>(positionsBanc().size());
     // Each search stops at its budget, just past it: far fewer would time a

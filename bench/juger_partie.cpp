@@ -3,7 +3,7 @@
 // first result and of the whole game, and what the judge found. By default
 // the format's example, a game of 120 plies, at 500 ms a move on two threads.
 //
-//     pelumar_juger_partie [--fils 1|2] [game.pelumar] [milliseconds...]
+//     pelumar_juger_partie [--fils N] [game.pelumar] [milliseconds...]
 #include "bench/partie_au_banc.h"
 #include "jeu/analyse/analyse_juge.h"
 

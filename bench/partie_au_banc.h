@@ -1,5 +1,5 @@
 // What the programs that time a whole saved game share: their command line
-// ([--fils 1|2] [game.pelumar] [number...]) and the game they read.
+// ([--fils N] [game.pelumar] [number...]) and the game they read.
 #pragma once
 
 #include "jeu/enregistrement/fichier.h"

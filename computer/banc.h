@@ -55,6 +55,6 @@ std::vector<ResultatBanc> lancerBancMaitre(int32_t profondeur, TableTranspositio
 // Held by a test as NoeudsSignature is; a change to the master's search or
 // weights that moves it updates it here and gives it in its commit message.
 inline constexpr int32_t ProfondeurSignatureMaitre = 8;
-inline constexpr uint64_t NoeudsSignatureMaitre = 1231938;
+inline constexpr uint64_t NoeudsSignatureMaitre = 1259988;
 
 } // namespace pelumar

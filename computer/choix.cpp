@@ -43,36 +43,20 @@ EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32
 {
     EvaluationCPU e;
     const int32_t joueurCpu = cpuEstJoueur1 ? 1 : 2;
-    const ListeCoups liste = listerCoups(jeu, joueurCpu);
-    const int32_t n = liste.n;
-    e.coupsPossibles_.nb_coups = n;
-
-    for (int32_t k = 1; k <= n; ++k)
-        e.coupsPossibles_.coups[k] = liste.coups[k - 1].trou;
-    // The search plays on bytes when the board fits in them, as every board
-    // of a game does; the scores are the same either way.
-    std::array<int32_t, 9> valeurs{};
-    auto scorer = [&]<class P>(auto&& forme) {
-        std::array<CandidatRacine<P>, 9> candidats;
-        for (int32_t k = 0; k < n; ++k) {
-            forme(liste.coups[k].jeu, candidats[k].jeu);
-            candidats[k].valeur = difference(liste.coups[k].jeu, joueurCpu);
+    // The scores are the same whichever form of the board the search plays on.
+    const CompteRecherche c = selonForme(jeu, [&]<class P>(const P&) {
+        std::vector<CoupRacine<P>> candidats = coupsRacine<P>(jeu, joueurCpu);
+        const int32_t n = static_cast<int32_t>(candidats.size());
+        const CompteRecherche compteRacine = scorerCandidats(candidats.data(), n, 3 - joueurCpu, prof < 0 ? 0 : prof,
+                                                             precision == Precision::DeuxMeilleursScores,
+                                                             table ? *table : tableTransposition(), arret, fils);
+        e.coupsPossibles_.nb_coups = n;
+        for (int32_t k = 1; k <= n; ++k) {
+            e.coupsPossibles_.coups[k] = candidats[k - 1].trou;
+            e.tableauCoups[k] = {candidats[k - 1].trou, candidats[k - 1].valeur};
         }
-        const CompteRecherche c = scorerCandidats(
-            candidats.data(), n, 3 - joueurCpu, prof < 0 ? 0 : prof, precision == Precision::DeuxMeilleursScores,
-            table ? *table : tableTransposition(), arret, fils > 0 ? fils : filsParDefaut());
-        for (int32_t k = 0; k < n; ++k)
-            valeurs[k] = candidats[k].valeur;
-        return c;
-    };
-    PlateauOctets octets;
-    const CompteRecherche c =
-        versOctets(jeu, octets)
-            ? scorer.template operator()<PlateauOctets>(
-                [](const T_TableauJeu& j, PlateauOctets& p) { versOctets(j, p); })
-            : scorer.template operator()<T_TableauJeu>([](const T_TableauJeu& j, T_TableauJeu& t) { t = j; });
-    for (int32_t k = 1; k <= n; ++k)
-        e.tableauCoups[k] = {e.coupsPossibles_.coups[k], valeurs[k - 1]};
+        return compteRacine;
+    });
     if (compte)
         *compte = c;
     classerCoupsCPU(e);

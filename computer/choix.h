@@ -48,7 +48,7 @@ enum class Precision { ToutesLesValeurs, DeuxMeilleursScores };
 // early and the result must be thrown away.
 // `compte`, when given, receives what the search did (nodes, cut-offs); `table`
 // replaces the program's shared transposition table; `fils` is the number of
-// threads (0: both cores). The scores never depend on `table` or `fils`.
+// threads (0: one per core). The scores never depend on `table` or `fils`.
 EvaluationCPU evaluerCoupsCPU(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t profondeur,
                               Precision precision = Precision::DeuxMeilleursScores,
                               const std::atomic<bool>* arret = nullptr, CompteRecherche* compte = nullptr,

@@ -1,5 +1,6 @@
 #include "computer/equipe.h"
 
+#include <algorithm>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -30,7 +31,7 @@ struct AideRecherche::Fil {
     std::thread fil;
 };
 
-// At most this many helpers: one per search that runs at the same time.
+// Helpers for every core, for a few searches at the same time.
 class PoolAides {
 public:
     static PoolAides& instance()
@@ -45,7 +46,7 @@ public:
         for (auto& aide : aides_)
             if (!aide->pretee_.exchange(true))
                 return aide.get();
-        if (aides_.size() >= 8)
+        if (aides_.size() >= std::max<size_t>(8, 2 * std::thread::hardware_concurrency()))
             return nullptr;
         aides_.push_back(std::make_unique<AideRecherche>());
         aides_.back()->pretee_ = true;
@@ -92,6 +93,31 @@ void AideRecherche::retirer() noexcept
         etat_.store(Libre, std::memory_order_relaxed);
     }
 }
+
+Equipe::Equipe(int fils)
+{
+    for (int k = 1; k < fils; ++k) {
+        AideRecherche::Pret aide = AideRecherche::emprunter();
+        if (!aide)
+            break;
+        aides_.push_back(std::move(aide));
+    }
+}
+
+void Equipe::ensemble(const std::function<void(int)>& travail)
+{
+    std::vector<std::function<void()>> taches;
+    taches.reserve(aides_.size());
+    for (size_t k = 0; k < aides_.size(); ++k) {
+        taches.emplace_back([&travail, rang = static_cast<int>(k) + 1] { travail(rang); });
+        aides_[k]->proposer(taches.back());
+    }
+    travail(0);
+    for (auto& aide : aides_)
+        aide->retirer();
+}
+
+int filsParDefaut() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 void AideRecherche::boucle()
 {

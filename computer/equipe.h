@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace pelumar {
 
@@ -44,5 +45,25 @@ private:
     std::unique_ptr<Fil> fil_;
     friend class PoolAides;
 };
+
+// The threads of one search: the caller's, and the helpers lent to it for
+// as long as the team lasts (fewer than asked when the pool has none left).
+class Equipe {
+public:
+    explicit Equipe(int fils);
+    int taille() const noexcept { return 1 + static_cast<int>(aides_.size()); }
+
+    // Runs travail(rang) on every thread of the team at once, the caller's as
+    // rang 0. Returns once the caller's run is over and each helper's is over
+    // or was never started: `travail` must return when nothing is left for
+    // it to do, whatever the others are doing.
+    void ensemble(const std::function<void(int)>& travail);
+
+private:
+    std::vector<AideRecherche::Pret> aides_;
+};
+
+// The threads a search uses when it is not told: one per core.
+int filsParDefaut();
 
 } // namespace pelumar

@@ -82,7 +82,6 @@ struct EvaluationMaitre {
         t.termes[Mobilite] = chezAutre(b.pleins) - chezJ(b.pleins);
         t.termes[CiblesLui] = chezJ(b.impairs);
         t.termes[CiblesMoi] = chezAutre(b.impairs);
-        t.termes[AuTrait] = 1;
         t.termes[Approche] = approche(b.kazanLui, b.kazanMoi);
         if (gains.adversaireAUnTuz())
             t.tuzMoi = gains.anneauTuzAdverse() - DecalageJ;

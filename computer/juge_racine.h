@@ -7,6 +7,7 @@
 #pragma once
 
 #include "computer/echeance.h"
+#include "computer/livre.h"
 #include "computer/maitre.h"
 #include "computer/transposition.h"
 #include "rules/tableau.h"
@@ -36,15 +37,25 @@ struct JugeRacine {
     std::vector<ValeurRacine> coups; // every legal move, in hole order
     int32_t profondeur = 0;          // the deepest depth completed
     uint64_t noeuds = 0;
+    // The values, depths and proofs are the opening book's (the lines still
+    // the search's): the position is in it.
+    bool duLivre = false;
 };
 
 // Judges `jeu` with `joueur` to move until `echeance` (the depths up to
 // ProfondeurMaitreMin are always completed), every move proven, or
 // `profondeurMax`. `fils` threads share the moves of each depth (0: both
-// cores). Nothing when `arret` was set. Boards with a count above 255, which
-// no game reaches, are refused (std::invalid_argument).
+// cores). A position of `livre` takes its values from it, judged far longer
+// than any search here; the search still gives each move's line. Nothing
+// when `arret` was set. Boards with a count above 255, which no game
+// reaches, are refused (std::invalid_argument).
 std::optional<JugeRacine> jugerRacine(const T_TableauJeu& jeu, int32_t joueur, const Echeance& echeance,
                                       TableTransposition& table, const std::atomic<bool>* arret = nullptr, int fils = 0,
-                                      int32_t profondeurMax = ProfondeurMaitreMax);
+                                      int32_t profondeurMax = ProfondeurMaitreMax,
+                                      const Livre* livre = &livreOuvertures());
+
+// A book position's values as the search would give them, without lines:
+// every legal move, in hole order.
+JugeRacine jugeDuLivre(const PositionLivre& position);
 
 } // namespace pelumar

@@ -31,6 +31,7 @@ struct ChoixMaitre {
     int32_t valeur = 0;     // its value for the computer, in the master's units (see ValeurGagnee)
     uint64_t noeuds = 0;    // positions searched, both threads
     bool prouvee = false;   // the value is the game's: every line was searched to its end
+    bool duLivre = false;   // played from the opening book (livre.h): nothing searched
 };
 
 // The master's move for the computer (player 1 when cpuEstJoueur1) on `jeu`.
@@ -45,7 +46,7 @@ struct ChoixMaitre {
 //   transposition table to use, by default the master's own program-wide one
 //   (tableMaitre()); a search that runs at the same time as another on that
 //   table may share it, but an independent window passes its own. `fils`:
-//   threads, 0 for both cores.
+//   threads, 0 for one per core.
 // - Boards of more than 255 seeds, which no game reaches, are searched with
 //   the store difference as the judgement of the horizon.
 ChoixMaitre penserMaitre(const T_TableauJeu& jeu, bool cpuEstJoueur1, const Echeance& echeance,

@@ -3,6 +3,7 @@
 #include "computer/choix.h"
 #include "computer/coups.h"
 #include "computer/hasard.h"
+#include "computer/livre.h"
 #include "computer/maitre.h"
 
 #include <atomic>
@@ -26,11 +27,13 @@ std::string Reglage::nom() const
         return "depth=" + std::to_string(valeur)
                + (difficulte == 100 ? "" : ",difficulty=" + std::to_string(difficulte));
     case Genre::Maitre:
-        return "master=" + std::to_string(valeur);
+        return "master=" + std::to_string(valeur) + (fils ? ",threads=" + std::to_string(fils) : "")
+               + (livre ? "" : ",nobook");
     case Genre::MaitreProfondeur:
-        return "masterdepth=" + std::to_string(valeur);
+        return "masterdepth=" + std::to_string(valeur) + (fils ? ",threads=" + std::to_string(fils) : "")
+               + (livre ? "" : ",nobook");
     case Genre::MaitreNoeuds:
-        return "masternodes=" + std::to_string(valeur);
+        return "masternodes=" + std::to_string(valeur) + (livre ? "" : ",nobook");
     }
     return {};
 }
@@ -49,13 +52,22 @@ int32_t lireNombre(std::string_view nombre, std::string_view nom, int32_t min, i
 
 } // namespace
 
-Reglage Reglage::lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax)
+Reglage Reglage::lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax, int filsMax)
 {
-    // An exact level may carry its difficulty after a comma.
-    constexpr std::string_view suffixe = ",difficulty=";
-    int32_t difficulte = 100;
+    // An exact level may carry its difficulty after a comma, the master at a
+    // time or a depth its threads, any master "nobook" last.
+    constexpr std::string_view suffixe = ",difficulty=", suffixeFils = ",threads=", sansLivre = ",nobook";
+    int32_t difficulte = 100, fils = 0;
     if (const size_t virgule = mot.find(suffixe); virgule != std::string_view::npos && mot.starts_with("depth=")) {
         difficulte = lireNombre(mot.substr(virgule + suffixe.size()), "difficulty", 0, 100);
+        mot = mot.substr(0, virgule);
+    }
+    const bool livre = !(mot.ends_with(sansLivre) && mot.starts_with("master"));
+    if (!livre)
+        mot.remove_suffix(sansLivre.size());
+    if (const size_t virgule = mot.find(suffixeFils);
+        virgule != std::string_view::npos && (mot.starts_with("master=") || mot.starts_with("masterdepth="))) {
+        fils = lireNombre(mot.substr(virgule + suffixeFils.size()), "threads", 1, filsMax);
         mot = mot.substr(0, virgule);
     }
     const size_t egal = mot.find('=');
@@ -81,6 +93,8 @@ Reglage Reglage::lire(std::string_view mot, int32_t profondeurMax, int32_t milli
     const std::string_view nombre = egal == std::string_view::npos ? std::string_view{} : mot.substr(egal + 1);
     r.valeur = lireNombre(nombre, genre, min, max);
     r.difficulte = difficulte;
+    r.livre = livre;
+    r.fils = fils;
     return r;
 }
 
@@ -116,11 +130,13 @@ namespace {
 // One side of the match: its setting, its table, its random draws.
 class Joueur {
 public:
-    Joueur(const Reglage& reglage, int fils) : reglage_(reglage), fils_(fils) {}
+    Joueur(const Reglage& reglage, int fils) : reglage_(reglage), fils_(reglage.fils ? reglage.fils : fils) {}
 
     uint8_t choisir(const T_TableauJeu& jeu, bool joueur1, Hasard& hasard)
     {
         const PoidsEnVigueur poids(reglage_.poids);
+        static const Livre sansLivre;
+        const Livre& livre = reglage_.livre ? livreOuvertures() : sansLivre;
         switch (reglage_.genre) {
         case Reglage::Genre::Profondeur: {
             const EvaluationCPU e = evaluerCoupsCPU(jeu, joueur1, reglage_.valeur, Precision::DeuxMeilleursScores,
@@ -128,17 +144,17 @@ public:
             return deciderCoupCPU(e, reglage_.difficulte, hasard).trou;
         }
         case Reglage::Genre::Maitre:
-            return penserMaitre(jeu, joueur1,
-                                Echeance(Echeance::Horloge::now() + std::chrono::milliseconds(reglage_.valeur)),
-                                nullptr, &table_, fils_)
+            return coupMaitre(jeu, joueur1,
+                              Echeance(Echeance::Horloge::now() + std::chrono::milliseconds(reglage_.valeur)), hasard,
+                              nullptr, &table_, fils_, ProfondeurMaitreMax, livre)
                 .trou;
         case Reglage::Genre::MaitreProfondeur:
-            return penserMaitre(jeu, joueur1, Echeance(), nullptr, &table_, fils_, reglage_.valeur).trou;
+            return coupMaitre(jeu, joueur1, Echeance(), hasard, nullptr, &table_, fils_, reglage_.valeur, livre).trou;
         case Reglage::Genre::MaitreNoeuds:
             // One thread: a second one's share of the table would depend
             // on the machine's pace.
-            return penserMaitre(jeu, joueur1, Echeance::apresNoeuds(static_cast<uint64_t>(reglage_.valeur)), nullptr,
-                                &table_, 1)
+            return coupMaitre(jeu, joueur1, Echeance::apresNoeuds(static_cast<uint64_t>(reglage_.valeur)), hasard,
+                              nullptr, &table_, 1, ProfondeurMaitreMax, livre)
                 .trou;
         }
         return 0;

@@ -20,7 +20,9 @@ namespace pelumar {
 // default: the best list, ties drawn at random), or the master level with a
 // time per move, or the master level searching a fixed depth or a fixed
 // number of positions a move, on one thread (the same games on any machine
-// however busy, for comparing versions of its evaluation).
+// however busy, for comparing versions of its evaluation). The master plays
+// from the opening book while the game is in it, as in the game, unless told
+// not to.
 // The most positions a master's move may be given in a match: minutes a
 // move on one core.
 inline constexpr int32_t NoeudsMaitreMax = 1000000000;
@@ -30,14 +32,16 @@ struct Reglage {
     Genre genre = Genre::Profondeur;
     int32_t valeur = 0;                // the depth, the milliseconds or the positions per move
     int32_t difficulte = 100;          // an exact level's chances in 100 of the best list
+    int fils = 0;                      // the master's threads; 0: the match's
     PoidsMaitre poids = PoidsDuMaitre; // the master's weights
+    bool livre = true;                 // the master plays from the opening book
 
     // "depth=10", "depth=5,difficulty=80", "master=1000", "masterdepth=12",
-    // "masternodes=100000": the engine tool's words (the weights are not
-    // among them).
+    // "master=1000,threads=4", "masternodes=100000", "masternodes=100000,nobook":
+    // the engine tool's words (the weights are not among them).
     std::string nom() const;
     // Reads those words; throws std::invalid_argument with the reason.
-    static Reglage lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax);
+    static Reglage lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax, int filsMax = 64);
 };
 
 struct PartieMatch {
@@ -70,8 +74,8 @@ std::vector<uint8_t> ouvertureAuHasard(std::mt19937_64& alea, int32_t plis);
 // out of order when `travaux` games are played at once). The openings and
 // the exact levels' draws follow from the seed; the master's moves at a time
 // per move also depend on the machine. Each side has a transposition table
-// of its own, cleared before each game; searches use `fils` threads (0: both
-// cores).
+// of its own, cleared before each game; searches use `fils` threads (0: one
+// per core) unless the setting names its own.
 BilanMatch jouerMatch(const Reglage& premier, const Reglage& second, int32_t paires, int32_t plis, uint64_t graine,
                       const std::function<void(const PartieMatch&)>& parPartie, int fils = 0, int travaux = 1);
 

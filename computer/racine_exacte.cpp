@@ -1,25 +1,22 @@
 #include "computer/racine_exacte.h"
 
-#include "computer/coups.h"
-#include "computer/equipe.h"
-#include "computer/racine.h"
+#include "computer/racine_commune.h"
 #include "computer/recherche_impl.h"
-#include "rules/octets.h"
 
 #include <algorithm>
-#include <functional>
-#include <mutex>
+#include <tuple>
 
 namespace pelumar {
 
 struct RacineExacte::Impl {
     virtual ~Impl() = default;
+    virtual int32_t nombre() const = 0;
+    virtual int32_t trou(int32_t k) const = 0;
+    virtual int32_t probable() const = 0;
     virtual ValeurCoup valeur(int32_t k, int32_t plis, int32_t plancher, int32_t plafond) = 0;
     virtual RacineExacte::AuDessus auDessus(int32_t sauf, int32_t plis, int32_t barre, int32_t plafond,
                                             bool monter) = 0;
 
-    std::vector<int32_t> trous;
-    std::vector<int32_t> estimations; // each move's last value or bound: the order, and the first guess
     const std::atomic<bool>* arret = nullptr;
 };
 
@@ -28,93 +25,108 @@ namespace {
 template <class P>
 class Racine : public RacineExacte::Impl {
 public:
-    Racine(const ListeCoups& liste, int32_t joueur, TableTransposition& table, const std::atomic<bool>* arret_,
-           int fils, bool (*forme)(const T_TableauJeu&, P&))
-        : adversaire_(3 - joueur), principale_(table, arret_), aide_(table, arret_)
+    Racine(const T_TableauJeu& jeu, int32_t joueur, TableTransposition& table, const std::atomic<bool>* arret_,
+           int fils)
+        : adversaire_(3 - joueur), coups_(coupsRacine<P>(jeu, joueur)),
+          equipe_(table, arret_, nullptr, fils, static_cast<int32_t>(coups_.size()))
     {
         arret = arret_;
-        for (int32_t k = 0; k < liste.n; ++k) {
-            P p;
-            forme(liste.coups[k].jeu, p);
-            enfants_.push_back(p);
-            trous.push_back(liste.coups[k].trou);
-            estimations.push_back(difference(liste.coups[k].jeu, joueur));
-        }
         table.nouvelleRecherche();
-        if ((fils > 0 ? fils : filsParDefaut()) >= 2 && liste.n >= 3)
-            equipe_ = AideRecherche::emprunter();
     }
 
+    int32_t nombre() const override { return static_cast<int32_t>(coups_.size()); }
+    int32_t trou(int32_t k) const override { return coups_[static_cast<size_t>(k)].trou; }
+    int32_t probable() const override
+    {
+        return static_cast<int32_t>(std::max_element(coups_.begin(), coups_.end(),
+                                                     [](const auto& a, const auto& b) { return a.valeur < b.valeur; })
+                                    - coups_.begin());
+    }
+
+    // Every thread on the one move.
     ValeurCoup valeur(int32_t k, int32_t plis, int32_t plancher, int32_t plafond) override
     {
-        principale_.reprendre();
-        const ValeurCoup v = borner(principale_, k, plis, estimations[k], plancher, plafond);
-        if (!principale_.interrompue())
-            estimations[k] = v.valeur;
-        return v;
+        ValeurCoup resultat;
+        partager(
+            std::vector<int32_t>{k}, plis,
+            [&](int32_t, bool) {
+                return std::pair{plancher, plafond};
+            },
+            [&](int32_t, const ValeurCoup& v) {
+                resultat = v;
+                return false;
+            });
+        return resultat;
     }
 
     RacineExacte::AuDessus auDessus(int32_t sauf, int32_t plis, int32_t barre, int32_t plafond, bool monter) override
     {
         std::vector<int32_t> ordre;
-        for (int32_t k = 0; k < static_cast<int32_t>(enfants_.size()); ++k)
+        for (int32_t k = 0; k < nombre(); ++k)
             if (k != sauf)
                 ordre.push_back(k);
-        std::stable_sort(ordre.begin(), ordre.end(),
-                         [&](int32_t a, int32_t b) { return estimations[a] > estimations[b]; });
-        principale_.reprendre();
-        aide_.reprendre();
+        ordonnerParValeur(ordre.begin(), ordre.end(), [&](int32_t k) { return coups_[static_cast<size_t>(k)].valeur; });
         RacineExacte::AuDessus resultat;
-        std::mutex mutex;
-        size_t suivant = 0;
-        bool fini = false;
-        auto travailler = [&](Recherche<P>& recherche, Recherche<P>& autre) {
-            for (;;) {
-                int32_t k, b, estimation;
-                {
-                    std::lock_guard verrou(mutex);
-                    if (fini || suivant >= ordre.size())
-                        return;
-                    k = ordre[suivant++];
-                    b = barre;
-                    estimation = estimations[k];
-                }
-                const ValeurCoup v = borner(recherche, k, plis, estimation, b, plafond);
-                std::lock_guard verrou(mutex);
-                if (recherche.interrompue() || fini)
-                    return;
-                estimations[k] = v.valeur;
+        // Each move under the bar of the moment it is taken, which those who
+        // join it keep.
+        std::vector<int32_t> barres(ordre.size());
+        partager(
+            ordre, plis,
+            [&](int32_t i, bool nouveau) {
+                if (nouveau)
+                    barres[static_cast<size_t>(i)] = barre;
+                return std::pair{barres[static_cast<size_t>(i)], plafond};
+            },
+            [&](int32_t k, const ValeurCoup& v) {
                 if (v.sorte == ValeurCoup::Sorte::AuMoins) {
-                    // Enough: the other thread's move no longer matters.
-                    fini = true;
+                    // Enough: the other moves no longer matter.
                     resultat.atteint = k;
-                    autre.abandonner();
-                } else if (v.sorte == ValeurCoup::Sorte::Exacte) {
+                    return true;
+                }
+                if (v.sorte == ValeurCoup::Sorte::Exacte) {
                     resultat.coups.emplace_back(k, v.valeur);
                     if (monter)
                         barre = std::max(barre, v.valeur);
                 }
-            }
-        };
-        if (equipe_) {
-            const std::function<void()> tache = [&] { travailler(aide_, principale_); };
-            equipe_->proposer(tache);
-            travailler(principale_, aide_);
-            equipe_->retirer();
-        } else {
-            travailler(principale_, aide_);
-        }
+                return false;
+            });
         return resultat;
     }
 
 private:
+    // The moves of `ordre` bounded by the team, each between the floor and
+    // the ceiling that bornes(i, nouveau) gives under the lock; noter(k, v)
+    // takes each result under the lock and returns true to stop there.
+    template <class Bornes, class Noter>
+    void partager(const std::vector<int32_t>& ordre, int32_t plis, Bornes&& bornes, Noter&& noter)
+    {
+        PartageCoups<Recherche<P>> partage(static_cast<int32_t>(ordre.size()));
+        equipe_.ensemble([&](Recherche<P>& recherche, int) {
+            for (;;) {
+                int32_t k = 0, estimation = 0, plancher = 0, plafond = 0;
+                const auto prise = partage.prendre(recherche, [&](int32_t i, bool nouveau) {
+                    k = ordre[static_cast<size_t>(i)];
+                    std::tie(plancher, plafond) = bornes(i, nouveau);
+                    estimation = coups_[static_cast<size_t>(k)].valeur;
+                });
+                if (prise.i < 0)
+                    return;
+                const ValeurCoup v = borner(recherche, k, plis, estimation, plancher, plafond);
+                partage.finir(prise, recherche, !recherche.interrompue(), [&] {
+                    coups_[static_cast<size_t>(k)].valeur = v.valeur;
+                    return noter(k, v);
+                });
+            }
+        });
+    }
+
     // MTD(f) on the move's board from the opponent's side, stopped as soon
     // as the value is known to lie at or below `plancher` or at or above
     // `plafond`. The first window is the estimate's, kept within the two.
     ValeurCoup borner(Recherche<P>& recherche, int32_t k, int32_t plis, int32_t estimation, int32_t plancher,
                       int32_t plafond)
     {
-        const P& enfant = enfants_[k];
+        const P& enfant = coups_[static_cast<size_t>(k)].jeu;
         const int32_t profondeur = std::max(0, plis - 1);
         int32_t inferieure = -Infini, superieure = Infini;
         int32_t g = std::clamp(estimation, plancher + 1, plafond);
@@ -136,42 +148,27 @@ private:
     }
 
     int32_t adversaire_;
-    std::vector<P> enfants_;
-    Recherche<P> principale_, aide_;
-    AideRecherche::Pret equipe_;
+    std::vector<CoupRacine<P>> coups_;
+    EquipeRecherche<P, EvaluationExacte> equipe_;
 };
-
-bool copier(const T_TableauJeu& jeu, T_TableauJeu& copie)
-{
-    copie = jeu;
-    return true;
-}
 
 } // namespace
 
 RacineExacte::RacineExacte(const T_TableauJeu& jeu, int32_t joueur, TableTransposition& table,
                            const std::atomic<bool>* arret, int fils)
 {
-    const ListeCoups liste = listerCoups(jeu, joueur);
-    // The search plays on bytes when the board fits, as every board of a game does.
-    PlateauOctets octets;
-    if (versOctets(jeu, octets))
-        impl_ = std::make_unique<Racine<PlateauOctets>>(liste, joueur, table, arret, fils, &versOctets);
-    else
-        impl_ = std::make_unique<Racine<T_TableauJeu>>(liste, joueur, table, arret, fils, &copier);
+    impl_ = selonForme(jeu, [&]<class P>(const P&) -> std::unique_ptr<Impl> {
+        return std::make_unique<Racine<P>>(jeu, joueur, table, arret, fils);
+    });
 }
 
 RacineExacte::~RacineExacte() = default;
 
-int32_t RacineExacte::nombre() const { return static_cast<int32_t>(impl_->trous.size()); }
+int32_t RacineExacte::nombre() const { return impl_->nombre(); }
 
-int32_t RacineExacte::trou(int32_t k) const { return impl_->trous[k]; }
+int32_t RacineExacte::trou(int32_t k) const { return impl_->trou(k); }
 
-int32_t RacineExacte::probable() const
-{
-    const auto& e = impl_->estimations;
-    return static_cast<int32_t>(std::max_element(e.begin(), e.end()) - e.begin());
-}
+int32_t RacineExacte::probable() const { return impl_->probable(); }
 
 bool RacineExacte::arretee() const { return impl_->arret && impl_->arret->load(std::memory_order_relaxed); }
 

@@ -6,10 +6,10 @@
 // store difference for the side to move, the position searched `plis` - 1
 // plies after the move), whatever the table, the order and the threads.
 //
-// Threads: `fils` threads share the moves tested against a bar (0: both
-// cores); the table must be the caller's alone meanwhile. Setting `arret`
-// makes every call give up soon: arretee() then says its result is
-// meaningless.
+// Threads: `fils` threads (0: one per core) share each question, a move's
+// value or the moves tested against a bar; the table must be the caller's
+// alone meanwhile. Setting `arret` makes every call give up soon: arretee()
+// then says its result is meaningless.
 #pragma once
 
 #include "computer/transposition.h"

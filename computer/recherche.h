@@ -9,6 +9,7 @@
 
 #include "computer/compte.h"
 #include "computer/echeance.h"
+#include "computer/occupation.h"
 #include "computer/plateaux.h"
 #include "computer/transposition.h"
 
@@ -76,6 +77,10 @@ public:
     // Whether `arret` and `echeance` are heeded (they are unless told
     // otherwise): a search that must complete whatever the time turns it off.
     void surveiller(bool oui) { surveillee_ = oui; }
+    // Searches the same tree as other threads, which mark in `occupation` the
+    // moves they are in: from ProfondeurPartage plies left, such a move is put
+    // after the node's others. Null (the default) when the search is alone.
+    void partager(TableOccupation* occupation) { occupation_ = occupation; }
 
     // Whether the searches since the last call valued a position at the
     // horizon rather than at the end of the game; false means their values
@@ -100,10 +105,12 @@ private:
     void ranger(const Empreinte& cle, int32_t profondeur, int32_t alpha, int32_t beta, int32_t meilleur,
                 uint8_t meilleurTrou, bool resolue);
     bool doitArreter();
+    void noterCoupure(uint8_t& tueur, uint8_t trou, int32_t essais);
 
     TableTransposition& table_;
     const std::atomic<bool>* arret_;
     const Echeance* echeance_;
+    TableOccupation* occupation_ = nullptr;
     CompteRecherche compte_;
     uint64_t prochainControle_ = 0; // the node count of the next look at the flags and the deadline
     bool interrompue_ = false;

@@ -13,6 +13,9 @@ namespace detail {
 // Below this remaining depth the table costs more than it saves: a probe is
 // a likely cache miss, and so near the leaves it seldom answers.
 inline constexpr int32_t ProfondeurTable = 4;
+// From this remaining depth the threads of one search spread over a node's
+// moves (TableOccupation); below, marking a move costs more than it spares.
+inline constexpr int32_t ProfondeurPartage = 7;
 // Positions between two looks at the stop flags and the deadline: a few
 // tens of microseconds of search.
 inline constexpr uint64_t IntervalleControle = 1024;
@@ -43,6 +46,15 @@ int32_t Recherche<P, E>::negamax(const P& jeu, int32_t joueur, int32_t profondeu
                        : chercher<2>(jeu, nullptr, profondeur, alpha, beta);
 }
 
+// A move cut the node off, the `essais`-th tried: it is the killer now.
+template <class P, class E>
+void Recherche<P, E>::noterCoupure(uint8_t& tueur, uint8_t trou, int32_t essais)
+{
+    tueur = trou;
+    ++compte_.coupures;
+    compte_.coupuresPremier += essais == 1;
+}
+
 // One ply left: the best of what the moves give, as valeurApres(trou, v)
 // tells it (false when Jouer refuses the hole), their boards never made.
 // The hole that last reached beta here is tried first, so that a cut-off
@@ -62,9 +74,7 @@ int32_t Recherche<P, E>::dernierPli(int32_t beta, ValeurApres&& valeurApres)
         meilleur = std::max(meilleur, v);
         if (meilleur < beta)
             return false;
-        tueur = trou;
-        ++compte_.coupures;
-        compte_.coupuresPremier += joues == 1;
+        noterCoupure(tueur, trou, joues);
         return true;
     };
     if (tueur != 0 && essayer(tueur))
@@ -150,30 +160,50 @@ int32_t Recherche<P, E>::chercher(const P& jeu, const Empreinte* empreinte, int3
     uint8_t meilleurTrou = 0;
     int32_t recherches = 0;
     uint8_t& tueur = tueur_[std::min(profondeur, 63)][J];
-    PiocheCoups<P, J> pioche(jeu, coupTable, tueur, profondeur - 1 >= detail::ProfondeurTable ? &table_ : nullptr);
-    while (const Enfant<P>* c = pioche.suivant()) {
-        const Empreinte* e = c->aEmpreinte ? &c->empreinte : nullptr;
+    TableOccupation* const occupation = cle && profondeur >= detail::ProfondeurPartage ? occupation_ : nullptr;
+    // True when the move cuts the node off.
+    auto explorer = [&](const Enfant<P>& c) {
+        const Empreinte* e = c.aEmpreinte ? &c.empreinte : nullptr;
+        const uint64_t marque = occupation ? TableOccupation::coup(cle->h, c.trou) : 0;
+        if (occupation)
+            occupation->entrer(marque);
         int32_t v;
         if (recherches++ == 0) {
-            v = -chercher<3 - J>(c->jeu, e, profondeur - 1, -beta, -alpha);
+            v = -chercher<3 - J>(c.jeu, e, profondeur - 1, -beta, -alpha);
         } else {
             // A null window proves the move no better; re-search if it is.
-            v = -chercher<3 - J>(c->jeu, e, profondeur - 1, -alpha - 1, -alpha);
+            v = -chercher<3 - J>(c.jeu, e, profondeur - 1, -alpha - 1, -alpha);
             if (v > alpha && v < beta)
-                v = -chercher<3 - J>(c->jeu, e, profondeur - 1, -beta, -alpha);
+                v = -chercher<3 - J>(c.jeu, e, profondeur - 1, -beta, -alpha);
         }
+        if (occupation)
+            occupation->sortir(marque);
         if (v > meilleur) {
             meilleur = v;
-            meilleurTrou = c->trou;
+            meilleurTrou = c.trou;
             alpha = std::max(alpha, v);
         }
-        if (alpha >= beta) {
-            tueur = meilleurTrou;
-            ++compte_.coupures;
-            compte_.coupuresPremier += recherches == 1;
-            break;
+        if (alpha < beta)
+            return false;
+        noterCoupure(tueur, meilleurTrou, recherches);
+        return true;
+    };
+    PiocheCoups<P, J> pioche(jeu, coupTable, tueur, profondeur - 1 >= detail::ProfondeurTable ? &table_ : nullptr);
+    // The moves another thread is searching, put off to the end: the first
+    // move never is, every thread needing its value to cut the others.
+    const Enfant<P>* remis[NbTrous];
+    int32_t nRemis = 0;
+    bool coupe = false;
+    while (const Enfant<P>* c = pioche.suivant()) {
+        if (occupation && recherches > 0 && occupation->occupe(TableOccupation::coup(cle->h, c->trou))) {
+            remis[nRemis++] = c;
+            continue;
         }
+        if ((coupe = explorer(*c)))
+            break;
     }
+    for (int32_t k = 0; k < nRemis && !coupe; ++k)
+        coupe = explorer(*remis[k]);
     if (recherches == 0) {
         horizon_ = horizonAvant;
         return E::template finale<J>(jeu);

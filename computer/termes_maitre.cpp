@@ -23,7 +23,6 @@ TermesPosition termesPosition(const PlateauOctets& p, int32_t joueur) noexcept
     t.kazans = kazanMoi - kazanLui;
     t.grainsEnJeu = rangeeMoi + rangeeLui;
     t.termes[Rangees] = rangeeMoi - rangeeLui;
-    t.termes[AuTrait] = 1;
     t.termes[Approche] = approche(kazanMoi, kazanLui);
     const int32_t tuzMoi = joueur == 1 ? p.tuzJ1() : p.tuzJ2();
     const int32_t tuzLui = joueur == 1 ? p.tuzJ2() : p.tuzJ1();

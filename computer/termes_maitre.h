@@ -20,7 +20,6 @@ enum Terme : int32_t {
     Mobilite,  // my holes with seeds (my legal moves) minus his
     CiblesLui, // his holes with an odd count: a last seed of mine there captures
     CiblesMoi, // my holes with an odd count, his targets
-    AuTrait,   // 1: having the move
     Approche,  // my store's seeds beyond SeuilApproche minus his: the game is won at 81
     NbTermesLineaires,
     // A tuz on the k-th hole of the other's row, counted the way the seeds
@@ -31,8 +30,8 @@ enum Terme : int32_t {
 };
 
 inline constexpr std::array<std::string_view, NbTermes> NomsTermes = {
-    "rangees", "mobilite", "cibleslui", "ciblesmoi", "autrait", "approche", "tuz1",
-    "tuz2",    "tuz3",     "tuz4",      "tuz5",      "tuz6",    "tuz7",     "tuz8"};
+    "rangees", "mobilite", "cibleslui", "ciblesmoi", "approche", "tuz1", "tuz2",
+    "tuz3",    "tuz4",     "tuz5",      "tuz6",      "tuz7",     "tuz8"};
 
 inline constexpr int32_t SeuilApproche = 60;
 
@@ -40,7 +39,7 @@ struct TermesPosition {
     int32_t kazans = 0;      // my store minus his: a seed is worth 10, the unit of the master's values
     int32_t grainsEnJeu = 0; // seeds left in the holes, 0..162
     std::array<int32_t, NbTermesLineaires> termes{};
-    int32_t tuzMoi = -1, tuzLui = -1; // the tuz's k - 1 (0..7), -1 for none
+    int32_t tuzMoi = -1, tuzLui = -1; // the tuz's k - 1 (0..7; 8 on a board no game reaches), -1 for none
 };
 
 // The weights of the terms, in hundredths of a seed: `debut` with all 162
@@ -59,11 +58,13 @@ inline int32_t valeurTermes(const TermesPosition& t, const PoidsMaitre& poids) n
         debut += t.termes[k] * poids.debut[k];
         fin += t.termes[k] * poids.fin[k];
     }
-    if (t.tuzMoi >= 0) {
+    // A tuz on the last hole cannot be made in play; a board handed in may
+    // hold one all the same, and it weighs nothing.
+    if (t.tuzMoi >= 0 && t.tuzMoi < NbTermes - Tuz1) {
         debut += poids.debut[Tuz1 + t.tuzMoi];
         fin += poids.fin[Tuz1 + t.tuzMoi];
     }
-    if (t.tuzLui >= 0) {
+    if (t.tuzLui >= 0 && t.tuzLui < NbTermes - Tuz1) {
         debut -= poids.debut[Tuz1 + t.tuzLui];
         fin -= poids.fin[Tuz1 + t.tuzLui];
     }

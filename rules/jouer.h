@@ -8,6 +8,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace pelumar {
 
@@ -32,6 +35,22 @@ inline constexpr int32_t GrainsPourGagner = 81;
 // std::out_of_range. The board must be tableauAdmissible.
 inline T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_, bool silencieux,
                           int32_t& gagne, bool& bon);
+
+// Why `jeu` is no board that play leaves with the game going on, in English,
+// or empty: 162 seeds in all, each tuz -1 or a hole play can make one
+// (tuzPlayer1 2..9, tuzPlayer2 1..8), never both in one column, a tuz hole
+// empty, no store at 81. The counts themselves are the caller's to bound.
+std::string fautePosition(const T_TableauJeu& jeu);
+
+// A board that play leaves with the game going on, read from the 22 words of
+// the engine tool's position (row 1 and row 2, holes 1 to 9, GrainsJ1,
+// GrainsJ2, tuzPlayer1, tuzPlayer2), as exercises and the opening book
+// write it: the board, or the first fault in English.
+struct PositionLue {
+    T_TableauJeu jeu;
+    std::string faute; // empty: read
+};
+PositionLue lirePositionJeu(std::span<const std::string_view> mots);
 
 // Visible mode with an explicit display.
 T_TableauJeu Jouer(int32_t alveoleX, int32_t row, int32_t joueur_, const T_TableauJeu& tableau_, Affichage& affichage,

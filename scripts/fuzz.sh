@@ -12,7 +12,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
 cd build/fuzz
-for cible in protocole jouer partie octets; do
+for cible in protocole jouer partie octets bibliotheque; do
   mkdir -p "corpus-$cible"
   echo "== fuzz_$cible: $secondes s"
   ./tests/fuzz/"fuzz_$cible" -max_total_time="$secondes" -timeout=10 -rss_limit_mb=2048 \

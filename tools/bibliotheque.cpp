@@ -30,6 +30,8 @@ std::string raison(const T_ProblemeBibliotheque& p)
         return "the library is from a newer version of Pelumar";
     case G::Etrangere:
         return "not a Pelumar library";
+    case G::PartiesIllisibles: // a migration's: reading migrates nothing
+        return "the library holds games no Pelumar wrote";
     }
     return {};
 }
@@ -49,19 +51,32 @@ std::string repondreLibrary(std::string_view ligne)
     const T_CoteGlicko cote = coteDuJoueur(parties, T_Echelle::mesuree()).value_or(T_CoteGlicko{});
     std::string s = std::to_string(parties.size()) + " games rating " + std::to_string(std::lround(cote.cote))
                     + " deviation " + std::to_string(std::lround(cote.deviation)) + " | last";
-    const auto derniere = std::max_element(parties.begin(), parties.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.jouee, a.id) < std::tie(b.jouee, b.id);
-    });
-    if (derniere == parties.end())
-        return s + " 0";
-    const std::optional<std::string> texte = b.texte(derniere->id);
-    const T_LecturePartie lue = texte ? lirePartie(*texte) : T_LecturePartie{};
-    if (!lue)
-        return "error the library is damaged";
-    s += ' ' + std::to_string(lue.partie->trous.size());
-    for (int32_t t : lue.partie->trous)
-        s += ' ' + std::to_string(t);
-    return s;
+    // The last game whose text reads, among the newest few; the rows and
+    // texts that do not are counted.
+    constexpr size_t EssaisMax = 100;
+    int64_t illisibles = b.partiesIllisibles();
+    std::vector<const T_PartieGardee*> ordre;
+    for (const T_PartieGardee& p : parties)
+        ordre.push_back(&p);
+    std::sort(ordre.begin(), ordre.end(),
+              [](const auto* a, const auto* b) { return std::tie(a->jouee, a->id) > std::tie(b->jouee, b->id); });
+    std::optional<T_PartieEnregistree> derniere;
+    for (size_t k = 0; k < ordre.size() && k < EssaisMax; ++k) {
+        const std::optional<std::string> texte = b.texte(ordre[k]->id);
+        if (b.probleme())
+            return "error " + raison(*b.probleme());
+        T_LecturePartie lue = texte ? lirePartie(*texte) : T_LecturePartie{};
+        if (lue) {
+            derniere = std::move(lue.partie);
+            break;
+        }
+        ++illisibles;
+    }
+    s += ' ' + std::to_string(derniere ? derniere->trous.size() : 0);
+    if (derniere)
+        for (int32_t t : derniere->trous)
+            s += ' ' + std::to_string(t);
+    return s + " | unreadable " + std::to_string(illisibles);
 }
 
 } // namespace pelumar

@@ -5,10 +5,12 @@
 # the game's record and a take-back; then a whole game against the computer
 # and its analysis (begun, halfway, done, near its end), the game saved, the
 # position before a mistake and "Jouer d'ici" from it, the saved game opened
-# from the command line, the Exercices window after a wrong move, a file that
-# is no game, the "Parties" window on the games played here, and the help (the
-# "À propos" box, the keys, the rules in a window of the game). The games are
-# kept in a private folder, never the user's.
+# from the command line, the Exercices window after a wrong move, the
+# Ouvertures window at the start and three plies down on a library of three
+# dozen games played through the engine tool, a file that is no game, the
+# "Parties" window on the games played here, and the help (the "À propos"
+# box, the keys, the rules in a window of the game). The games are kept in
+# private folders, never the user's.
 #   tools/captures.sh [build folder, default build/release]
 # Needs xvfb, xdotool, imagemagick and python3.
 set -euo pipefail
@@ -354,6 +356,38 @@ sleep 1
 xdotool key "$faux"
 sleep 8 # the sowings, and the judge's three seconds
 capturer 1000 580 exercices "Exercices .* Pelumar"
+quitter
+
+# The Ouvertures window on a library of its own: games played through the
+# engine tool (tools/parties_moteur.py), imported in the Parties window by
+# their names typed in its dialog; the start position, then three plies down
+# by the most played move each time.
+mkdir -p "$travail/jeux"
+python3 tools/parties_moteur.py "$construction/tools/pelumar-engine" "$travail/jeux" 36
+XDG_DATA_HOME="$travail/ouvertures" lancer
+cliquer_depart 629 194 # "Parties"
+xdotool search --sync --onlyvisible --name '^Parties .* Pelumar$' >/dev/null
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name '^Parties .* Pelumar$' | head -1)")"
+xdotool mousemove $((X + 841)) $((Y + 414)) click 1 # "Importer…"
+xdotool search --sync --onlyvisible --name '^Importer des parties$' >/dev/null
+sleep 0.5
+xdotool key ctrl+a type --delay 10 "$travail/jeux/"
+xdotool key Return
+sleep 0.5
+xdotool key ctrl+a type --delay 5 "$(cd "$travail/jeux" && ls | sed 's/.*/"&"/' | tr '\n' ' ')"
+xdotool key Return
+sleep 2
+cliquer_depart 629 290 # "Ouvertures"
+xdotool search --sync --onlyvisible --name '^Ouvertures .* Pelumar$' >/dev/null
+sleep 1.5
+capturer_titre "Ouvertures .* Pelumar" ouvertures_depart
+eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name '^Ouvertures .* Pelumar$' | head -1)")"
+for _ in 1 2 3; do
+  xdotool mousemove $((X + 60)) $((Y + 487)) click 1 # the list's first move
+  sleep 0.8
+done
+capturer_titre "Ouvertures .* Pelumar" ouvertures
 quitter
 
 # A file that is no game: its message, before the start window.

@@ -19,12 +19,12 @@ std::string ecrireElo(double elo)
 } // namespace
 
 std::string repondreMatch(std::string_view premier, std::string_view second, int32_t paires, int32_t plis,
-                          uint64_t graine, const LimitesMatch& limites,
+                          uint64_t graine, const LimitesMatch& limites, int fils,
                           const std::function<void(const std::string&)>& ecrire)
 {
-    const Reglage a = Reglage::lire(premier, limites.profondeurMax, limites.millisecondesMax);
-    const Reglage b = Reglage::lire(second, limites.profondeurMax, limites.millisecondesMax);
-    return ecrireMatch(a, b, a.nom(), b.nom(), paires, plis, graine, ecrire);
+    const Reglage a = Reglage::lire(premier, limites.profondeurMax, limites.millisecondesMax, limites.filsMax);
+    const Reglage b = Reglage::lire(second, limites.profondeurMax, limites.millisecondesMax, limites.filsMax);
+    return ecrireMatch(a, b, a.nom(), b.nom(), paires, plis, graine, ecrire, nullptr, fils);
 }
 
 std::string lignePartie(const PartieMatch& p, const BilanMatch& b)
@@ -55,7 +55,8 @@ std::string ligneBilan(const std::string& nomPremier, const std::string& nomSeco
 
 std::string ecrireMatch(const Reglage& a, const Reglage& b, const std::string& nomPremier, const std::string& nomSecond,
                         int32_t paires, int32_t plis, uint64_t graine,
-                        const std::function<void(const std::string&)>& ecrire, BilanMatch* resultat, int travaux)
+                        const std::function<void(const std::string&)>& ecrire, BilanMatch* resultat, int fils,
+                        int travaux)
 {
     BilanMatch jusquIci;
     const BilanMatch bilan = jouerMatch(
@@ -67,7 +68,7 @@ std::string ecrireMatch(const Reglage& a, const Reglage& b, const std::string& n
             if (ecrire)
                 ecrire(lignePartie(p, jusquIci));
         },
-        0, travaux);
+        fils, travaux);
     if (resultat)
         *resultat = bilan;
     return ligneBilan(nomPremier, nomSecond, bilan);

@@ -7,6 +7,7 @@
 #include "rules/jouer.h"
 #include "tools/commande_match.h"
 #include "tools/moteur_externe.h"
+#include "tools/outil_ligne.h"
 
 #include <algorithm>
 #include <atomic>
@@ -79,15 +80,6 @@ Camp lireCamp(std::string_view texte)
     return c;
 }
 
-int32_t lireEntier(std::string_view mot, const char* nom, int32_t min, int32_t max)
-{
-    int32_t v = 0;
-    const auto [fin, ec] = std::from_chars(mot.data(), mot.data() + mot.size(), v);
-    if (ec != std::errc() || fin != mot.data() + mot.size() || v < min || v > max)
-        throw std::invalid_argument(std::string(nom) + " must be " + std::to_string(min) + ".." + std::to_string(max));
-    return v;
-}
-
 // The hole a "think" answer plays, checked against the rules.
 uint8_t trouJoue(const std::string& reponse, const T_TableauJeu& jeu, int32_t joueur, const Camp& camp)
 {
@@ -156,11 +148,11 @@ int duel(const std::vector<std::string_view>& mots)
             return mots[++i];
         };
         if (mots[i] == "--plies")
-            plis = lireEntier(valeur("--plies"), "--plies", 0, 40);
+            plis = argumentEntier(valeur("--plies"), "--plies", 0, 40);
         else if (mots[i] == "--seed")
-            graine = lireEntier(valeur("--seed"), "--seed", 0, INT32_MAX);
+            graine = argumentEntier(valeur("--seed"), "--seed", 0, INT32_MAX);
         else if (mots[i] == "--jobs")
-            travaux = lireEntier(valeur("--jobs"), "--jobs", 1, 64);
+            travaux = argumentEntier(valeur("--jobs"), "--jobs", 1, 64);
         else if (mots[i] == "--all-cores")
             tousLesCoeurs = true;
         else if (mots[i].starts_with("--"))
@@ -171,7 +163,7 @@ int duel(const std::vector<std::string_view>& mots)
     if (positionnels.size() != 3)
         throw std::invalid_argument("two sides and a number of pairs are needed (try --help)");
     const Camp a = lireCamp(positionnels[0]), b = lireCamp(positionnels[1]);
-    const int32_t paires = lireEntier(positionnels[2], "pairs", 1, 100000);
+    const int32_t paires = argumentEntier(positionnels[2], "pairs", 1, 100000);
     std::filesystem::path unCoeur;
     if (!tousLesCoeurs) {
         unCoeur = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "libpelumar_un_coeur.so";
@@ -219,17 +211,4 @@ int duel(const std::vector<std::string_view>& mots)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    const std::vector<std::string_view> mots(argv + 1, argv + argc);
-    if (mots.empty() || mots[0] == "--help" || mots[0] == "-h") {
-        std::cout << Aide;
-        return mots.empty() ? 2 : 0;
-    }
-    try {
-        return duel(mots);
-    } catch (const std::exception& e) {
-        std::cerr << "pelumar-duel: " << e.what() << '\n';
-        return 2;
-    }
-}
+int main(int argc, char** argv) { return lancerOutil(argc, argv, Aide, "pelumar-duel", duel); }

@@ -10,9 +10,10 @@
 namespace pelumar {
 
 // "<hole> depth <d> value <v> nodes <n>", or "none" when the computer has no
-// legal move. With `noeuds`, also over once that many positions are
-// searched, on one thread, so that the move does not depend on the machine.
+// legal move; on `fils` threads (0: one per core). With `noeuds`, also over
+// once that many positions are searched, on one thread, so that the move
+// does not depend on the machine.
 std::string repondrePenser(const T_TableauJeu& jeu, bool cpuEstJoueur1, int32_t millisecondes,
-                           std::optional<int32_t> noeuds = std::nullopt);
+                           std::optional<int32_t> noeuds = std::nullopt, int fils = 0);
 
 } // namespace pelumar

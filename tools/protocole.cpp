@@ -98,6 +98,10 @@ public:
         return static_cast<int32_t>(valeur);
     }
 
+    // "threads=N" (1..max) when it comes next, else 0: the command's own
+    // number of threads, its last word.
+    int32_t fils(int32_t max) { return option("threads", 1, max).value_or(0); }
+
     void fin()
     {
         if (const std::string_view mot = suivant(); !mot.empty())
@@ -299,12 +303,14 @@ Commands:
       A file that is not a saved game answers "error <reason>", with the
       first bad line or move: "error line 7: move 23: hole 4 is empty".
   library <path>
-      -> <n> games rating <r> deviation <rd> | last <k> <holes...>: a
-      player's library of kept games (the game's parties.sqlite; the rest
-      of the line is the path): the number of games, the player's rating
-      and its deviation on the levels' Elo scale (1500 and 350 before any
-      game against a measured level), and the k moves of the most recent
-      game. The file is only read, never changed.
+      -> <n> games rating <r> deviation <rd> | last <k> <holes...>
+      | unreadable <u>: a player's library of kept games (the game's
+      parties.sqlite; the rest of the line is the path): the number of
+      games, the player's rating and its deviation on the levels' Elo
+      scale (1500 and 350 before any game against a measured level), the
+      k moves of the most recent game whose text reads, and the u rows and
+      texts left out because no Pelumar wrote them. The file is only
+      read, never changed, and nothing is made beside it.
   bench [depth] [threads 1..2] [choice|all]
       scores a fixed set of positions at the depth (default 10) from a
       cleared table, as the computer's choice does (choice, the default:
@@ -315,9 +321,8 @@ Commands:
       R knodes/s first-move cut-offs P %": P is the share of the nodes cut
       off by a move that were cut off by the first move tried. With one
       thread (the default) the node total is a signature: it changes only
-      when the search changes. The game searches with two threads on two
-      cores.
-  think <cpuIsPlayer1 0|1> <milliseconds> <pos> [nodes=N]
+      when the search changes. The game searches with a thread per core.
+  think <cpuIsPlayer1 0|1> <milliseconds> <pos> [nodes=N] [threads=N]
       -> <hole> depth <d> value <v> nodes <n>: the master level's move for
       the computer within that time (up to 3600000), "none" when it has no
       legal hole. It deepens one ply at a time and plays the best hole of the
@@ -325,22 +330,35 @@ Commands:
       at least 4 whatever the time), or stops sooner when every line has
       been searched to the end of the game. v is its value for the computer
       in tenths of a seed; beyond +-10000 the game is won or lost (by
-      (|v| - 10000) / 10 seeds). n counts both threads' positions. With
-      nodes=N (1..1000000000) it also stops once N positions are searched,
-      on one thread: the same move however busy the machine.
-  judge <cpuIsPlayer1 0|1> <milliseconds> <pos>
+      (|v| - 10000) / 10 seeds). n counts the positions of all its threads:
+      one per core, or N (1..64). With nodes=N (1..1000000000) it also stops
+      once N positions are searched, on one thread: the same move however
+      busy the machine.
+  judge <cpuIsPlayer1 0|1> <milliseconds> <pos> [threads=N]
       -> h:v h:v ... | best <hole> | line <holes...>: the judge's value of
       every legal hole of the computer within that time (up to 3600000), in
       tenths of a seed for the computer, "none" when it has no legal hole.
       It deepens one ply at a time as think does, but values every hole
-      exactly at each depth (at least 4 plies whatever the time). A "!"
+      exactly at each depth (at least 4 plies whatever the time), and starts
+      no depth that it foresees cannot end in the time left: it may answer
+      before its time is up. It searches on a thread per core, or N. A "!"
       after a value marks it proven: every line after the hole was searched
       to the end of the game, and the value is the game's final margin
       (positive: won, 0: drawn, negative: lost). A "*" marks a win or a
       loss that is certain though not every line was searched to the end:
-      the margin is at least the one given. The best hole is the
-      highest value (a proven win before any estimate), its line the hole
-      then the best replies, sides alternating.
+      the margin is at least the one given. A "?" (after the others) marks
+      a value the judge does not hold firmly: a loss of 5 seeds or more
+      against the best is then no mistake, and the analysis shows it grey.
+      A position of the opening book takes its values from the book. The
+      best hole is the highest value (a proven win before any estimate),
+      its line the hole then the best replies, sides alternating.
+  book <cpuIsPlayer1 0|1> <pos>
+      -> h:v@d h:v@d ...: the opening book's value of every legal hole of
+      the computer, in tenths of a seed for the computer and marked as
+      judge marks them, and the depth it was judged at (plies, the hole
+      included); "none" when the position is not in the book. The book
+      holds positions of the first plies judged at length; the master
+      plays from it while the game is in it, the judge takes its values.
   why <cpuIsPlayer1 0|1> <milliseconds> <pos> <hole>
       -> best <b> loss <tenths> | <sentence>: the position judged as judge
       does, its best hole b, what <hole> loses against it in tenths of a
@@ -372,14 +390,19 @@ Commands:
       seeds in the stores, end: 100 or more) come from one game, no position
       twice. Then -> # <n> exercises from <g> games: opening <a> middle <b>
       end <c>; <theme> <count> ...
-  match <first> <second> <pairs> [plies [seed]]
+  match <first> <second> <pairs> [plies [seed]] [threads=N]
       plays pairs of games between two settings, each one of
         depth=D        an exact level at depth D, difficulty 100
         depth=D,difficulty=K  the same at difficulty K (0..100)
         master=MS      the master level at MS milliseconds a move
         masterdepth=D  the master level searching D plies a move
+        master=MS,threads=T, masterdepth=D,threads=T  the same on T threads
         masternodes=N  the master level searching N positions a move on one
                        thread, the same moves however busy the machine
+      The master plays from the opening book while the game is in it, as in
+      the game; a master setting followed by ",nobook"
+      (masternodes=100000,nobook) never does.
+      The searches use a thread per core, or N, where a setting names none.
       Each pair starts from one random opening of `plies` legal moves
       (default 4; drawn from `seed`, default 1), the first setting player 1
       in its first game and player 2 in the second. One comment line per
@@ -398,6 +421,7 @@ for what varies; a word of the line is repeated up to its 80th character.
   <name> is not a whole number
   <name> out of range <min>..<max>
   extra input after the command: '<word>'
+  nodes=N searches on one thread
   tuzPlayer1 must be -1 or 2..9
   tuzPlayer2 must be -1 or 1..8
   both tuz in column <hole>
@@ -432,6 +456,8 @@ load gives the file's first fault, after "line <n>: " when it has a line:
   unexpected turn number '<word>' before move <n>
   the text stops after a turn number: it is cut
   the text is cut after move <n>, before result '<word>'
+  no result after move <n>: the text is cut
+  the text stops in its tags: it is cut
   move <n> ('<word>') is not a hole
   move <n> ('<word>'): hole out of range 1..9
   move <n>: hole <hole> is empty
@@ -553,15 +579,25 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             const int32_t ms = lecteur.entier("milliseconds", 0, limites_.penserMaxMs);
             const T_TableauJeu jeu = lecteur.position();
             const std::optional<int32_t> noeuds = lecteur.option("nodes", 1, NoeudsMaitreMax);
+            const int32_t fils = lecteur.fils(limites_.filsMax);
             lecteur.fin();
-            return repondrePenser(jeu, cpuJ1, ms, noeuds);
+            if (noeuds && fils > 1)
+                return "error nodes=N searches on one thread";
+            return repondrePenser(jeu, cpuJ1, ms, noeuds, fils);
         }
         if (commande == "judge") {
             const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;
             const int32_t ms = lecteur.entier("milliseconds", 0, limites_.penserMaxMs);
             const T_TableauJeu jeu = lecteur.position();
+            const int32_t fils = lecteur.fils(limites_.filsMax);
             lecteur.fin();
-            return repondreJuger(jeu, cpuJ1, ms);
+            return repondreJuger(jeu, cpuJ1, ms, fils);
+        }
+        if (commande == "book") {
+            const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;
+            const T_TableauJeu jeu = lecteur.position();
+            lecteur.fin();
+            return repondreLivre(jeu, cpuJ1);
         }
         if (commande == "why") {
             const bool cpuJ1 = lecteur.entier("cpuIsPlayer1", 0, 1) == 1;
@@ -593,13 +629,19 @@ std::optional<std::string> ProtocoleMoteur::repondre(std::string_view ligne)
             const std::string_view premier = lecteur.mot("first setting");
             const std::string_view second = lecteur.mot("second setting");
             const int32_t paires = lecteur.entier("pairs", 1, limites_.pairesMax);
-            const int32_t plis = lecteur.estFini() ? 4 : lecteur.entier("opening plies", 0, 40);
-            const int32_t graine = lecteur.estFini() ? 1 : lecteur.entier("seed", 0, INT32_MAX);
+            int32_t fils = lecteur.fils(limites_.filsMax);
+            const int32_t plis = fils || lecteur.estFini() ? 4 : lecteur.entier("opening plies", 0, 40);
+            if (!fils)
+                fils = lecteur.fils(limites_.filsMax);
+            const int32_t graine = fils || lecteur.estFini() ? 1 : lecteur.entier("seed", 0, INT32_MAX);
+            if (!fils)
+                fils = lecteur.fils(limites_.filsMax);
             lecteur.fin();
             std::string lignes;
             const auto ecrire = [&](const std::string& l) { sortie_ ? sortie_(l) : void(lignes += l + '\n'); };
-            const std::string bilan = repondreMatch(premier, second, paires, plis, static_cast<uint64_t>(graine),
-                                                    {limites_.rechercheMax, limites_.penserMaxMs}, ecrire);
+            const std::string bilan =
+                repondreMatch(premier, second, paires, plis, static_cast<uint64_t>(graine),
+                              {limites_.rechercheMax, limites_.penserMaxMs, limites_.filsMax}, fils, ecrire);
             return lignes + bilan;
         }
         return "error unknown command '" + extrait(commande) + "'";

@@ -21,6 +21,7 @@ struct LimitesProtocole {
     int bitsTableBanc = BitsTableSignature; // the bench's table holds 2^bits buckets
     int32_t penserMaxMs = 3600000;          // longest think, and time per move in a match
     int32_t pairesMax = 100000;             // most pairs of games in a match
+    int32_t filsMax = 64;                   // most threads a command may ask for
     // The two depths an only move is checked at (solve, exercises), in
     // plies with the move; held to rechercheMax + 2.
     std::array<int32_t, 2> profondeursExercices = ProfondeursExercice;

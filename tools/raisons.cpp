@@ -116,6 +116,12 @@ std::string raisonErreurPartie(const T_ErreurLecture& e)
     case Genre::Coupe:
         raison = "the text is cut after move " + std::to_string(e.coup) + ", before result " + cite;
         break;
+    case Genre::SansResultat:
+        raison = "no result after move " + std::to_string(e.coup) + ": the text is cut";
+        break;
+    case Genre::FinDansLesEtiquettes:
+        raison = "the text stops in its tags: it is cut";
+        break;
     case Genre::PasUnTrou:
         raison = coup + " (" + cite + ") is not a hole";
         break;

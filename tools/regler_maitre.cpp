@@ -6,6 +6,7 @@
 #include "computer/poids_maitre.h"
 #include "tools/apprentissage.h"
 #include "tools/commande_match.h"
+#include "tools/outil_ligne.h"
 
 #include <algorithm>
 #include <array>
@@ -58,15 +59,6 @@ seeds in the holes and with none, in hundredths of a seed.
       '-' is left out, its weights 0.
 )";
 
-int32_t entier(std::string_view mot, const char* nom, int32_t min, int32_t max)
-{
-    int32_t v = 0;
-    const auto [fin, ec] = std::from_chars(mot.data(), mot.data() + mot.size(), v);
-    if (ec != std::errc() || fin != mot.data() + mot.size() || v < min || v > max)
-        throw std::invalid_argument(std::string(nom) + " must be " + std::to_string(min) + ".." + std::to_string(max));
-    return v;
-}
-
 PoidsMaitre lirePoidsDe(std::string_view chemin)
 {
     std::ifstream in{std::string(chemin)};
@@ -89,15 +81,15 @@ void match(const std::vector<std::string_view>& mots)
 {
     if (mots.size() != 6 && mots.size() != 7)
         throw std::invalid_argument("match takes <nodes> <pairs> <seed> <jobs> <weights> [<weights>]");
-    const int32_t noeuds = entier(mots[1], "nodes", 1, NoeudsMaitreMax);
-    const int32_t paires = entier(mots[2], "pairs", 1, 100000);
-    const int32_t graine = entier(mots[3], "seed", 0, INT32_MAX);
-    const int32_t travaux = entier(mots[4], "jobs", 1, 64);
+    const int32_t noeuds = argumentEntier(mots[1], "nodes", 1, NoeudsMaitreMax);
+    const int32_t paires = argumentEntier(mots[2], "pairs", 1, 100000);
+    const int32_t graine = argumentEntier(mots[3], "seed", 0, INT32_MAX);
+    const int32_t travaux = argumentEntier(mots[4], "jobs", 1, 64);
     const PoidsMaitre a = lirePoidsDe(mots[5]);
     const PoidsMaitre b = mots.size() == 7 ? lirePoidsDe(mots[6]) : PoidsDuMaitre;
     ecrireLigne(ecrireMatch(maitre(noeuds, a), maitre(noeuds, b), std::string(mots[5]),
                             mots.size() == 7 ? std::string(mots[6]) : "master", paires, 4,
-                            static_cast<uint64_t>(graine), ecrireLigne, nullptr, travaux));
+                            static_cast<uint64_t>(graine), ecrireLigne, nullptr, 0, travaux));
 }
 
 // Simultaneous perturbation stochastic approximation on every weight, each
@@ -107,11 +99,11 @@ void spsa(const std::vector<std::string_view>& mots)
 {
     if (mots.size() != 6 && mots.size() != 7)
         throw std::invalid_argument("spsa takes <nodes> <iterations> <pairs> <seed> <jobs> [<weights>]");
-    const int32_t noeuds = entier(mots[1], "nodes", 1, NoeudsMaitreMax);
-    const int32_t iterations = entier(mots[2], "iterations", 1, 100000);
-    const int32_t paires = entier(mots[3], "pairs", 1, 100000);
-    const int32_t graine = entier(mots[4], "seed", 0, INT32_MAX);
-    const int32_t travaux = entier(mots[5], "jobs", 1, 64);
+    const int32_t noeuds = argumentEntier(mots[1], "nodes", 1, NoeudsMaitreMax);
+    const int32_t iterations = argumentEntier(mots[2], "iterations", 1, 100000);
+    const int32_t paires = argumentEntier(mots[3], "pairs", 1, 100000);
+    const int32_t graine = argumentEntier(mots[4], "seed", 0, INT32_MAX);
+    const int32_t travaux = argumentEntier(mots[5], "jobs", 1, 64);
     const PoidsMaitre depart = mots.size() == 7 ? lirePoidsDe(mots[6]) : PoidsDuMaitre;
     constexpr int32_t N = 2 * NbTermes;
     auto valeurs = [](const PoidsMaitre& p) {
@@ -150,7 +142,7 @@ void spsa(const std::vector<std::string_view>& mots)
         }
         BilanMatch bilan;
         ecrireMatch(maitre(noeuds, poids(plus)), maitre(noeuds, poids(moins)), "plus", "moins", paires, 4,
-                    static_cast<uint64_t>(graine) + 1000003ull * static_cast<uint64_t>(k + 1), {}, &bilan, travaux);
+                    static_cast<uint64_t>(graine) + 1000003ull * static_cast<uint64_t>(k + 1), {}, &bilan, 0, travaux);
         const double ecart = 2 * (bilan.score / 100 - 0.5);
         for (int32_t i = 0; i < N; ++i)
             x[i] += a * ecart * pas[i] / (c * delta[i]);
@@ -169,11 +161,11 @@ void positions(const std::vector<std::string_view>& mots)
 {
     if (mots.size() != 5 && mots.size() != 6)
         throw std::invalid_argument("positions takes <games> <nodes> <seed> <jobs> [<one in>]");
-    const int32_t parties = entier(mots[1], "games", 1, 10000000);
-    const int32_t noeuds = entier(mots[2], "nodes", 1, NoeudsMaitreMax);
-    const int32_t graine = entier(mots[3], "seed", 0, INT32_MAX);
-    const int32_t travaux = entier(mots[4], "jobs", 1, 64);
-    const int32_t pas = mots.size() == 6 ? entier(mots[5], "one in", 1, 1000) : 8;
+    const int32_t parties = argumentEntier(mots[1], "games", 1, 10000000);
+    const int32_t noeuds = argumentEntier(mots[2], "nodes", 1, NoeudsMaitreMax);
+    const int32_t graine = argumentEntier(mots[3], "seed", 0, INT32_MAX);
+    const int32_t travaux = argumentEntier(mots[4], "jobs", 1, 64);
+    const int32_t pas = mots.size() == 6 ? argumentEntier(mots[5], "one in", 1, 1000) : 8;
     jouerPositions(parties, noeuds, static_cast<uint64_t>(graine), travaux, pas,
                    [](const std::vector<PositionEtiquetee>& vues) {
                        for (const PositionEtiquetee& p : vues)
@@ -218,12 +210,7 @@ void ajusterPoids(const std::vector<std::string_view>& mots)
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string_view> mots(argv + 1, argv + argc);
-    if (mots.empty() || mots[0] == "--help" || mots[0] == "-h") {
-        std::cout << Aide;
-        return mots.empty() ? 2 : 0;
-    }
-    try {
+    return lancerOutil(argc, argv, Aide, "pelumar-regler", [](const std::vector<std::string_view>& mots) {
         if (mots[0] == "match")
             match(mots);
         else if (mots[0] == "spsa")
@@ -234,9 +221,6 @@ int main(int argc, char** argv)
             ajusterPoids(mots);
         else
             throw std::invalid_argument("unknown command '" + std::string(mots[0]) + "' (try --help)");
-    } catch (const std::exception& e) {
-        std::cerr << "pelumar-regler: " << e.what() << '\n';
-        return 2;
-    }
-    return 0;
+        return 0;
+    });
 }

@@ -6,7 +6,7 @@
 // (revoir) is built on it.
 //
 // Threads: nothing here touches program-wide state, and every call may run
-// on any thread. A call searches with `fils` threads (0: both cores) on the
+// on any thread. A call searches with `fils` threads (0: one per core) on the
 // table it is given, which it must have to itself meanwhile: give a worker
 // thread its own TableTransposition. Setting `arret` from any thread makes
 // the call give up soon: a stopped call gives no result, never a wrong one,
@@ -59,14 +59,17 @@ bool analyserPartie(const T_PartieRejouee& partie, int32_t profondeur, TableTran
                     const std::function<void(size_t indice, const T_AnalyseCoup&)>& resultat,
                     const std::atomic<bool>* arret = nullptr, size_t premier = 0, int fils = 0);
 
+// The holes of a best line, by default.
+inline constexpr int32_t PlisVariante = 8;
+
 // The best line from `jeu` with `joueur` to move: the best hole at
 // `profondeur`, then at the board after it the other side's best hole at
 // `profondeur` - 1, and so on, up to `plis` holes; shorter when the depth
 // runs out or a side has no move. Nothing when stopped.
 std::optional<std::vector<int32_t>> variantePrincipale(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur,
                                                        TableTransposition& table,
-                                                       const std::atomic<bool>* arret = nullptr, int32_t plis = 8,
-                                                       int fils = 0);
+                                                       const std::atomic<bool>* arret = nullptr,
+                                                       int32_t plis = PlisVariante, int fils = 0);
 
 // A move that loses this much or more is a mistake.
 inline constexpr int32_t SeuilErreur = 5;

@@ -20,7 +20,7 @@ T_JugementCoup lireJugement(const T_TableauJeu& avant, const T_Jugement& jugemen
     c.meilleurTrou = jugement.meilleurTrou;
     c.meilleur = *meilleur;
     c.perte = jugement.perte(trou);
-    c.ferme = joue->ferme && meilleur->ferme;
+    c.ferme = joue->ferme;
     c.erreur = jugement.erreur(trou);
     c.douteux = !c.erreur && !c.ferme && c.perte >= 10 * SeuilErreur;
     c.valeurJ1 = jugement.joueur == 1 ? joue->valeur : -joue->valeur;

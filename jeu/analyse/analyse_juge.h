@@ -29,7 +29,7 @@ struct T_JugementCoup {
     // The best's value minus the move's, in tenths of a seed (margins for
     // certain outcomes, see T_Jugement::perte): 0 for a move that ties.
     int32_t perte = 0;
-    bool ferme = false;   // both verdicts held firmly: the loss can be trusted
+    bool ferme = false;   // the loss held firmly (the move's verdict's ferme): it can be trusted
     bool erreur = false;  // a mistake (T_Jugement::erreur): shown in red
     bool douteux = false; // a loss of SeuilErreur seeds or more, not firm: shown in grey
     // The move's value for player 1, in the master's units: the curve.

@@ -6,11 +6,13 @@
 // nothing, and none can be shown for another position or depth. No Qt.
 #pragma once
 
+#include "computer/equipe.h"
 #include "jeu/analyse/analyse.h"
 #include "jeu/analyse/analyse_juge.h"
 #include "jeu/enregistrement/fichier.h"
 #include "jeu/partie/historique.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +24,10 @@ namespace pelumar {
 
 // The judge's time per move, by default.
 inline constexpr int32_t TempsJugeDefaut = 500;
+
+// The threads the analysis searches with, by default: every core but one,
+// left to the rest of the desktop, and at least one.
+inline int32_t filsAnalyseParDefaut() { return std::max(1, filsParDefaut() - 1); }
 
 class T_EtudePartie {
 public:
@@ -64,6 +70,10 @@ public:
     void changerTempsJuge(int32_t millisecondes);
     // What the analysis is made at now: the depth, or minus the judge's time.
     int32_t reglage() const { return parJuge() ? -tempsJuge_ : profondeur_; }
+    // The threads it searches with (at least one); they change how deep the
+    // judge sees in its time, never an exact depth's values.
+    int32_t fils() const { return fils_; }
+    void changerFils(int32_t fils) { fils_ = std::max(1, fils); }
     // Move k once judged at the current time, in the judge's mode.
     const std::optional<T_JugementCoup>& jugement(size_t k) const { return jugements_.at(k); }
     const std::vector<std::optional<T_JugementCoup>>& jugements() const { return jugements_; }
@@ -108,6 +118,7 @@ private:
     int32_t profondeur_ = 12;
     std::vector<std::optional<T_AnalyseCoup>> analyses_;
     int32_t tempsJuge_ = TempsJugeDefaut;
+    int32_t fils_ = filsAnalyseParDefaut();
     std::vector<std::optional<T_JugementCoup>> jugements_;
     std::map<Cle, T_AnalyseCoup> memoire_;
     std::map<Cle, T_JugementCoup> memoireJuge_; // by -time in the key's last place

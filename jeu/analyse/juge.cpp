@@ -33,6 +33,20 @@ bool ferme(const ValeurRacine& v)
            && std::abs(v.valeur - v.valeurPrecedente) <= EcartFerme;
 }
 
+// A loss of two estimates that stays a mistake's once what it moved from the
+// depth before is taken off it. Far from the end the values of a position
+// swing from one depth to the next by several seeds, all its moves alike
+// (the side that plays the last ply searched gains): a large loss moves
+// little with them, and the judge holds it though neither value is firm.
+bool perteStable(const ValeurRacine& v, const ValeurRacine& meilleur)
+{
+    if (issueSure(v) || issueSure(meilleur) || !v.aPrecedente || !meilleur.aPrecedente)
+        return false;
+    const int32_t perte = meilleur.valeur - v.valeur;
+    const int32_t avant = meilleur.valeurPrecedente - v.valeurPrecedente;
+    return perte - std::abs(perte - avant) >= 10 * SeuilErreur;
+}
+
 } // namespace
 
 const T_Verdict* T_Jugement::verdict(int32_t trou) const
@@ -71,7 +85,7 @@ bool T_Jugement::erreur(int32_t trou) const
     // high (a loss for certain) or the move's too low (a win for certain).
     const bool bornes =
         (m->issueSure && !m->prouvee && m->valeur < 0) || (v->issueSure && !v->prouvee && v->valeur > 0);
-    return !bornes && v->ferme && m->ferme && perte(trou) >= 10 * SeuilErreur;
+    return !bornes && v->ferme && perte(trou) >= 10 * SeuilErreur;
 }
 
 std::optional<T_Jugement> juger(const T_TableauJeu& jeu, int32_t joueur, int32_t millisecondes,
@@ -90,13 +104,13 @@ T_Jugement jugementDe(const JugeRacine& r, int32_t joueur)
     j.joueur = joueur;
     j.profondeur = r.profondeur;
     j.noeuds = r.noeuds;
+    j.duLivre = r.duLivre;
     for (const ValeurRacine& c : r.coups) {
         T_Verdict v;
         v.trou = c.trou;
         v.valeur = c.valeur;
         v.prouvee = c.prouvee;
         v.issueSure = issueSure(c);
-        v.ferme = ferme(c);
         v.profondeur = c.profondeur;
         v.ligne = c.ligne;
         // The best: the highest value, a proven one before an estimate of the
@@ -105,6 +119,16 @@ T_Jugement jugementDe(const JugeRacine& r, int32_t joueur)
         if (!m || v.valeur > m->valeur || (v.valeur == m->valeur && v.prouvee && !m->prouvee))
             j.meilleurTrou = v.trou;
         j.coups.push_back(std::move(v));
+    }
+    // The best's own value held firmly; another move's loss against it.
+    const ValeurRacine* meilleur = nullptr;
+    for (const ValeurRacine& c : r.coups)
+        if (c.trou == j.meilleurTrou)
+            meilleur = &c;
+    for (size_t k = 0; k < j.coups.size(); ++k) {
+        const ValeurRacine& c = r.coups[k];
+        j.coups[k].ferme =
+            c.trou == j.meilleurTrou ? ferme(c) : (ferme(c) && ferme(*meilleur)) || perteStable(c, *meilleur);
     }
     return j;
 }

@@ -35,9 +35,12 @@ struct T_Verdict {
     // estimate at the horizon can match. Always true for a proven win or
     // loss; a draw is certain only when proven.
     bool issueSure = false;
-    // The judge holds it firmly: proven, or of the same sign (zero going
-    // with either) and within two seeds at the last two depths. A certain
-    // outcome's margin is a bound that deepening moves: firm only so.
+    // The judge holds it firmly. The best move's value: proven, or of the
+    // same sign (zero going with either) and within two seeds at the last
+    // two depths (a certain outcome's margin is a bound that deepening
+    // moves: firm only so). Another move's loss against the best: both
+    // values held so, or, both estimates, a loss still of SeuilErreur seeds
+    // once what it moved from the depth before is taken off it.
     bool ferme = false;
     int32_t profondeur = 0;     // the depth it was valued at, the move included
     std::vector<int32_t> ligne; // the move, then the best replies, sides alternating
@@ -51,14 +54,17 @@ struct T_Jugement {
     int32_t meilleurTrou = 0;     // 0 when the side to move has no legal move
     int32_t profondeur = 0;       // the deepest depth completed
     uint64_t noeuds = 0;
+    // The values are the opening book's, judged at length beforehand: the
+    // position is in it (the windows say « répertoire »).
+    bool duLivre = false;
 
     const T_Verdict* verdict(int32_t trou) const;
     const T_Verdict* meilleur() const { return verdict(meilleurTrou); }
     // The best move's value minus that of `trou`, in tenths of a seed, from
     // this one search: 0 for moves that tie.
     int32_t perte(int32_t trou) const;
-    // A mistake: a loss of at least SeuilErreur seeds with both this move's
-    // verdict and the best's held firmly (and the loss not made of bounds
+    // A mistake: a loss of at least SeuilErreur seeds that the judge holds
+    // firmly (the move's `ferme`; and the loss not made of bounds
     // that may overstate it: two certain wins or two certain losses, not
     // proven, never make one), or a certain outcome thrown away
     // (a win into a draw or a loss, a draw into a loss), however small the

@@ -1,8 +1,10 @@
-// The library's file (opened and checked, set aside when damaged, its
-// statements run) and its games' rows; the schema is in schema.cpp, the
-// exercises' rows in table_exercices.cpp.
+// The library's statements run, its problems dealt with (a damaged file
+// set aside), and its games' rows; the file's opening is in ouverture.cpp,
+// the schema in schema.cpp, the rows' checks in lignes.cpp, the exercises'
+// rows in table_exercices.cpp.
 #include "jeu/bibliotheque/bibliotheque.h"
 
+#include "jeu/bibliotheque/lignes.h"
 #include "jeu/bibliotheque/requete_sqlite.h"
 
 #include <ctime>
@@ -12,28 +14,10 @@ namespace pelumar {
 
 namespace {
 
+using lignes::campPersonneDe;
+using lignes::genreCamp;
 using sqlite::lierTout;
 using sqlite::Requete;
-using sqlite::texteColonne;
-
-// A side as three columns: 0 a person, 1 an exact level, 2 the master.
-int genreCamp(const T_Camp& c) { return !c.ordinateur ? 0 : c.maitre ? 2 : 1; }
-
-T_Camp campDe(int genre, int profondeur, int difficulte)
-{
-    if (genre == 0)
-        return {};
-    if (genre == 2)
-        return {true, 0, -1, true};
-    return {true, profondeur, difficulte};
-}
-
-int32_t campPersonneDe(const T_Camp& j1, const T_Camp& j2)
-{
-    if (j1.ordinateur != j2.ordinateur)
-        return j1.ordinateur ? 2 : 1;
-    return 0;
-}
 
 // The local time now, as strftime writes it with `format`.
 std::string heureLocale(const char* format)
@@ -65,6 +49,11 @@ Deroulee derouler(const T_PartieEnregistree& partie)
 
 } // namespace
 
+bool passager(T_ProblemeBibliotheque::Genre genre)
+{
+    return genre == T_ProblemeBibliotheque::Genre::Verrouillee || genre == T_ProblemeBibliotheque::Genre::DisquePlein;
+}
+
 std::string messageBibliotheque(const T_ProblemeBibliotheque& p)
 {
     const std::string nom = "«\u00A0" + p.fichier.string() + "\u00A0»";
@@ -74,14 +63,16 @@ std::string messageBibliotheque(const T_ProblemeBibliotheque& p)
                + " ne peut pas être ouverte ni écrite\u00A0: le jeu continue sans garder les parties.";
     case T_ProblemeBibliotheque::Genre::Verrouillee:
         return "La bibliothèque des parties " + nom
-               + " est occupée par un autre programme\u00A0: le jeu continue sans garder les parties.";
+               + " est occupée par un autre programme\u00A0: la partie en cours attend, gardée en mémoire, et y "
+                 "sera écrite dès qu'elle se libère.";
     case T_ProblemeBibliotheque::Genre::LectureSeule:
         return "La bibliothèque des parties " + nom
-               + " est en lecture seule\u00A0: le jeu continue sans garder les parties.";
+               + " est en lecture seule\u00A0: ses parties restent visibles, et le jeu continue sans garder les "
+                 "nouvelles.";
     case T_ProblemeBibliotheque::Genre::DisquePlein:
         return "Le disque est plein\u00A0: la bibliothèque des parties " + nom
-               + " ne peut plus grandir. Les parties déjà gardées sont intactes\u00A0; le jeu continue sans garder "
-                 "les suivantes.";
+               + " ne peut plus grandir. Les parties déjà gardées sont intactes\u00A0; la partie en cours attend, "
+                 "gardée en mémoire, et y sera écrite dès qu'il y aura de la place.";
     case T_ProblemeBibliotheque::Genre::Endommagee:
         if (p.misDeCote.empty())
             return "La bibliothèque des parties " + nom
@@ -99,14 +90,29 @@ std::string messageBibliotheque(const T_ProblemeBibliotheque& p)
         return "Le fichier " + nom
                + " n'est pas une bibliothèque de parties de Pelumar\u00A0: il est laissé intact, et le jeu continue "
                  "sans garder les parties.";
+    case T_ProblemeBibliotheque::Genre::PartiesIllisibles:
+        return "La bibliothèque des parties " + nom + " contient " + std::to_string(p.illisibles)
+               + (p.illisibles > 1 ? " lignes illisibles, qu'aucun Pelumar n'a écrites"
+                                   : " ligne illisible, qu'aucun Pelumar n'a écrite")
+               + "\u00A0: elle est laissée intacte, et le jeu continue sans garder les parties.";
     }
     return {};
 }
 
-T_Bibliotheque::T_Bibliotheque(std::filesystem::path fichier, Mode mode, int64_t pagesMax)
-    : fichier_(std::move(fichier))
+std::string messageReprise(const T_ProblemeBibliotheque& p)
 {
-    ouvrir(mode, pagesMax);
+    const std::string nom = "«\u00A0" + p.fichier.string() + "\u00A0»";
+    if (p.genre == T_ProblemeBibliotheque::Genre::DisquePlein)
+        return "Il y a de nouveau de la place\u00A0: la bibliothèque des parties " + nom
+               + " garde de nouveau les parties, celle en cours comprise.";
+    return "La bibliothèque des parties " + nom
+           + " s'est libérée\u00A0: elle garde de nouveau les parties, celle en cours comprise.";
+}
+
+T_Bibliotheque::T_Bibliotheque(std::filesystem::path fichier, Mode mode, T_ConditionsFichier conditions)
+    : fichier_(std::move(fichier)), mode_(mode)
+{
+    ouvrir(conditions);
 }
 
 T_Bibliotheque::~T_Bibliotheque() { sqlite3_close_v2(db_); }
@@ -115,6 +121,7 @@ bool T_Bibliotheque::executer(const char* sql)
 {
     if (!db_)
         return false;
+    pasRestants_ = AppelsMax;
     const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
     return code == SQLITE_OK || echouer(code);
 }
@@ -122,8 +129,9 @@ bool T_Bibliotheque::executer(const char* sql)
 bool T_Bibliotheque::requete(const char* sql, const std::function<void(sqlite3_stmt*)>& lier,
                              const std::function<void(sqlite3_stmt*)>& ligne)
 {
-    if (!db_)
+    if (!enExamen_ && !pret())
         return false;
+    pasRestants_ = AppelsMax;
     sqlite3_stmt* s = nullptr;
     int c = sqlite3_prepare_v2(db_, sql, -1, &s, nullptr);
     Requete r(s);
@@ -137,11 +145,23 @@ bool T_Bibliotheque::requete(const char* sql, const std::function<void(sqlite3_s
     return c == SQLITE_DONE || echouer(c);
 }
 
+bool T_Bibliotheque::ecrire(const char* sql, const std::function<void(sqlite3_stmt*)>& lier)
+{
+    if (!requete(sql, lier))
+        return false;
+    contretemps_.reset();
+    return true;
+}
+
 bool T_Bibliotheque::echouer(int code)
 {
     using G = T_ProblemeBibliotheque::Genre;
     G genre;
     switch (code & 0xFF) {
+    case SQLITE_TOOBIG:
+        // A value over the length limit: what was being read is left out,
+        // and the rest of the file stays in use.
+        return false;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         genre = G::Verrouillee;
@@ -162,14 +182,29 @@ bool T_Bibliotheque::echouer(int code)
         genre = G::Inaccessible;
         break;
     }
+    // A writer's lock and a full disk pass: the connection stays, and the
+    // next write tries again. A reading is made once.
+    if (passager(genre) && mode_ == Mode::Ecriture && db_) {
+        if (!sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        contretemps_ = T_ProblemeBibliotheque{genre, fichier_, {}};
+        return false;
+    }
+    fermer(genre);
+    return false;
+}
+
+void T_Bibliotheque::fermer(T_ProblemeBibliotheque::Genre genre)
+{
     sqlite3_close_v2(db_);
     db_ = nullptr;
+    pret_ = false;
+    contretemps_.reset();
     if (!probleme_) {
         probleme_ = T_ProblemeBibliotheque{genre, fichier_, {}};
-        if (genre == G::Endommagee && mode_ == Mode::Ecriture)
+        if (genre == T_ProblemeBibliotheque::Genre::Endommagee && mode_ == Mode::Ecriture)
             mettreDeCote();
     }
-    return false;
 }
 
 // The damaged file and its journal go aside under a dated name beside it.
@@ -199,81 +234,14 @@ void T_Bibliotheque::mettreDeCote()
     }
 }
 
-bool T_Bibliotheque::ouvrir(Mode mode, int64_t pagesMax)
-{
-    mode_ = mode;
-    std::error_code e;
-    if (mode == Mode::Ecriture && !fichier_.parent_path().empty())
-        std::filesystem::create_directories(fichier_.parent_path(), e);
-    if (mode == Mode::Lecture && !std::filesystem::is_regular_file(fichier_, e)) {
-        probleme_ = T_ProblemeBibliotheque{T_ProblemeBibliotheque::Genre::Inaccessible, fichier_, {}};
-        return false;
-    }
-    const int drapeaux = mode == Mode::Ecriture ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-    const int code = sqlite3_open_v2(fichier_.c_str(), &db_, drapeaux, nullptr);
-    if (code != SQLITE_OK)
-        return echouer(code);
-    sqlite3_extended_result_codes(db_, 1);
-    // A writer of another Pelumar holds the file for one move at most.
-    sqlite3_busy_timeout(db_, 250);
-
-    // Whose file it is, and which version: a file that is not SQLite at all
-    // fails here.
-    int32_t application = 0, tables = 0;
-    if (!requete("SELECT (SELECT application_id FROM pragma_application_id),"
-                 " (SELECT user_version FROM pragma_user_version),"
-                 " (SELECT count(*) FROM sqlite_schema)",
-                 {}, [&](sqlite3_stmt* s) {
-                     application = sqlite3_column_int(s, 0);
-                     version_ = sqlite3_column_int(s, 1);
-                     tables = sqlite3_column_int(s, 2);
-                 }))
-        return false;
-    const bool neuve = application == 0 && version_ == 0 && tables == 0;
-    if (!neuve && application != IdentifiantBibliotheque) {
-        probleme_ = T_ProblemeBibliotheque{T_ProblemeBibliotheque::Genre::Etrangere, fichier_, {}};
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
-        return false;
-    }
-    if (version_ > VersionBibliotheque) {
-        probleme_ = T_ProblemeBibliotheque{T_ProblemeBibliotheque::Genre::TropRecente, fichier_, {}};
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
-        return false;
-    }
-    if (neuve && mode == Mode::Lecture) {
-        probleme_ = T_ProblemeBibliotheque{T_ProblemeBibliotheque::Genre::Etrangere, fichier_, {}};
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
-        return false;
-    }
-    // A damaged page that the header does not show.
-    if (!neuve) {
-        std::string verdict;
-        if (!requete("PRAGMA quick_check(1)", {}, [&](sqlite3_stmt* s) { verdict = texteColonne(s, 0); }))
-            return false;
-        if (verdict != "ok")
-            return echouer(SQLITE_CORRUPT);
-    }
-    if (mode == Mode::Lecture)
-        return true;
-    if (sqlite3_db_readonly(db_, "main") == 1)
-        return echouer(SQLITE_READONLY);
-    if (pagesMax > 0 && !executer(("PRAGMA max_page_count = " + std::to_string(pagesMax)).c_str()))
-        return false;
-    // WAL with full syncs: a committed move survives a kill and a power cut.
-    return executer("PRAGMA journal_mode = WAL") && executer("PRAGMA synchronous = FULL") && migrer();
-}
-
 std::optional<int64_t> T_Bibliotheque::ajouter(const T_PartieEnregistree& partie, std::string jouee)
 {
-    if (!db_)
-        return std::nullopt;
-    const Deroulee d = derouler(partie);
     if (jouee.empty())
         jouee = maintenant();
-    const bool fait = requete(
+    if (!lignes::heureEcrite(jouee))
+        return std::nullopt;
+    const Deroulee d = derouler(partie);
+    const bool fait = ecrire(
         "INSERT INTO parties(jouee, j1_genre, j1_profondeur, j1_difficulte, j2_genre, j2_profondeur, j2_difficulte,"
         " camp_personne, resultat, kazan1, kazan2, coups, texte) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)",
         [&](sqlite3_stmt* s) {
@@ -288,20 +256,16 @@ std::optional<int64_t> T_Bibliotheque::ajouter(const T_PartieEnregistree& partie
 
 bool T_Bibliotheque::mettreAJour(int64_t id, const T_PartieEnregistree& partie)
 {
-    if (!db_)
-        return false;
     const Deroulee d = derouler(partie);
-    return requete("UPDATE parties SET resultat=?, kazan1=?, kazan2=?, coups=?, texte=? WHERE id=?",
-                   [&](sqlite3_stmt* s) { lierTout(s, d.resultat, d.kazan1, d.kazan2, d.coups, d.texte, id); });
+    return ecrire("UPDATE parties SET resultat=?, kazan1=?, kazan2=?, coups=?, texte=? WHERE id=?",
+                  [&](sqlite3_stmt* s) { lierTout(s, d.resultat, d.kazan1, d.kazan2, d.coups, d.texte, id); });
 }
 
 bool T_Bibliotheque::noterAnalyse(int64_t id, const T_ResumeAnalyse& a)
 {
-    if (!db_)
-        return false;
     const std::string phases =
         std::to_string(a.phases[0]) + " " + std::to_string(a.phases[1]) + " " + std::to_string(a.phases[2]);
-    return requete(
+    return ecrire(
         "UPDATE parties SET perte1=?, perte2=?, erreurs1=?, erreurs2=?, phases=?, reglage_analyse=? WHERE id=?",
         [&](sqlite3_stmt* s) {
             lierTout(s, a.perteMoyenne[0], a.perteMoyenne[1], a.erreurs[0], a.erreurs[1], phases, a.reglage, id);
@@ -310,9 +274,11 @@ bool T_Bibliotheque::noterAnalyse(int64_t id, const T_ResumeAnalyse& a)
 
 bool T_Bibliotheque::supprimer(std::span<const int64_t> ids)
 {
-    if (!db_ || !executer("BEGIN IMMEDIATE"))
+    if (!pret() || !executer("BEGIN IMMEDIATE"))
         return false;
+    pasRestants_ = AppelsMax;
     int c = SQLITE_OK;
+    // A game goes with its mistakes to look at again.
     for (const char* sql : {"DELETE FROM parties WHERE id=?", "DELETE FROM a_revoir WHERE partie=?"}) {
         sqlite3_stmt* s = nullptr;
         if (c == SQLITE_OK)
@@ -323,48 +289,54 @@ bool T_Bibliotheque::supprimer(std::span<const int64_t> ids)
             c = sqlite3_step(s) == SQLITE_DONE ? sqlite3_reset(s) : sqlite3_errcode(db_);
         }
     }
-    if (c != SQLITE_OK) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (c != SQLITE_OK)
         return echouer(c);
+    if (!executer("COMMIT"))
+        return false;
+    contretemps_.reset();
+    return true;
+}
+
+std::optional<bool> T_Bibliotheque::contient(const T_PartieEnregistree& partie)
+{
+    if (!pret())
+        return std::nullopt;
+    pasRestants_ = AppelsMax;
+    const Deroulee d = derouler(partie);
+    bool trouvee = false;
+    int64_t sautees = 0;
+    // The text is loaded only for the games of as many moves.
+    const int code = lignes::parcourirParties(
+        db_, "parties", "id, CASE WHEN coups = ?2 THEN texte END", [&](sqlite3_stmt* s) { lierTout(s, 0, d.coups); },
+        [&](sqlite3_stmt* s) { trouvee = trouvee || sqlite::texte(s, 1, lignes::OctetsTexteMax) == d.texte; }, sautees);
+    if (code != SQLITE_DONE) {
+        echouer(code);
+        return std::nullopt;
     }
-    return executer("COMMIT");
+    return trouvee;
 }
 
 std::vector<T_PartieGardee> T_Bibliotheque::parties()
 {
     std::vector<T_PartieGardee> liste;
-    if (!db_)
+    illisibles_ = 0;
+    if (!pret())
         return liste;
-    // A version-1 file, read without migrating, has no analysis yet.
-    const std::string analyse = version_ >= 2 ? "perte1, perte2, erreurs1, erreurs2, phases, reglage_analyse"
-                                              : "NULL, NULL, NULL, NULL, NULL, NULL";
-    const std::string sql = "SELECT id, jouee, j1_genre, j1_profondeur, j1_difficulte, j2_genre, j2_profondeur,"
-                            " j2_difficulte, camp_personne, resultat, kazan1, kazan2, coups, "
-                            + analyse + " FROM parties ORDER BY id";
-    const bool lue = requete(sql.c_str(), {}, [&](sqlite3_stmt* s) {
-        T_PartieGardee p;
-        p.id = sqlite3_column_int64(s, 0);
-        p.jouee = texteColonne(s, 1);
-        p.joueur1 = campDe(sqlite3_column_int(s, 2), sqlite3_column_int(s, 3), sqlite3_column_int(s, 4));
-        p.joueur2 = campDe(sqlite3_column_int(s, 5), sqlite3_column_int(s, 6), sqlite3_column_int(s, 7));
-        p.campPersonne = sqlite3_column_int(s, 8);
-        const int resultat = sqlite3_column_int(s, 9);
-        p.resultat = resultat >= 0 && resultat <= 3 ? static_cast<T_Resultat>(resultat) : T_Resultat::EnCours;
-        p.kazan1 = sqlite3_column_int(s, 10);
-        p.kazan2 = sqlite3_column_int(s, 11);
-        p.coups = sqlite3_column_int(s, 12);
-        if (sqlite3_column_type(s, 13) != SQLITE_NULL) {
-            T_ResumeAnalyse a;
-            a.perteMoyenne = {sqlite3_column_double(s, 13), sqlite3_column_double(s, 14)};
-            a.erreurs = {sqlite3_column_int(s, 15), sqlite3_column_int(s, 16)};
-            std::sscanf(texteColonne(s, 17).c_str(), "%d %d %d", &a.phases[0], &a.phases[1], &a.phases[2]);
-            a.reglage = texteColonne(s, 18);
-            p.analyse = std::move(a);
-        }
-        liste.push_back(std::move(p));
-    });
-    if (!lue)
+    pasRestants_ = AppelsMax;
+    const int code = lignes::parcourirParties(
+        db_, "parties", lignes::colonnesParties(version_), {},
+        [&](sqlite3_stmt* s) {
+            if (auto p = lignes::lirePartieGardee(s))
+                liste.push_back(std::move(*p));
+            else
+                ++illisibles_;
+        },
+        illisibles_);
+    if (code != SQLITE_DONE) {
+        echouer(code);
         liste.clear();
+        illisibles_ = 0;
+    }
     return liste;
 }
 
@@ -373,7 +345,7 @@ std::optional<std::string> T_Bibliotheque::texte(int64_t id)
     std::optional<std::string> texte;
     requete(
         "SELECT texte FROM parties WHERE id=?", [&](sqlite3_stmt* s) { lierTout(s, id); },
-        [&](sqlite3_stmt* s) { texte = texteColonne(s, 0); });
+        [&](sqlite3_stmt* s) { texte = sqlite::texte(s, 0, lignes::OctetsTexteMax); });
     return texte;
 }
 

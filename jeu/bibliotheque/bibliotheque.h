@@ -3,11 +3,18 @@
 // analysis once computed. Qt-free: the windows, the engine tool and the
 // tests reach it alike.
 //
-// The file carries Pelumar's application id and its schema's version
-// (PRAGMA user_version), migrated forward when opened for writing; it is in
-// WAL mode. Whatever goes wrong (locked, read-only, disk full, damaged, from
-// a newer version, not ours) becomes a T_ProblemeBibliotheque with a French
-// message, and the library stops writing: nothing is ever deleted, and a
+// The file is data, never code: it is opened with SQLite's defensive
+// settings (no trigger, no view, an untrusted schema, bounded work and
+// sizes), and used only when its schema is exactly one this program wrote
+// (PRAGMA application_id "PELU", PRAGMA user_version, and the tables and
+// indexes of that version); every value read is checked, and a row that
+// fails is left out and counted, never altered. The schema is made and
+// migrated in one write transaction that reads the version again, so that
+// two Pelumars may open the same file at once; it is in WAL mode. Whatever
+// goes wrong becomes a T_ProblemeBibliotheque with a French message: a lock
+// held by another program or a full disk passes (the write is tried again
+// by the next one), anything else (read-only, damaged, from a newer
+// version, not ours) stops the writing. Nothing is ever deleted, and a
 // damaged file is set aside under a dated name, never written over.
 #pragma once
 
@@ -35,9 +42,10 @@ struct T_ARevoir;       // jeu/exercices/a_revoir.h
 
 // The schema this program writes. 1: the games; 2: their analysis; 3: the
 // exercises' follow-up and the player's exercise rating; 4: the game an own
-// exercise comes from, and whether a game's have been looked for; 5: the
-// person's mistakes to look at again.
-inline constexpr int32_t VersionBibliotheque = 5;
+// exercise comes from, and whether a game's have been looked for; 5: both
+// tables STRICT, every column within its range; 6: the person's mistakes to
+// look at again.
+inline constexpr int32_t VersionBibliotheque = 6;
 // PRAGMA application_id of a Pelumar library: "PELU".
 inline constexpr int32_t IdentifiantBibliotheque = 0x50454C55;
 
@@ -76,49 +84,80 @@ struct T_ProblemeBibliotheque {
         DisquePlein,
         Endommagee,  // set aside as `misDeCote` (empty when it could not be)
         TropRecente, // written by a newer Pelumar
-        Etrangere,   // a file that is not a Pelumar library
+        Etrangere,   // a file that is not a Pelumar library, or whose schema is not Pelumar's
+        // Rows no Pelumar wrote (`illisibles` of them) keep an older file
+        // from its migration: it is left as it is.
+        PartiesIllisibles,
     };
     Genre genre = Genre::Inaccessible;
     std::filesystem::path fichier;
     std::filesystem::path misDeCote;
+    int64_t illisibles = 0;
 };
 
-// The French message for a problem, saying that play goes on without keeping.
+// A lock another program holds, a full disk: problems that pass, after
+// which the library writes again.
+bool passager(T_ProblemeBibliotheque::Genre genre);
+
+// The French message for a problem, saying how play goes on: without
+// keeping, or, for one that passes, the game kept as soon as it can be.
 std::string messageBibliotheque(const T_ProblemeBibliotheque& probleme);
+// The French message once the library writes again after `probleme`.
+std::string messageReprise(const T_ProblemeBibliotheque& probleme);
+
+// What the tests make of the file, as the system would: a full disk (the
+// file may not grow past `pagesMax` pages; 0: no cap), a file that may not
+// be written (opened with read-only flags, as SQLite opens another user's
+// file, even for the superuser).
+struct T_ConditionsFichier {
+    int64_t pagesMax = 0;
+    bool lectureSeule = false;
+};
 
 class T_Bibliotheque {
 public:
     enum class Mode : uint8_t { Ecriture, Lecture };
     // Opens (and in Ecriture creates and migrates) the library at `fichier`;
-    // its folder is created. Lecture never changes the file. `pagesMax`
-    // (0: none) caps the file's size in pages, as a full disk would.
-    explicit T_Bibliotheque(std::filesystem::path fichier, Mode mode = Mode::Ecriture, int64_t pagesMax = 0);
+    // its folder is created. Lecture never changes the file, nor creates
+    // anything beside it (an existing WAL is read, else the file alone).
+    explicit T_Bibliotheque(std::filesystem::path fichier, Mode mode = Mode::Ecriture,
+                            T_ConditionsFichier conditions = {});
     ~T_Bibliotheque();
     T_Bibliotheque(const T_Bibliotheque&) = delete;
     T_Bibliotheque& operator=(const T_Bibliotheque&) = delete;
 
-    // Usable: opened, and nothing has gone wrong since.
+    // Usable: opened, and nothing has gone wrong since but what passes.
     bool ouverte() const { return db_ != nullptr; }
-    // The first thing that went wrong; the library is then closed.
+    // The first thing that went wrong and does not pass; the library is
+    // then closed.
     const std::optional<T_ProblemeBibliotheque>& probleme() const { return probleme_; }
+    // What kept the last write from being made, when it passes (another
+    // program's lock, a full disk); cleared by the next write made.
+    const std::optional<T_ProblemeBibliotheque>& contretemps() const { return contretemps_; }
     const std::filesystem::path& fichier() const { return fichier_; }
 
     // A new game, with its moves so far; its id, or nothing on a problem.
-    // `jouee` empty: now.
+    // `jouee` empty: now; else as lignes::heureEcrite takes it.
     std::optional<int64_t> ajouter(const T_PartieEnregistree& partie, std::string jouee = {});
     // The game's moves so far (one transaction); false on a problem.
     bool mettreAJour(int64_t id, const T_PartieEnregistree& partie);
     bool noterAnalyse(int64_t id, const T_ResumeAnalyse& resume);
     // The games and what is to be looked at again in them.
     bool supprimer(std::span<const int64_t> ids);
+    // Whether a game with these moves and tags is kept already; nothing on
+    // a problem.
+    std::optional<bool> contient(const T_PartieEnregistree& partie);
 
-    // Every game, oldest first; empty on a problem.
+    // Every game, oldest first; empty on a problem. A row whose values no
+    // Pelumar writes is left out, and counted in partiesIllisibles.
     std::vector<T_PartieGardee> parties();
-    // The game's `.pelumar` text.
+    int64_t partiesIllisibles() const { return illisibles_; }
+    // The game's `.pelumar` text; nothing on a problem, for no such game,
+    // or for a text no Pelumar writes (longer than a saved game, a NUL).
     std::optional<std::string> texte(int64_t id);
 
-    // The exercises tried or kept, each once (table_exercices.cpp);
-    // empty on a problem.
+    // The exercises tried or kept, each once (table_exercices.cpp), a row
+    // that fails its checks left out; empty on a problem.
     std::vector<T_SuiviExercice> suivisExercices();
     bool noterExercice(const T_SuiviExercice& suivi);
     // The player's exercise rating; nothing before his first try.
@@ -140,22 +179,41 @@ public:
     bool noterARevoir(const T_ARevoir& item);
 
 private:
-    bool ouvrir(Mode mode, int64_t pagesMax);
+    bool ouvrir(T_ConditionsFichier conditions);
+    void durcir();
+    // The file's identity and schema checked (and in Ecriture its schema
+    // made or migrated), once; tried again after a problem that passes.
+    bool pret();
+    bool examiner(bool& neuve);
     bool migrer();
     bool echouer(int code);
+    void fermer(T_ProblemeBibliotheque::Genre genre);
     void mettreDeCote();
     bool executer(const char* sql);
     // Prepares `sql`, binds its parameters through `lier` and steps it to
-    // the end, handing each row to `ligne`; false, the library closed by
-    // echouer, on any error.
+    // the end, handing each row to `ligne`, once the file is ready; false
+    // on any error, which echouer has dealt with.
     bool requete(const char* sql, const std::function<void(sqlite3_stmt*)>& lier,
                  const std::function<void(sqlite3_stmt*)>& ligne = {});
+    // A write: requete once the file is ready; a write made clears the
+    // contretemps.
+    bool ecrire(const char* sql, const std::function<void(sqlite3_stmt*)>& lier);
 
     std::filesystem::path fichier_;
     Mode mode_ = Mode::Ecriture;
     sqlite3* db_ = nullptr;
+    bool pret_ = false;
+    bool enExamen_ = false; // pret() runs its own statements
     int32_t version_ = 0;
-    std::optional<T_ProblemeBibliotheque> probleme_;
+    int64_t illisibles_ = 0;
+    // What a statement may do: a million games listed take a few percent
+    // of it, a query no Pelumar file holds would run for ever. Counted by
+    // the progress handler, called every PasParAppel steps of SQLite's
+    // machine: pasRestants_ is what the statement running has left.
+    static constexpr int PasParAppel = 1000;
+    static constexpr int64_t AppelsMax = 1'000'000;
+    int64_t pasRestants_ = 0;
+    std::optional<T_ProblemeBibliotheque> probleme_, contretemps_;
 };
 
 } // namespace pelumar

@@ -5,6 +5,8 @@
 #include <map>
 #include <tuple>
 
+#include <unistd.h>
+
 namespace pelumar {
 
 std::tuple<int, int32_t, int32_t> rangAdversaire(const T_PartieGardee& p)
@@ -22,16 +24,21 @@ std::string nomAdversaire(const T_PartieGardee& p)
     const T_Camp& a = p.adversaire();
     if (a.maitre)
         return "Maître";
-    return "Profondeur " + std::to_string(a.profondeur) + " à " + std::to_string(a.difficulte) + "\u00A0%";
+    if (a.profondeur == 0)
+        return "Ordinateur";
+    const std::string niveau = "Profondeur " + std::to_string(a.profondeur);
+    return a.difficulte < 0 ? niveau : niveau + " à " + std::to_string(a.difficulte) + "\u00A0%";
 }
 
 T_Issue issuePersonne(const T_PartieGardee& p)
 {
+    if (p.campPersonne == 0)
+        return T_Issue::DeuxJoueurs;
     if (p.resultat == T_Resultat::EnCours)
         return T_Issue::Inachevee;
     if (p.resultat == T_Resultat::Nulle)
         return T_Issue::Nulle;
-    return (p.resultat == T_Resultat::VictoireJ1) == (p.campPersonne != 2) ? T_Issue::Gagnee : T_Issue::Perdue;
+    return (p.resultat == T_Resultat::VictoireJ1) == (p.campPersonne == 1) ? T_Issue::Gagnee : T_Issue::Perdue;
 }
 
 namespace {
@@ -44,7 +51,7 @@ double score(T_Issue issue) { return issue == T_Issue::Gagnee ? 1.0 : issue == T
 std::optional<double> scorePersonne(const T_PartieGardee& p)
 {
     const T_Issue issue = issuePersonne(p);
-    if (issue == T_Issue::Inachevee || p.campPersonne == 0)
+    if (issue == T_Issue::Inachevee || issue == T_Issue::DeuxJoueurs)
         return std::nullopt;
     return score(issue);
 }
@@ -55,19 +62,20 @@ std::vector<T_LigneAdversaire> statistiquesParAdversaire(const std::vector<T_Par
     for (const T_PartieGardee& p : parties) {
         T_LigneAdversaire& l = lignes[rangAdversaire(p)];
         l.adversaire = nomAdversaire(p);
-        const T_Issue issue = issuePersonne(p);
-        if (issue == T_Issue::Inachevee) {
+        l.personne = p.campPersonne != 0;
+        if (p.resultat == T_Resultat::EnCours) {
             ++l.inachevees;
             continue;
         }
         ++l.parties;
+        const T_Issue issue = issuePersonne(p);
         l.victoires += issue == T_Issue::Gagnee;
         l.nulles += issue == T_Issue::Nulle;
         l.defaites += issue == T_Issue::Perdue;
     }
     std::vector<T_LigneAdversaire> table;
     for (auto& [cle, l] : lignes) {
-        l.score = l.parties > 0 ? 100.0 * (l.victoires + 0.5 * l.nulles) / l.parties : 0;
+        l.score = l.parties > 0 ? 100.0 * (double(l.victoires) + 0.5 * double(l.nulles)) / double(l.parties) : 0;
         table.push_back(l);
     }
     return table;
@@ -113,12 +121,22 @@ T_ResumeAnalyse resumerAnalyse(const std::vector<std::optional<T_JugementCoup>>&
         [](const T_JugementCoup& c) { return c.erreur; }, avant, campPersonne, std::move(reglage));
 }
 
+namespace {
+
+// The summary of an analysed game the person played against the computer.
+const T_ResumeAnalyse* analyseDeLaPersonne(const T_PartieGardee& p)
+{
+    return p.campPersonne != 0 && p.analyse ? &*p.analyse : nullptr;
+}
+
+} // namespace
+
 T_CourbePertes courbePertes(const std::vector<T_PartieGardee>& parties, size_t fenetre)
 {
     T_CourbePertes c;
     for (const T_PartieGardee& p : parties)
-        if (p.analyse)
-            c.pertes.push_back(p.analyse->perteMoyenne[p.campPersonne == 2 ? 1 : 0]);
+        if (const T_ResumeAnalyse* a = analyseDeLaPersonne(p))
+            c.pertes.push_back(a->perteMoyenne[p.campPersonne == 2 ? 1 : 0]);
     double somme = 0;
     for (size_t k = 0; k < c.pertes.size(); ++k) {
         somme += c.pertes[k];
@@ -129,23 +147,25 @@ T_CourbePertes courbePertes(const std::vector<T_PartieGardee>& parties, size_t f
     return c;
 }
 
-std::array<int32_t, 3> erreursParPhase(const std::vector<T_PartieGardee>& parties)
+std::array<int64_t, 3> erreursParPhase(const std::vector<T_PartieGardee>& parties)
 {
-    std::array<int32_t, 3> total{};
+    std::array<int64_t, 3> total{};
     for (const T_PartieGardee& p : parties)
-        if (p.analyse)
+        if (const T_ResumeAnalyse* a = analyseDeLaPersonne(p))
             for (size_t k = 0; k < 3; ++k)
-                total[k] += p.analyse->phases[k];
+                total[k] += a->phases[k];
     return total;
 }
 
-std::optional<T_Phase> phaseLaPlusFautive(const std::vector<T_PartieGardee>& parties)
+std::vector<T_Phase> phasesLesPlusFautives(const std::vector<T_PartieGardee>& parties)
 {
-    const std::array<int32_t, 3> n = erreursParPhase(parties);
-    const auto max = std::max_element(n.begin(), n.end());
-    if (*max == 0)
-        return std::nullopt;
-    return static_cast<T_Phase>(max - n.begin());
+    const std::array<int64_t, 3> n = erreursParPhase(parties);
+    const int64_t max = *std::max_element(n.begin(), n.end());
+    std::vector<T_Phase> phases;
+    for (size_t k = 0; k < 3 && max > 0; ++k)
+        if (n[k] == max)
+            phases.push_back(static_cast<T_Phase>(k));
+    return phases;
 }
 
 std::optional<T_CoteGlicko> coteDuJoueur(const std::vector<T_PartieGardee>& parties, const T_Echelle& echelle)
@@ -183,6 +203,26 @@ std::optional<T_CoteGlicko> coteDuJoueur(const std::vector<T_PartieGardee>& part
     }
     clore();
     return cote;
+}
+
+T_BilanParties lireBilan(const std::filesystem::path& fichier, const T_Echelle& echelle)
+{
+    T_BilanParties bilan;
+    std::error_code e;
+    if (!std::filesystem::exists(fichier, e))
+        return bilan;
+    const std::filesystem::path dossier = fichier.has_parent_path() ? fichier.parent_path() : ".";
+    bilan.ecrivable = ::access(fichier.c_str(), W_OK) == 0 && ::access(dossier.c_str(), W_OK) == 0;
+    T_Bibliotheque b(fichier, T_Bibliotheque::Mode::Lecture);
+    bilan.parties = b.parties();
+    bilan.illisibles = b.partiesIllisibles();
+    bilan.probleme = b.probleme();
+    bilan.adversaires = statistiquesParAdversaire(bilan.parties);
+    bilan.cote = coteDuJoueur(bilan.parties, echelle);
+    bilan.erreurs = erreursParPhase(bilan.parties);
+    bilan.phasesFautives = phasesLesPlusFautives(bilan.parties);
+    bilan.courbe = courbePertes(bilan.parties);
+    return bilan;
 }
 
 std::string texteNiveau(const T_CoteGlicko& cote)

@@ -291,7 +291,9 @@ public:
 
     // The text is over: the last turn number had its move, and the results
     // given, the tag's (which comes first) and the last word's, are theirs.
-    bool finir(int32_t derniereLigne, const std::optional<ResultatDonne>& etiquette = std::nullopt)
+    // `resultatExige`: the moves must end with their result word, as a file
+    // always does (the one-line record has none).
+    bool finir(int32_t derniereLigne, bool resultatExige, const std::optional<ResultatDonne>& etiquette = std::nullopt)
     {
         if (numeroSeul_) {
             faute_ = erreur(Genre::Tronque, derniereLigne);
@@ -316,6 +318,11 @@ public:
         };
         if (contredit(etiquette) || contredit(resultatFinal_))
             return false;
+        if (resultatExige && !resultatFinal_) {
+            faute_ = erreur(Genre::SansResultat, derniereLigne);
+            faute_.coup = static_cast<int32_t>(partie_.trous.size());
+            return false;
+        }
         return true;
     }
 
@@ -511,8 +518,9 @@ std::optional<T_ErreurLecture> retenir(Etiquettes& et, const std::string& nom, c
 T_LecturePartie echec(const T_ErreurLecture& e) { return {std::nullopt, e}; }
 
 // Lines of moves from `ligne` on, then the end of the text; `resultat` is
-// what the tags say of the result.
-T_LecturePartie lireCoups(Lignes& lignes, std::string_view ligne, bool etiquettesInterdites,
+// what the tags say of the result. A file's moves (`fichier`) have no tag
+// among them and end with their result word.
+T_LecturePartie lireCoups(Lignes& lignes, std::string_view ligne, bool fichier,
                           const std::optional<ResultatDonne>& resultat = std::nullopt)
 {
     LecteurCoups lecteur;
@@ -521,13 +529,13 @@ T_LecturePartie lireCoups(Lignes& lignes, std::string_view ligne, bool etiquette
         if (const auto f = fauteDeTexte(ligne, lignes.numero()))
             return echec(*f);
         const std::string_view l = sansBlancs(ligne);
-        if (!l.empty() && l.front() == '[' && etiquettesInterdites)
+        if (!l.empty() && l.front() == '[' && fichier)
             return echec(erreur(Genre::EtiquetteApresCoups, lignes.numero()));
         if (!lireMots(lecteur, l, lignes.numero()))
             return echec(lecteur.faute());
         encore = lignes.suivante(ligne);
     }
-    if (!lecteur.finir(lignes.numero(), resultat))
+    if (!lecteur.finir(lignes.numero(), fichier, resultat))
         return echec(lecteur.faute());
     T_LecturePartie lecture;
     lecture.partie.emplace();
@@ -581,8 +589,11 @@ T_LecturePartie lirePartie(std::string_view texte)
         return echec(erreur(Genre::FormatAbsent, coups ? lignes.numero() : 0));
     }
 
-    // With no move the text has no line of moves: an empty one stands for it.
-    T_LecturePartie lecture = lireCoups(lignes, coups ? ligne : std::string_view(), true, et.resultat);
+    // Even a game of no move has its result word: a text that ends among
+    // its tags is cut.
+    if (!coups)
+        return echec(erreur(Genre::FinDansLesEtiquettes, lignes.numero()));
+    T_LecturePartie lecture = lireCoups(lignes, ligne, true, et.resultat);
     if (!lecture)
         return lecture;
     T_PartieEnregistree& p = *lecture.partie;

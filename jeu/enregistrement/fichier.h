@@ -18,8 +18,11 @@
 // order; CRLF line ends and a byte order mark are accepted. Numbers have no
 // leading zero; Date is YYYY.MM.DD, any part of it may be question marks
 // ("2026.??.??"); C1 controls and writing-direction overrides are refused
-// anywhere, as they could make a line show other than it reads. The result, as a
-// tag or as the last word of the moves, must be the one the moves give. The
+// anywhere, as they could make a line show other than it reads. The moves end
+// with their result word, as the writer always writes it ("*" for a game not
+// over): a text without it is cut. The result, as a tag or as that word,
+// must be the one the moves give; a number followed by a dot is a turn
+// number, never a hole. The
 // one-line record is "Pelumar" (in any case) then the holes: what the board
 // window's "Copier" gives. Reading never throws: the first fault is a value.
 // No Qt, no program-wide state: callable from any thread.
@@ -88,15 +91,17 @@ struct T_ErreurLecture {
         ValeurInvalide,      // a known tag's value it cannot have (`etiquette`, `texte`)
         EtiquetteApresCoups, // a tag line among the moves
         // The moves
-        NumeroDeTour,       // a turn number where it does not belong (`texte`)
-        Tronque,            // a turn number with no move after it: the text is cut
-        Coupe,              // no result word, and the moves stop before the end the tag gives (`texte`)
-        PasUnTrou,          // a word that is not a hole number (`texte`)
-        HorsLimites,        // a number outside 1..9 (`texte`)
-        Refuse,             // a hole Jouer refuses (`trou`, `refus`)
-        ApresLaFin,         // a move after the end of the game (`trou`)
-        TexteApresResultat, // words after the result that ends the moves (`texte`)
-        ResultatContredit,  // a result the moves do not give (`texte`: the one given)
+        NumeroDeTour,         // a turn number where it does not belong (`texte`)
+        Tronque,              // a turn number with no move after it: the text is cut
+        Coupe,                // no result word, and the moves stop before the end the tag gives (`texte`)
+        SansResultat,         // the moves end without their result word: the text is cut
+        FinDansLesEtiquettes, // the text stops among its tags, before any move or result: it is cut
+        PasUnTrou,            // a word that is not a hole number (`texte`)
+        HorsLimites,          // a number outside 1..9 (`texte`)
+        Refuse,               // a hole Jouer refuses (`trou`, `refus`)
+        ApresLaFin,           // a move after the end of the game (`trou`)
+        TexteApresResultat,   // words after the result that ends the moves (`texte`)
+        ResultatContredit,    // a result the moves do not give (`texte`: the one given)
     };
     Genre genre = Genre::Aucune;
     int32_t ligne = 0; // the line, from 1; 0 when it is about no line

@@ -79,6 +79,11 @@ std::string raison(const T_ErreurLecture& e, bool fichier)
     case Genre::Coupe:
         return "les coups s'arrêtent après le coup " + std::to_string(e.coup) + ", avant la fin que donne le résultat "
                + guillemets(e.texte) + ", le texte est coupé";
+    case Genre::SansResultat:
+        return "les coups s'arrêtent après le coup " + std::to_string(e.coup)
+               + " sans leur résultat (1-0, 0-1, 1/2-1/2 ou *), le texte est coupé";
+    case Genre::FinDansLesEtiquettes:
+        return "le texte s'arrête dans ses étiquettes, avant les coups, il est coupé";
     case Genre::PasUnTrou:
         return coup + " (" + guillemets(e.texte) + ") n'est pas un trou";
     case Genre::HorsLimites:

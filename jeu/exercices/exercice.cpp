@@ -351,27 +351,10 @@ std::string_view champNomme(std::string_view champ, std::string_view nom)
 
 T_TableauJeu lirePosition(const std::vector<std::string_view>& m)
 {
-    T_TableauJeu jeu;
-    size_t k = 1;
-    for (int32_t r = 1; r <= 2; ++r)
-        for (int32_t t = 1; t <= NbTrous; ++t)
-            jeu.tableau(r, t) = entierDuMot(m[k++], "seed count", 0, GrainsTotal);
-    jeu.GrainsJ1 = entierDuMot(m[k++], "GrainsJ1", 0, GrainsTotal);
-    jeu.GrainsJ2 = entierDuMot(m[k++], "GrainsJ2", 0, GrainsTotal);
-    jeu.tuzPlayer1 = entierDuMot(m[k++], "tuzPlayer1", -1, NbTrous);
-    jeu.tuzPlayer2 = entierDuMot(m[k++], "tuzPlayer2", -1, NbTrous);
-    if (totalGrains(jeu) != GrainsTotal)
-        refuser("the position holds " + std::to_string(totalGrains(jeu)) + " seeds, not 162");
-    if (jeu.tuzPlayer1 == 0 || jeu.tuzPlayer1 == 1 || jeu.tuzPlayer2 == 0 || jeu.tuzPlayer2 == NbTrous)
-        refuser("tuzPlayer1 must be -1 or 2..9, tuzPlayer2 -1 or 1..8");
-    if (jeu.tuzPlayer1 != PasDeTuz && jeu.tuzPlayer1 == jeu.tuzPlayer2)
-        refuser("both tuz in column " + std::to_string(jeu.tuzPlayer1));
-    if ((jeu.tuzPlayer1 != PasDeTuz && jeu.tableau(1, jeu.tuzPlayer1) != 0)
-        || (jeu.tuzPlayer2 != PasDeTuz && jeu.tableau(2, jeu.tuzPlayer2) != 0))
-        refuser("a tuz hole is not empty");
-    if (jeu.GrainsJ1 >= GrainsPourGagner || jeu.GrainsJ2 >= GrainsPourGagner)
-        refuser("the game is over in this position");
-    return jeu;
+    const PositionLue lue = lirePositionJeu(std::span(m).subspan(1, 22));
+    if (!lue.faute.empty())
+        refuser(lue.faute);
+    return lue.jeu;
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST_P(PenserMaitre, PlaysTheBestHoleOfItsDeepestDepthWithinItsTime)
 {
     const PositionBanc p = positionsBanc()[static_cast<size_t>(GetParam())];
     TableTransposition table(16);
-    for (int fils : {1, 2}) {
+    for (int fils : {1, 2, 4}) {
         const auto debut = Horloge::now();
         const ChoixMaitre c = penserMaitre(p.jeu, p.cpuEstJoueur1, Echeance(debut + 40ms), nullptr, &table, fils);
         // A generous margin: the machine may be busy; the search itself
@@ -67,13 +67,16 @@ TEST_P(PenserMaitre, PlaysTheBestHoleOfItsDeepestDepthWithinItsTime)
 
 INSTANTIATE_TEST_SUITE_P(Maitre, PenserMaitre, ::testing::Values(0, 1, 5, 12, 17, 23));
 
+// Threads share the search of each depth: they change the time, never a value.
 TEST(Maitre, AFixedDepthGivesTheFixedDepthValue)
 {
     for (const PositionBanc& p : positionsBanc()) {
-        TableTransposition table(16);
-        const ChoixMaitre c = penserMaitre(p.jeu, p.cpuEstJoueur1, Echeance(), nullptr, &table, 2, 7);
-        EXPECT_EQ(c.profondeur, 7);
-        attendreMeilleurDeSaProfondeur(p.jeu, p.cpuEstJoueur1, c);
+        for (int fils : {2, 4}) {
+            TableTransposition table(16);
+            const ChoixMaitre c = penserMaitre(p.jeu, p.cpuEstJoueur1, Echeance(), nullptr, &table, fils, 7);
+            EXPECT_EQ(c.profondeur, 7);
+            attendreMeilleurDeSaProfondeur(p.jeu, p.cpuEstJoueur1, c);
+        }
     }
 }
 

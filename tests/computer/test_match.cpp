@@ -110,9 +110,19 @@ TEST(Match, SettingsAreReadOrRefused)
     EXPECT_EQ(Reglage::lire("depth=5,difficulty=0", 14, 1000).difficulte, 0);
     EXPECT_EQ(Reglage::lire("depth=5,difficulty=80", 14, 1000).nom(), "depth=5,difficulty=80");
     EXPECT_EQ(Reglage::lire("depth=5,difficulty=100", 14, 1000).nom(), "depth=5");
+    EXPECT_TRUE(Reglage::lire("masternodes=50000", 14, 1000).livre);
+    EXPECT_EQ(Reglage::lire("masternodes=50000,nobook", 14, 1000).nom(), "masternodes=50000,nobook");
+    EXPECT_FALSE(Reglage::lire("master=100,nobook", 14, 1000).livre);
+    EXPECT_EQ(Reglage::lire("master=300,threads=4", 14, 1000).fils, 4);
+    EXPECT_EQ(Reglage::lire("master=300,threads=4", 14, 1000).nom(), "master=300,threads=4");
+    EXPECT_EQ(Reglage::lire("master=300,threads=4,nobook", 14, 1000).nom(), "master=300,threads=4,nobook");
+    EXPECT_EQ(Reglage::lire("masterdepth=9,threads=1", 14, 1000).nom(), "masterdepth=9,threads=1");
+    EXPECT_EQ(Reglage::lire("master=300", 14, 1000).fils, 0);
     for (const char* mauvais :
          {"depth=15", "master=0", "master=1001", "depth=", "depth=x", "deep=3", "masterdepth=0", "masternodes=0",
-          "masternodes=1000000001", "depth=5,difficulty=101", "depth=5,difficulty=", "master=5,difficulty=50"})
+          "masternodes=1000000001", "depth=5,difficulty=101", "depth=5,difficulty=", "master=5,difficulty=50",
+          "depth=5,nobook", "masternodes=5,book", "master=5,threads=0", "master=5,threads=65", "master=5,threads=",
+          "depth=5,threads=2", "masternodes=5000,threads=2", "master=5,nobook,threads=2"})
         EXPECT_THROW(Reglage::lire(mauvais, 14, 1000), std::invalid_argument) << mauvais;
 }
 
@@ -138,6 +148,12 @@ TEST(Protocole, MatchWritesOneCommentPerGameThenTheScore)
     protocole.ecrireAuFil([&](const std::string& ligne) { auFil.push_back(ligne); });
     EXPECT_EQ(*protocole.repondre("match depth=1 depth=2 1 2 3"), tout[2]);
     EXPECT_EQ(auFil, (std::vector<std::string>{tout[0], tout[1]}));
+
+    // The exact levels play the same games on any number of threads, the
+    // threads named after any of the optional numbers.
+    EXPECT_EQ(*protocole.repondre("match depth=1 depth=2 1 2 3 threads=3"), tout[2]);
+    EXPECT_EQ(protocole.repondre("match depth=1 depth=2 1 threads=2")->rfind("match depth=1 vs depth=2 games 2 ", 0),
+              0u);
 }
 
 TEST(Protocole, ThinkAndMatchRefuseBadLines)
@@ -151,12 +167,19 @@ TEST(Protocole, ThinkAndMatchRefuseBadLines)
         {"think 1 10" + depart + " nodes=0", "error nodes out of range 1..1000000000"},
         {"think 1 10" + depart + " nodes=12x", "error nodes is not a whole number"},
         {"think 1 10" + depart + " nodes=", "error nodes is not a whole number"},
-        {"think 1 10" + depart + " threads=2", "error extra input"},
+        {"think 1 10" + depart + " nodes=100 threads=2", "error nodes=N searches on one thread"},
+        {"think 1 10" + depart + " threads=2 nodes=100", "error extra input"},
         {"match depth=1 depth=5 1", "error depth must be 0..4"},
         {"match depth=1 master=51 1", "error master must be 1..50"},
         {"match depth=1 depth=2 3", "error pairs out of range 1..2"},
         {"match depth=1", "error missing second setting"},
         {"match depth=1 depth=2 1 2 3 4", "error extra input"},
+        {"think 1 10" + depart + " threads=0", "error threads out of range 1..64"},
+        {"think 1 10" + depart + " threads=x", "error threads is not a whole number"},
+        {"judge 1 10" + depart + " threads=", "error threads is not a whole number"},
+        {"judge 1 10" + depart + " threads=2 3", "error extra input"},
+        {"match depth=1 depth=2 1 threads=2 2", "error extra input"},
+        {"match depth=1 master=5,threads=99 1", "error threads must be 1..64"},
     };
     for (const auto& [ligne, erreur] : cas)
         EXPECT_EQ(protocole.repondre(ligne)->rfind(erreur, 0), 0u) << ligne << " -> " << *protocole.repondre(ligne);
@@ -166,6 +189,10 @@ TEST(Protocole, ThinkAndMatchRefuseBadLines)
     EXPECT_NE(pense.find(" value "), std::string::npos) << pense;
     EXPECT_NE(pense.find(" nodes "), std::string::npos) << pense;
     EXPECT_TRUE(pense[0] >= '1' && pense[0] <= '9' && pense[1] == ' ') << pense;
+    for (const char* fils : {" threads=1", " threads=3"}) {
+        EXPECT_NE(protocole.repondre("think 1 5" + depart + fils)->find(" depth "), std::string::npos) << fils;
+        EXPECT_NE(protocole.repondre("judge 1 5" + depart + fils)->find(" | best "), std::string::npos) << fils;
+    }
     // A budget of positions ends the search, whatever the time allowed:
     // at its next look at the count, a few positions past it.
     const std::string budget = *protocole.repondre("think 1 50" + depart + " nodes=20000");

@@ -122,7 +122,7 @@ TEST(EvaluationCPU, ScoresAndListsEqualTheFullWidthChoice)
 
 // Endgames of random games: few seeds left, so that the full-width tree stays
 // small enough to compare with at depths where the table, the move ordering,
-// the root's windows and, from depth 6, the second thread all take part.
+// the root's windows and, from depth 6, the other threads all take part.
 const T_TableauJeu FinsDePartie[] = {
     plateau("4 0 2 0 0 3 0 0 0", "0 0 0 4 1 0 0 2 0", 72, 74, 9, 2),
     plateau("0 0 0 1 0 0 1 1 0", "0 2 1 1 0 0 0 6 0", 72, 77, 6, 5),
@@ -146,18 +146,19 @@ TEST_P(EvaluationProfonde, EqualsTheFullWidthChoiceInEndgames)
 {
     for (const T_TableauJeu& jeu : FinsDePartie)
         for (bool cpuJ1 : {true, false})
-            attendreCommeLaReference(jeu, cpuJ1, GetParam(), {1, 2});
+            attendreCommeLaReference(jeu, cpuJ1, GetParam(), {1, 2, 4});
 }
 
 INSTANTIATE_TEST_SUITE_P(EvaluationCPU, EvaluationProfonde, ::testing::Range(4, 9),
                          [](const auto& info) { return "profondeur" + std::to_string(info.param); });
 
-// Two threads share the candidates from depth 6 on: they may change the time
-// and the node count, never a value or a list. Every value is compared when
-// all are exact; the lists and their scores when only the two best are.
-class DeuxFils : public ::testing::TestWithParam<int32_t> {};
+// Two or four threads share the candidates from depth 6 on: they may change
+// the time and the node count, never a value or a list. Every value is
+// compared when all are exact; the lists and their scores when only the two
+// best are.
+class PlusieursFils : public ::testing::TestWithParam<int32_t> {};
 
-TEST_P(DeuxFils, GiveTheSameScoresAndListsAsOne)
+TEST_P(PlusieursFils, GiveTheSameScoresAndListsAsOne)
 {
     const int32_t profondeur = GetParam();
     for (const PositionBanc& p : positionsBanc()) {
@@ -165,18 +166,21 @@ TEST_P(DeuxFils, GiveTheSameScoresAndListsAsOne)
         for (Precision precision : {Precision::ToutesLesValeurs, Precision::DeuxMeilleursScores}) {
             const EvaluationCPU un =
                 evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, precision, nullptr, nullptr, nullptr, 1);
-            const EvaluationCPU deux =
-                evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, precision, nullptr, nullptr, nullptr, 2);
-            attendreMemesListes(deux, un);
-            if (precision == Precision::ToutesLesValeurs) {
-                for (int k = 1; k <= un.coupsPossibles_.nb_coups; ++k)
-                    EXPECT_EQ(deux.tableauCoups[k].valeur, un.tableauCoups[k].valeur) << "candidate " << k;
+            for (int fils : {2, 4}) {
+                SCOPED_TRACE(std::to_string(fils) + " threads");
+                const EvaluationCPU plusieurs =
+                    evaluerCoupsCPU(p.jeu, p.cpuEstJoueur1, profondeur, precision, nullptr, nullptr, nullptr, fils);
+                attendreMemesListes(plusieurs, un);
+                if (precision == Precision::ToutesLesValeurs) {
+                    for (int k = 1; k <= un.coupsPossibles_.nb_coups; ++k)
+                        EXPECT_EQ(plusieurs.tableauCoups[k].valeur, un.tableauCoups[k].valeur) << "candidate " << k;
+                }
             }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EvaluationCPU, DeuxFils, ::testing::Range(6, 9),
+INSTANTIATE_TEST_SUITE_P(EvaluationCPU, PlusieursFils, ::testing::Range(6, 9),
                          [](const auto& info) { return "profondeur" + std::to_string(info.param); });
 
 TEST(EvaluationCPU, DepthZeroJudgesTheMoveByTheStoresRightAfterIt)

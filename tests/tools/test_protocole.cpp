@@ -57,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Bad lines.
         Echange{"judge 2 0 " "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1", "error cpuIsPlayer1 out of range"},
         Echange{"judge 1 0 9 9", "error missing seed count"},
+        // The opening book has none of the end of a game.
+        Echange{"book 1 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0 0 1 80 80 -1 -1", "none"},
+        Echange{"book 2 " "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1", "error cpuIsPlayer1 out of range"},
+        Echange{"book 1 9 9", "error missing seed count"},
         Echange{"bonjour", "error unknown command"}, Echange{"start 1", "error extra input"},
         Echange{"play 1 2 1", "error missing seed count"},
         Echange{"play 10 2 1 " "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 0 0 -1 -1", "error hole out of range"},

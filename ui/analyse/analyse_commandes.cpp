@@ -85,6 +85,14 @@ void T_FenetreAnalyse::creerCommandes()
     temps->setCurrentIndex(temps->findData(etude_.tempsJuge()));
     temps->setToolTip(QStringLiteral("Le temps du juge pour chaque coup"));
     temps->setAccessibleName(QStringLiteral("Temps par coup"));
+    coeurs = new QSpinBox(this);
+    coeurs->setRange(1, std::max(filsParDefaut(), etude_.fils()));
+    coeurs->setValue(etude_.fils());
+    coeurs->setToolTip(QStringLiteral("Combien de cœurs du processeur l'analyse fait travailler : plus il y en "
+                                      "a, plus le juge voit loin dans son temps ; tous sauf un par défaut"));
+    libelleCoeurs = new QLabel(QStringLiteral("Cœurs"), this);
+    libelleCoeurs->setBuddy(coeurs);
+    analyseFond_.changerFils(etude_.fils());
 
     plateau = new T_PlateauAnalyse(this);
     trait = new QLabel(this);
@@ -121,6 +129,8 @@ void T_FenetreAnalyse::creerCommandes()
     lignes->addAction(QStringLiteral("La meilleure suite"), this, [this] { voirLaLigne(false); });
     lignes->addAction(QStringLiteral("La suite du coup joué"), this, [this] { voirLaLigne(true); });
     boutonVoirLigne->setMenu(lignes);
+    boutonOuvertures = bouton(this, QStringLiteral("Ouvertures"),
+                              QStringLiteral("Cette position dans vos parties et le répertoire d'ouvertures"));
 
     liste = new QTreeWidget(this);
     liste->setHeaderLabels({QStringLiteral("N°"), QStringLiteral("Joueur"), QStringLiteral("Trou"),
@@ -161,6 +171,8 @@ void T_FenetreAnalyse::creerCommandes()
     barre->addWidget(temps);
     barre->addWidget(libelleProfondeur);
     barre->addWidget(profondeur);
+    barre->addWidget(libelleCoeurs);
+    barre->addWidget(coeurs);
 
     auto* position = new QWidget(this);
     auto* colonnePosition = new QVBoxLayout(position);
@@ -181,6 +193,7 @@ void T_FenetreAnalyse::creerCommandes()
     navigation->addWidget(boutonVoirLigne);
     navigation->addWidget(boutonReessayer);
     navigation->addWidget(boutonJouerDIci);
+    navigation->addWidget(boutonOuvertures);
     colonnePosition->addLayout(navigation);
 
     gauche_ = new QSplitter(Qt::Vertical, this);
@@ -223,7 +236,8 @@ void T_FenetreAnalyse::creerCommandes()
     setTabOrder(boutonPrecedente, mode);
     setTabOrder(mode, temps);
     setTabOrder(temps, profondeur);
-    setTabOrder(profondeur, liste);
+    setTabOrder(profondeur, coeurs);
+    setTabOrder(coeurs, liste);
     setTabOrder(liste, boutonDebut);
     setTabOrder(boutonDebut, boutonPrecedent);
     setTabOrder(boutonPrecedent, boutonSuivant);
@@ -231,7 +245,8 @@ void T_FenetreAnalyse::creerCommandes()
     setTabOrder(boutonFin, boutonVoirLigne);
     setTabOrder(boutonVoirLigne, boutonReessayer);
     setTabOrder(boutonReessayer, boutonJouerDIci);
-    setTabOrder(boutonJouerDIci, boutonArreter);
+    setTabOrder(boutonJouerDIci, boutonOuvertures);
+    setTabOrder(boutonOuvertures, boutonArreter);
 
     connect(boutonOuvrir, &QPushButton::clicked, this, [this] { demanderFichier(false); });
     connect(boutonEnregistrer, &QPushButton::clicked, this, [this] { demanderFichier(true); });
@@ -240,12 +255,24 @@ void T_FenetreAnalyse::creerCommandes()
     connect(boutonPrecedente, &QToolButton::clicked, this, [this] { revenirA(1); });
     connect(profondeur, &QSpinBox::valueChanged, attenteProfondeur, qOverload<>(&QTimer::start));
     connect(attenteProfondeur, &QTimer::timeout, this, [this] { changerProfondeur(profondeur->value()); });
+    connect(coeurs, &QSpinBox::valueChanged, this, [this](int n) {
+        etude_.changerFils(n);
+        analyseFond_.changerFils(n);
+    });
     connect(mode, &QComboBox::currentIndexChanged, this, &T_FenetreAnalyse::changerMode);
     connect(temps, &QComboBox::currentIndexChanged, this, &T_FenetreAnalyse::changerMode);
     connect(boutonJouerDIci, &QToolButton::clicked, this, [this] { jouerDepuisLaSelection(); });
     connect(boutonVoirLigne, &QToolButton::clicked, this, [this] { voirLaLigne(false); });
     connect(boutonReessayer, &QPushButton::clicked, this, &T_FenetreAnalyse::reessayer);
     connect(plateau, &T_PlateauAnalyse::trouPresse, this, &T_FenetreAnalyse::essayerTrou);
+    connect(boutonOuvertures, &QPushButton::clicked, this, [this] {
+        if (!ouvertures)
+            return;
+        std::vector<int32_t> chemin;
+        for (size_t k = 0; k < selection_ && k < etude_.coups().size(); ++k)
+            chemin.push_back(etude_.coups()[k].trou);
+        ouvertures(std::move(chemin));
+    });
     connect(boutonArreter, &QPushButton::clicked, this, &T_FenetreAnalyse::basculerAnalyse);
     connect(boutonDebut, &QPushButton::clicked, this, [this] { choisir(0); });
     connect(boutonPrecedent, &QPushButton::clicked, this, [this] { choisir(selection_ ? selection_ - 1 : 0); });

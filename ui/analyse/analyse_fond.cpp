@@ -6,36 +6,42 @@ namespace pelumar {
 
 namespace {
 
-std::optional<T_AnalyseCoup> analyseDuMoteur(const T_AnalyseFond::Tache& t, int32_t profondeur,
-                                             TableTransposition& table, const std::atomic<bool>* arret)
-{
-    return analyserCoup(t.avant, t.joueur, t.trou, profondeur, table, arret);
-}
-
-std::optional<std::vector<int32_t>> suiteDuMoteur(const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur,
-                                                  TableTransposition& table, const std::atomic<bool>* arret)
-{
-    return variantePrincipale(jeu, joueur, profondeur, table, arret);
-}
-
-std::optional<T_JugementCoup> jugementDuMoteur(const T_AnalyseFond::Tache& t, int32_t millisecondes,
-                                               TableTransposition& table, const std::atomic<bool>* arret)
-{
-    const auto jugement = juger(t.avant, t.joueur, millisecondes, table, arret);
-    if (!jugement)
-        return std::nullopt;
-    return lireJugement(t.avant, *jugement, t.trou);
-}
-
 // The line is searched before the moves still waiting.
 constexpr int PrioriteSuite = 1;
 
 } // namespace
 
 T_AnalyseFond::T_AnalyseFond(QObject* parent)
-    : QObject(parent), analyse_(analyseDuMoteur), suite_(suiteDuMoteur), juge_(jugementDuMoteur)
+    : QObject(parent), analyse_(analyseDuMoteur()), suite_(suiteDuMoteur()), juge_(jugementDuMoteur())
 {
     fil_.setMaxThreadCount(1);
+}
+
+// The engine's own, on the threads of the moment.
+T_AnalyseFond::Analyse T_AnalyseFond::analyseDuMoteur()
+{
+    return [this](const Tache& t, int32_t profondeur, TableTransposition& table, const std::atomic<bool>* arret) {
+        return analyserCoup(t.avant, t.joueur, t.trou, profondeur, table, arret, fils());
+    };
+}
+
+T_AnalyseFond::Suite T_AnalyseFond::suiteDuMoteur()
+{
+    return [this](const T_TableauJeu& jeu, int32_t joueur, int32_t profondeur, TableTransposition& table,
+                  const std::atomic<bool>* arret) {
+        return variantePrincipale(jeu, joueur, profondeur, table, arret, PlisVariante, fils());
+    };
+}
+
+T_AnalyseFond::Jugement T_AnalyseFond::jugementDuMoteur()
+{
+    return [this](const Tache& t, int32_t millisecondes, TableTransposition& table,
+                  const std::atomic<bool>* arret) -> std::optional<T_JugementCoup> {
+        const auto jugement = juger(t.avant, t.joueur, millisecondes, table, arret, fils());
+        if (!jugement)
+            return std::nullopt;
+        return lireJugement(t.avant, *jugement, t.trou);
+    };
 }
 
 T_AnalyseFond::~T_AnalyseFond()
@@ -46,11 +52,11 @@ T_AnalyseFond::~T_AnalyseFond()
 
 void T_AnalyseFond::utiliser(Analyse analyse, Suite suite)
 {
-    analyse_ = analyse ? std::move(analyse) : analyseDuMoteur;
-    suite_ = suite ? std::move(suite) : suiteDuMoteur;
+    analyse_ = analyse ? std::move(analyse) : analyseDuMoteur();
+    suite_ = suite ? std::move(suite) : suiteDuMoteur();
 }
 
-void T_AnalyseFond::utiliserJuge(Jugement jugement) { juge_ = jugement ? std::move(jugement) : jugementDuMoteur; }
+void T_AnalyseFond::utiliserJuge(Jugement jugement) { juge_ = jugement ? std::move(jugement) : jugementDuMoteur(); }
 
 // On the GUI thread, unless this object is gone by then.
 void T_AnalyseFond::rapporter(std::function<void()> quoi)

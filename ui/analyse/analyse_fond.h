@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -62,6 +63,9 @@ public:
     // down); empty restores the engine's.
     void utiliser(Analyse analyse, Suite suite);
     void utiliserJuge(Jugement jugement);
+    // The threads the engine's searches use from the next one on (at least 1).
+    void changerFils(int fils) { fils_.store(std::max(1, fils), std::memory_order_relaxed); }
+    int fils() const { return fils_.load(std::memory_order_relaxed); }
 
 signals:
     void coupAnalyse(const pelumar::T_AnalyseFond::Tache& tache, int32_t profondeur,
@@ -78,6 +82,11 @@ private:
     void rapporter(std::function<void()> quoi);
     void finir(const T_EtudePartie::Cle& cle, const Arret& arret);
 
+    Analyse analyseDuMoteur();
+    Suite suiteDuMoteur();
+    Jugement jugementDuMoteur();
+
+    std::atomic<int> fils_{filsAnalyseParDefaut()}; // read by the worker
     Analyse analyse_;
     Suite suite_;
     Jugement juge_;

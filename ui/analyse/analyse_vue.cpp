@@ -101,6 +101,7 @@ void T_FenetreAnalyse::majLigne(size_t coup)
         return majLigneJuge(coup, ligne);
     const auto& a = etude_.analyse(coup);
     ligne->setText(ColValeur, a ? signe(a->valeurJ1) : QString());
+    ligne->setToolTip(ColValeur, QString());
     ligne->setText(ColPerte, a ? QString::number(a->perte) : QString());
     ligne->setText(ColMeilleur, a ? QString::number(a->meilleurTrou) : QString());
     const bool erreur = etude_.erreur(coup);
@@ -121,7 +122,14 @@ void T_FenetreAnalyse::majLigneJuge(size_t coup, QTreeWidgetItem* ligne)
 {
     const auto& j = etude_.jugement(coup);
     const bool deuxProuvees = j && j->joue.prouvee && j->meilleur.prouvee;
-    ligne->setText(ColValeur, j ? texteVerdict(pourJ1(*j)) : QString());
+    // A value from the opening book says so.
+    const bool repertoire = j && j->jugement.duLivre;
+    ligne->setText(ColValeur, !j           ? QString()
+                              : repertoire ? texteVerdict(pourJ1(*j)) + QStringLiteral(" (répertoire)")
+                                           : texteVerdict(pourJ1(*j)));
+    ligne->setToolTip(ColValeur, repertoire ? QStringLiteral("Valeur du répertoire d'ouvertures\u00a0: une position "
+                                                             "jugée longuement à l'avance")
+                                            : QString());
     ligne->setText(ColPerte, !j             ? QString()
                              : deuxProuvees ? QString::number(std::lround(j->perte / 10.0))
                                             : QLocale(QLocale::French).toString(j->perte / 10.0, 'f', 1));

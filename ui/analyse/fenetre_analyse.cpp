@@ -280,7 +280,7 @@ void T_FenetreAnalyse::jouerDepuisLaSelection(bool memeAdversaire)
     jouerDIci({etude_.coups().begin(), etude_.coups().begin() + std::ptrdiff_t(selection_)}, camps);
 }
 
-// A game's computer needs both cores: the analysis waits for its end
+// A game's computer needs every core: the analysis waits for its end
 // (suivreDernierePartie takes it up again).
 void T_FenetreAnalyse::suspendre()
 {

@@ -83,6 +83,9 @@ public:
     // two sides) are given, else with the start window's settings. Set by
     // the start window, which plays it.
     std::function<void(std::vector<T_CoupNote> anterieurs, std::optional<std::array<T_Camp, 2>> camps)> jouerDIci;
+    // "Ouvertures": the selected position in the openings' window, by the
+    // holes that led to it. Set by the start window, which opens it.
+    std::function<void(std::vector<int32_t> chemin)> ouvertures;
     // Told when a game opened or pasted here has become the last game.
     std::function<void()> partieOuverte;
     // How a message is shown (tests record it); a box over the window by default.
@@ -100,9 +103,12 @@ public:
     QLabel* libelleProfondeur;
     QSpinBox* profondeur; // typed, it takes effect once the typing pauses
     QTimer* attenteProfondeur;
+    QLabel* libelleCoeurs;
+    QSpinBox* coeurs; // the threads the analysis searches with
     QToolButton* boutonJouerDIci; // its arrow: the game's own opponent
     QPushButton* boutonReessayer;
     QToolButton* boutonVoirLigne; // its arrow: the line after the move played
+    QPushButton* boutonOuvertures;
     T_PlateauAnalyse* plateau;
     QLabel* trait;
     QLabel* suite;

@@ -31,11 +31,15 @@ bool T_BibliothequeJoueur::garder() const { return reglages().value(CleGarder, t
 
 void T_BibliothequeJoueur::changerGarder(bool garder) { reglages().setValue(CleGarder, garder); }
 
+std::filesystem::path T_BibliothequeJoueur::chemin() const
+{
+    return std::filesystem::path(QFile::encodeName(fichier_).toStdString());
+}
+
 T_Bibliotheque* T_BibliothequeJoueur::bibliotheque()
 {
     if (!bibliotheque_)
-        bibliotheque_ =
-            std::make_unique<T_Bibliotheque>(std::filesystem::path(QFile::encodeName(fichier_).toStdString()));
+        bibliotheque_ = std::make_unique<T_Bibliotheque>(chemin());
     if (bibliotheque_->ouverte())
         return bibliotheque_.get();
     if (!signale_ && bibliotheque_->probleme()) {
@@ -45,12 +49,25 @@ T_Bibliotheque* T_BibliothequeJoueur::bibliotheque()
     return nullptr;
 }
 
-std::vector<T_PartieGardee> T_BibliothequeJoueur::partiesLues()
+std::optional<T_ProblemeBibliotheque> T_BibliothequeJoueur::problemeEcriture() const
+{
+    return bibliotheque_ ? bibliotheque_->probleme() : std::nullopt;
+}
+
+std::optional<std::string> T_BibliothequeJoueur::texte(int64_t id)
 {
     if (bibliotheque_ && bibliotheque_->ouverte())
-        return bibliotheque_->parties();
-    T_Bibliotheque lue(std::filesystem::path(QFile::encodeName(fichier_).toStdString()), T_Bibliotheque::Mode::Lecture);
-    return lue.parties();
+        return bibliotheque_->texte(id);
+    return T_Bibliotheque(chemin(), T_Bibliotheque::Mode::Lecture).texte(id);
+}
+
+void T_BibliothequeJoueur::direAvis()
+{
+    // A write that failed for good has closed the library: say so now.
+    if (bibliotheque_ && !bibliotheque_->ouverte())
+        bibliotheque();
+    if (const std::optional<std::string> avis = garde_.avis())
+        emit probleme(QString::fromStdString(*avis));
 }
 
 size_t T_BibliothequeJoueur::noterARevoir(const T_EtudePartie& etude, int64_t maintenant)
@@ -83,9 +100,15 @@ size_t T_BibliothequeJoueur::noterARevoir(const T_EtudePartie& etude, int64_t ma
 void T_BibliothequeJoueur::suivrePartie(const std::optional<T_PartieEnregistree>& partie)
 {
     const bool ecrite = garde_.suivre(partie);
-    // A write that failed has closed the library: say so now.
-    if (bibliotheque_ && !bibliotheque_->ouverte())
-        bibliotheque();
+    direAvis();
+    if (ecrite)
+        emit changee();
+}
+
+void T_BibliothequeJoueur::terminerPartie()
+{
+    const bool ecrite = garde_.terminer();
+    direAvis();
     if (ecrite)
         emit changee();
 }

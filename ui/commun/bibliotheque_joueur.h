@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace pelumar {
@@ -29,17 +30,20 @@ public:
     bool garder() const;
     void changerGarder(bool garder);
 
-    // The library, opened the first time; nullptr when it has a problem,
-    // which `probleme` has told once.
+    // The library, opened the first time; nullptr when it has a problem
+    // that does not pass, which `probleme` has told once.
     T_Bibliotheque* bibliotheque();
-    // The kept games, for a glance: read from the library when it is open,
-    // else from the file read-only; none when it cannot be read. Nothing
-    // is written, created nor told.
-    std::vector<T_PartieGardee> partiesLues();
+    // Why the library may not be written, once it has been tried.
+    std::optional<T_ProblemeBibliotheque> problemeEcriture() const;
+    // A kept game's text: from the library when it is open, else from the
+    // file read-only (a library this user may not write); nothing when it
+    // cannot be read.
+    std::optional<std::string> texte(int64_t id);
     // The game in play as it stands after each change, kept while keeping
-    // is on; then its end (over or abandoned).
+    // is on; then its end (over or abandoned). What the keeper has to tell
+    // (keeping held up, or resumed) is told through `probleme`.
     void suivrePartie(const std::optional<T_PartieEnregistree>& partie);
-    void terminerPartie() { garde_.terminer(); }
+    void terminerPartie();
     // Once the judge has analysed every move of `etude`, the person's firm
     // mistakes in it are kept to look at again, due at `maintenant`, with
     // the kept game of the same moves (the latest): none for a game the
@@ -52,6 +56,9 @@ signals:
     void probleme(const QString& message);
 
 private:
+    std::filesystem::path chemin() const;
+    void direAvis();
+
     QString fichier_;
     std::unique_ptr<T_Bibliotheque> bibliotheque_;
     bool signale_ = false;

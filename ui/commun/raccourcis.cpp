@@ -51,6 +51,9 @@ const std::vector<T_Raccourci>& table()
         {F::Exercices, C::Reessayer, {Qt::Key_R}, "Réessayer\u00a0: le même exercice depuis le début"},
         {F::Exercices, C::ExerciceSuivant, {Qt::Key_S}, "Suivant\u00a0: l'exercice suivant"},
         {F::Exercices, C::Fermer, {Qt::Key_Escape}, "fermer la fenêtre"},
+        {F::Ouvertures, C::JouerCoup, {Qt::Key_Return, Qt::Key_Enter}, "jouer le coup choisi dans la liste\u00a0: la position d'après"},
+        {F::Ouvertures, C::Precedent, {Qt::Key_Left, Qt::Key_Backspace}, "←\u00a0: la position d'avant"},
+        {F::Ouvertures, C::JouerDIci, {Qt::CTRL | Qt::Key_J}, "Jouer d'ici\u00a0: jouer à partir de cette position"},
     };
     // clang-format on
     return lignes;
@@ -78,6 +81,8 @@ QString nomTouche(const QKeySequence& touche)
         return QStringLiteral("→");
     case Qt::Key_Delete:
         return QStringLiteral("Suppr");
+    case Qt::Key_Backspace:
+        return QStringLiteral("Retour arrière");
     default:
         return touche.toString(QKeySequence::NativeText).replace(QStringLiteral("Shift"), QStringLiteral("Maj"));
     }
@@ -102,6 +107,8 @@ QString nomFenetre(T_Fenetre fenetre)
         return QStringLiteral("Parties");
     case T_Fenetre::Exercices:
         return QStringLiteral("Exercices");
+    case T_Fenetre::Ouvertures:
+        return QStringLiteral("Ouvertures");
     }
     return {};
 }
@@ -137,7 +144,7 @@ QString pageRaccourcis()
 {
     QString page = QStringLiteral("<h2>Raccourcis clavier</h2>");
     for (T_Fenetre f : {T_Fenetre::Partout, T_Fenetre::Depart, T_Fenetre::Plateau, T_Fenetre::Analyse,
-                        T_Fenetre::Parties, T_Fenetre::Exercices}) {
+                        T_Fenetre::Parties, T_Fenetre::Exercices, T_Fenetre::Ouvertures}) {
         QString lignes;
         for (const T_Raccourci& r : table())
             if (r.fenetre == f)

@@ -16,7 +16,7 @@ class QWidget;
 
 namespace pelumar {
 
-enum class T_Fenetre { Partout, Depart, Plateau, Analyse, Parties, Exercices };
+enum class T_Fenetre { Partout, Depart, Plateau, Analyse, Parties, Exercices, Ouvertures };
 
 enum class T_Commande {
     Regles,
@@ -43,6 +43,7 @@ enum class T_Commande {
     Reessayer,
     ExerciceSuivant,
     Fermer,
+    JouerCoup, // the move chosen in a list
 };
 
 struct T_Raccourci {

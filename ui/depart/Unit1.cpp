@@ -9,9 +9,11 @@
 #include "ui/commun/application.h"
 #include "ui/commun/bibliotheque_joueur.h"
 #include "ui/commun/derniere_partie.h"
+#include "ui/commun/lecture_fond.h"
 #include "ui/commun/message.h"
 #include "ui/commun/raccourcis.h"
 #include "ui/exercices/fenetre_exercices.h"
+#include "ui/ouvertures/fenetre_ouvertures.h"
 #include "ui/parties/fenetre_parties.h"
 #include "ui/plateau/Unit2.h"
 
@@ -26,6 +28,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -149,6 +152,12 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent), plateau_(pla
                                                "recueil de Pelumar"));
     connect(BoutonExercices, &QPushButton::clicked, this, &TForm1::ouvrirExercices);
     setTabOrder(BoutonParties, BoutonExercices);
+    BoutonOuvertures = new QPushButton(QStringLiteral("Ouvertures"), this);
+    BoutonOuvertures->setGeometry(592, 272, 75, 37);
+    BoutonOuvertures->setToolTip(
+        QStringLiteral("Les coups de vos parties et le répertoire d'ouvertures, position par position"));
+    connect(BoutonOuvertures, &QPushButton::clicked, this, [this] { ouvrirOuvertures(); });
+    setTabOrder(BoutonExercices, BoutonOuvertures);
     // Every game played is kept; a library that cannot be is said once,
     // over the window in front.
     parties_ = new T_BibliothequeJoueur(this);
@@ -159,10 +168,27 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent), plateau_(pla
         ouvrirMessage(plateau_->isVisible() ? static_cast<QWidget*>(plateau_) : this, texte);
     });
 
-    // The suggestion on "Jouer" is read when it is about to show: nothing
-    // at start-up, and the window's image is the same.
+    // The suggestion on "Jouer" is read off the GUI thread once the pointer
+    // comes over the button: nothing at start-up, and the window's image is
+    // the same. A tooltip asked for before it is read shows once it is.
     Button1->installEventFilter(this);
-    connect(parties_, &T_BibliothequeJoueur::changee, this, [this] { bulleJouer_.reset(); });
+    lectureBulle_ = new T_LectureFond(parties_->fichier(), this);
+    connect(lectureBulle_, &T_LectureFond::lue, this, [this](const T_BilanParties& bilan) {
+        const T_Echelle& echelle = T_Echelle::mesuree();
+        bulleJouer_ =
+            bilan.cote
+                ? QString::fromStdString(texteNiveau(*bilan.cote) + "\n" + texteNiveauASuivre(*bilan.cote, echelle))
+                : QString();
+        Button1->setToolTip(*bulleJouer_);
+        if (bulleDemandee_ && Button1->underMouse() && !bulleJouer_->isEmpty())
+            QToolTip::showText(QCursor::pos(), *bulleJouer_, Button1);
+        bulleDemandee_ = false;
+    });
+    connect(parties_, &T_BibliothequeJoueur::changee, this, [this] {
+        bulleJouer_.reset();
+        if (lectureBulle_->enCours())
+            lectureBulle_->lire(); // what it reads is already old
+    });
 
     creerAide();
 
@@ -171,21 +197,22 @@ TForm1::TForm1(TForm2* plateau, QWidget* parent) : QWidget(parent), plateau_(pla
     dernierePartieChangee();
 }
 
-QString TForm1::bulleJouer()
+std::optional<QString> TForm1::bulleJouer()
 {
-    if (!bulleJouer_) {
-        const T_Echelle& echelle = T_Echelle::mesuree();
-        const std::optional<T_CoteGlicko> cote = coteDuJoueur(parties_->partiesLues(), echelle);
-        bulleJouer_ =
-            cote ? QString::fromStdString(texteNiveau(*cote) + "\n" + texteNiveauASuivre(*cote, echelle)) : QString();
-    }
-    return *bulleJouer_;
+    if (!bulleJouer_ && !lectureBulle_->enCours())
+        lectureBulle_->lire();
+    return bulleJouer_;
 }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement)
 {
-    if (objet == Button1 && evenement->type() == QEvent::ToolTip)
-        Button1->setToolTip(bulleJouer());
+    if (objet == Button1 && evenement->type() == QEvent::Enter)
+        bulleJouer();
+    if (objet == Button1 && evenement->type() == QEvent::ToolTip) {
+        const std::optional<QString> bulle = bulleJouer();
+        bulleDemandee_ = !bulle;
+        Button1->setToolTip(bulle.value_or(QString()));
+    }
     return QWidget::eventFilter(objet, evenement);
 }
 
@@ -206,7 +233,7 @@ void TForm1::creerAide()
     MenuAide->addAction(QStringLiteral("À propos de Pelumar"), this, [this] { montrerAPropos(this); });
     connect(BoutonAide, &QPushButton::clicked, this,
             [this] { MenuAide->popup(BoutonAide->mapToGlobal(QPoint(0, BoutonAide->height()))); });
-    setTabOrder(BoutonExercices, BoutonAide);
+    setTabOrder(BoutonOuvertures, BoutonAide);
     creerRaccourcis(this, T_Fenetre::Depart, [this](T_Commande, int) { ouvrirRegles(this); });
 }
 
@@ -295,6 +322,7 @@ T_FenetreAnalyse& TForm1::analyse()
         analyse_->jouerDIci = [this](std::vector<T_CoupNote> anterieurs, std::optional<std::array<T_Camp, 2>> camps) {
             jouerDepuis(std::move(anterieurs), camps);
         };
+        analyse_->ouvertures = [this](std::vector<int32_t> chemin) { ouvrirOuvertures(chemin); };
         analyse_->partieOuverte = [this] { dernierePartieChangee(); };
         connect(analyse_, &T_FenetreAnalyse::analyseComplete, this, [this] {
             if (fenetreParties_)
@@ -336,6 +364,27 @@ T_FenetreExercices& TForm1::fenetreExercices()
 }
 
 void TForm1::ouvrirExercices() { fenetreExercices().montrer(); }
+
+T_FenetreOuvertures& TForm1::fenetreOuvertures()
+{
+    if (!fenetreOuvertures_) {
+        fenetreOuvertures_ = new T_FenetreOuvertures(*parties_, this);
+        fenetreOuvertures_->jouerDIci = [this](const std::vector<int32_t>& chemin) {
+            jouerDepuis(coupsNotes(rejouerPartie(chemin), {false, false, false}), std::nullopt);
+        };
+        fenetreOuvertures_->analyser = [this](const std::vector<int32_t>& chemin) {
+            T_PartieEnregistree partie;
+            partie.trous = chemin;
+            analyse().etudierPartie(partie, QString());
+            analyse_->choisir(chemin.size());
+            analyse_->montrer();
+            dernierePartieChangee();
+        };
+    }
+    return *fenetreOuvertures_;
+}
+
+void TForm1::ouvrirOuvertures(const std::vector<int32_t>& chemin) { fenetreOuvertures().montrer(chemin); }
 
 void TForm1::ouvrirAnalyse()
 {

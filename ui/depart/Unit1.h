@@ -25,8 +25,10 @@ namespace pelumar {
 class TForm2;
 class T_FenetreAnalyse;
 class T_FenetreExercices;
+class T_FenetreOuvertures;
 class T_FenetreParties;
 class T_BibliothequeJoueur;
+class T_LectureFond;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -54,6 +56,8 @@ public:
     QPushButton* BoutonParties;
     // Below "Parties": the exercises, always enabled.
     QPushButton* BoutonExercices;
+    // Below "Exercices": the openings, always enabled.
+    QPushButton* BoutonOuvertures;
     // Top right, small: the menu of help (the rules, the keys, "À propos
     // de Pelumar").
     QPushButton* BoutonAide;
@@ -84,10 +88,17 @@ public:
     // The "Exercices" window, made the first time it is asked for.
     T_FenetreExercices& fenetreExercices();
     void ouvrirExercices();
+    // The "Ouvertures" window, made the first time it is asked for, shown
+    // on the position after `chemin` (holes from the start position).
+    T_FenetreOuvertures& fenetreOuvertures();
+    void ouvrirOuvertures(const std::vector<int32_t>& chemin = {});
 
     // The tooltip "Jouer" shows: the player's level and the level to try
-    // next, once his kept games give him a rating; empty before.
-    QString bulleJouer();
+    // next, once his kept games give him a rating; empty before. Nothing
+    // until the games have been read off the GUI thread: asking starts the
+    // reading, and the tooltip is set (and shown, when it was asked for and
+    // the pointer is still there) once they are.
+    std::optional<QString> bulleJouer();
 
     // Index of the selected item of `nbjoueur`: 0 "1 Joueur", 1 "2 Joueurs".
     int itemIndex() const;
@@ -111,7 +122,10 @@ private:
     T_BibliothequeJoueur* parties_;
     T_FenetreParties* fenetreParties_ = nullptr;
     T_FenetreExercices* fenetreExercices_ = nullptr;
+    T_FenetreOuvertures* fenetreOuvertures_ = nullptr;
     std::optional<QString> bulleJouer_; // read again once the games change
+    T_LectureFond* lectureBulle_;
+    bool bulleDemandee_ = false; // the tooltip was asked for before it was read
 };
 
 } // namespace pelumar

@@ -6,6 +6,7 @@
 #include "ui/analyse/fenetre_analyse.h"
 #include "ui/commun/aide.h"
 #include "ui/commun/bibliotheque_joueur.h"
+#include "ui/commun/lecture_fond.h"
 #include "ui/commun/message.h"
 #include "ui/commun/place_fenetre.h"
 #include "ui/commun/raccourcis.h"
@@ -29,6 +30,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pelumar {
@@ -40,7 +42,28 @@ bool estUnePartie(const QUrl& url)
     return url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".pelumar"), Qt::CaseInsensitive);
 }
 
+// "3 parties", "1 partie", then `suite`, each '#' in it the plural's "s"
+// when there are several: nombreDeParties(3, " gardée#") is "3 parties gardées".
+QString nombreDeParties(int64_t n, const char* suite)
+{
+    const QString s = n > 1 ? QStringLiteral("s") : QString();
+    return QStringLiteral("%1 partie%2").arg(n).arg(s) + QString::fromUtf8(suite).replace(QLatin1Char('#'), s);
+}
+
 const char* const NomsPhases[] = {"l'ouverture", "le milieu de partie", "la fin de partie"};
+
+// "dans l'ouverture", or, when phases tie, "à égalité dans l'ouverture et
+// la fin de partie".
+QString textePhases(const std::vector<T_Phase>& phases)
+{
+    QString t;
+    for (size_t k = 0; k < phases.size(); ++k)
+        t += (k == 0                   ? QString()
+              : k + 1 == phases.size() ? QStringLiteral(" et ")
+                                       : QStringLiteral(", "))
+             + QString::fromUtf8(NomsPhases[size_t(phases[k])]);
+    return (phases.size() > 1 ? QStringLiteral("à égalité dans ") : QStringLiteral("dans ")) + t;
+}
 
 } // namespace
 
@@ -54,6 +77,11 @@ T_FenetreParties::T_FenetreParties(T_BibliothequeJoueur& parties, QWidget* propr
     setAcceptDrops(true);
     signaler = [this](const QString& texte) { ouvrirMessage(this, texte); };
     creerCommandes();
+    lecture_ = new T_LectureFond(parties_.fichier(), this);
+    connect(lecture_, &T_LectureFond::lue, this, &T_FenetreParties::montrer);
+    attente_ = new QTimer(this);
+    attente_->setSingleShot(true);
+    connect(attente_, &QTimer::timeout, this, [this] { etat->setText(QStringLiteral("Lecture des parties…")); });
     connect(&parties_, &T_BibliothequeJoueur::changee, this, [this] {
         if (isVisible())
             recharger();
@@ -75,7 +103,8 @@ void T_FenetreParties::creerCommandes()
     for (const auto& [texte, issue] : {std::pair{"Gagnées", T_Issue::Gagnee},
                                        {"Nulles", T_Issue::Nulle},
                                        {"Perdues", T_Issue::Perdue},
-                                       {"Inachevées", T_Issue::Inachevee}})
+                                       {"Inachevées", T_Issue::Inachevee},
+                                       {"Deux joueurs", T_Issue::DeuxJoueurs}})
         filtreResultat->addItem(QString::fromUtf8(texte), int(issue));
     caseGarder = new QCheckBox(QStringLiteral("Garder mes parties"), this);
     caseGarder->setChecked(parties_.garder());
@@ -107,6 +136,7 @@ void T_FenetreParties::creerCommandes()
     boutonImporter = new QPushButton(QStringLiteral("Importer…"), this);
     boutonSupprimer = new QPushButton(QStringLiteral("Supprimer"), this);
     etat = new QLabel(this);
+    etat->setWordWrap(true); // a library's problem is told whole, in the window's width
     boutons->addWidget(etat, 1);
     boutons->addWidget(boutonExporter);
     boutons->addWidget(boutonImporter);
@@ -197,27 +227,47 @@ void T_FenetreParties::creerCommandes()
 
 void T_FenetreParties::recharger()
 {
-    T_Bibliotheque* b = parties_.bibliotheque();
-    modele->charger(b ? b->parties() : std::vector<T_PartieGardee>{});
-    const auto* en = table->horizontalHeader();
-    modele->sort(en->sortIndicatorSection(), en->sortIndicatorOrder());
-    etat->setText(
-        b ? QStringLiteral("%1 partie%2 gardée%2 dans %3")
-                .arg(modele->parties().size())
-                .arg(modele->parties().size() > 1 ? "s" : "")
-                .arg(parties_.fichier())
-          : QStringLiteral("Les parties ne sont pas gardées\u00A0: la bibliothèque ne peut pas être ouverte."));
-    majFiltres();
-    majStatistiques();
+    lecture_->lire();
+    if (!attente_->isActive())
+        attente_->start(DelaiLecture);
 }
 
-void T_FenetreParties::majFiltres()
+bool T_FenetreParties::enLecture() const { return lecture_->enCours(); }
+
+void T_FenetreParties::montrer(const T_BilanParties& bilan)
+{
+    attente_->stop();
+    modele->charger(bilan.parties);
+    const auto* en = table->horizontalHeader();
+    modele->sort(en->sortIndicatorSection(), en->sortIndicatorOrder());
+    // Written to only when this user may, and the library lets him.
+    const bool ecrivable = bilan.ecrivable && !bilan.probleme && !parties_.problemeEcriture();
+    if (bilan.probleme) {
+        etat->setText(QString::fromStdString(messageBibliotheque(*bilan.probleme)));
+    } else {
+        QString t = nombreDeParties(int64_t(bilan.parties.size()), " gardée#")
+                    + QStringLiteral(" dans %1").arg(parties_.fichier());
+        if (bilan.illisibles > 0)
+            t += QStringLiteral("\u00A0; ") + nombreDeParties(bilan.illisibles, " illisible#, laissée# de côté");
+        if (!bilan.ecrivable)
+            t += QStringLiteral(", en lecture seule\u00A0: les nouvelles parties n'y sont pas gardées");
+        else if (!ecrivable)
+            t += QStringLiteral("\u00A0: les nouvelles parties n'y sont pas gardées");
+        etat->setText(t + QLatin1Char('.'));
+    }
+    boutonImporter->setEnabled(ecrivable);
+    boutonSupprimer->setEnabled(ecrivable);
+    majFiltres(bilan);
+    majStatistiques(bilan);
+}
+
+void T_FenetreParties::majFiltres(const T_BilanParties& bilan)
 {
     const QString choisi = filtreAdversaire->currentData().toString();
     QSignalBlocker bloque(filtreAdversaire);
     filtreAdversaire->clear();
     filtreAdversaire->addItem(QStringLiteral("Tous les adversaires"), QString());
-    for (const T_LigneAdversaire& l : statistiquesParAdversaire(modele->parties()))
+    for (const T_LigneAdversaire& l : bilan.adversaires)
         filtreAdversaire->addItem(QString::fromStdString(l.adversaire), QString::fromStdString(l.adversaire));
     filtreAdversaire->setCurrentIndex(std::max(0, filtreAdversaire->findData(choisi)));
     appliquerFiltres();
@@ -228,21 +278,23 @@ void T_FenetreParties::appliquerFiltres()
     modele->filtrer(filtreAdversaire->currentData().toString(), filtreResultat->currentData().toInt());
 }
 
-void T_FenetreParties::majStatistiques()
+void T_FenetreParties::majStatistiques(const T_BilanParties& bilan)
 {
-    const std::vector<T_PartieGardee>& toutes = modele->parties();
-    const std::vector<T_LigneAdversaire> lignes = statistiquesParAdversaire(toutes);
+    const std::vector<T_LigneAdversaire>& lignes = bilan.adversaires;
     statistiques->setRowCount(int(lignes.size()));
     const QLocale francais(QLocale::French);
     for (int r = 0; r < int(lignes.size()); ++r) {
         const T_LigneAdversaire& l = lignes[size_t(r)];
+        // Two people's results are nobody's: their games only are counted.
+        const auto compte = [&](int64_t n) { return l.personne ? QString::number(n) : QStringLiteral("—"); };
         const QString cases[] = {QString::fromStdString(l.adversaire),
                                  QString::number(l.parties),
-                                 QString::number(l.victoires),
-                                 QString::number(l.nulles),
-                                 QString::number(l.defaites),
-                                 l.parties > 0 ? francais.toString(l.score, 'f', 0) + QStringLiteral("\u00A0%")
-                                               : QStringLiteral("—")};
+                                 compte(l.victoires),
+                                 compte(l.nulles),
+                                 compte(l.defaites),
+                                 l.personne && l.parties > 0
+                                     ? francais.toString(l.score, 'f', 0) + QStringLiteral("\u00A0%")
+                                     : QStringLiteral("—")};
         for (int c = 0; c < 6; ++c) {
             auto* item = new QTableWidgetItem(cases[c]);
             if (c > 0)
@@ -251,25 +303,26 @@ void T_FenetreParties::majStatistiques()
         }
     }
     const T_Echelle& echelle = T_Echelle::mesuree();
-    if (const auto cote = coteDuJoueur(toutes, echelle))
-        niveau->setText(QString::fromStdString(texteNiveau(*cote)) + QStringLiteral(", ")
-                        + QString::fromStdString(texteNiveauProche(*cote, echelle)));
+    if (bilan.cote)
+        niveau->setText(QString::fromStdString(texteNiveau(*bilan.cote)) + QStringLiteral(", ")
+                        + QString::fromStdString(texteNiveauProche(*bilan.cote, echelle)));
     else
         niveau->setText(QStringLiteral("Votre niveau\u00A0: à mesurer, après une partie contre l'ordinateur"));
-    const std::array<int32_t, 3> n = erreursParPhase(toutes);
-    if (const auto p = phaseLaPlusFautive(toutes))
-        phase->setText(QStringLiteral("Vos erreurs viennent le plus souvent dans %1\u00A0: %2 en ouverture, %3 en "
+    const std::array<int64_t, 3>& n = bilan.erreurs;
+    if (!bilan.phasesFautives.empty())
+        phase->setText(QStringLiteral("Vos erreurs viennent le plus souvent %1\u00A0: %2 en ouverture, %3 en "
                                       "milieu de partie, %4 en fin de partie.")
-                           .arg(QString::fromUtf8(NomsPhases[size_t(*p)]))
+                           .arg(textePhases(bilan.phasesFautives))
                            .arg(n[0])
                            .arg(n[1])
                            .arg(n[2]));
-    else if (std::any_of(toutes.begin(), toutes.end(), [](const T_PartieGardee& g) { return g.analyse.has_value(); }))
+    else if (std::any_of(bilan.parties.begin(), bilan.parties.end(),
+                         [](const T_PartieGardee& g) { return g.analyse.has_value(); }))
         phase->setText(QStringLiteral("Aucune erreur relevée dans les parties analysées."));
     else
         phase->setText(QStringLiteral("Aucune partie analysée pour l'instant\u00a0: ouvrez-en une pour la faire "
                                       "analyser."));
-    graphique->montrer(courbePertes(toutes));
+    graphique->montrer(bilan.courbe);
 }
 
 std::vector<int64_t> T_FenetreParties::selection() const
@@ -282,12 +335,15 @@ std::vector<int64_t> T_FenetreParties::selection() const
 
 void T_FenetreParties::ouvrir(int ligne)
 {
-    T_Bibliotheque* b = parties_.bibliotheque();
-    if (!b || ligne < 0 || ligne >= modele->rowCount())
+    if (ligne < 0 || ligne >= modele->rowCount())
         return;
     const T_PartieGardee& g = modele->partie(ligne);
-    const std::optional<std::string> texte = b->texte(g.id);
-    const T_LecturePartie lue = texte ? lirePartie(*texte) : T_LecturePartie{};
+    const std::optional<std::string> texte = parties_.texte(g.id);
+    if (!texte) {
+        signaler(QStringLiteral("Cette partie ne peut pas être lue dans la bibliothèque."));
+        return;
+    }
+    const T_LecturePartie lue = lirePartie(*texte);
     if (!lue) {
         signaler(QString::fromStdString(messageErreurPartie(lue.erreur, "")));
         return;
@@ -345,12 +401,21 @@ int T_FenetreParties::importer(const QStringList& chemins)
     if (!b)
         return 0;
     QStringList erreurs;
-    int importees = 0;
+    int importees = 0, dejaGardees = 0;
     for (const QString& chemin : chemins) {
         QString erreur;
         std::optional<T_PartieEnregistree> partie = T_FenetreAnalyse::lireFichier(chemin, erreur);
         if (!partie) {
             erreurs << erreur;
+            continue;
+        }
+        // A game imported before (an import cut short, done again) would
+        // count twice.
+        const std::optional<bool> gardee = b->contient(*partie);
+        if (!gardee)
+            break;
+        if (*gardee) {
+            ++dejaGardees;
             continue;
         }
         // The file's date, when it gives one.
@@ -360,27 +425,34 @@ int T_FenetreParties::importer(const QStringList& chemins)
             break;
         ++importees;
     }
+    if (const auto& c = b->contretemps())
+        erreurs << (c->genre == T_ProblemeBibliotheque::Genre::DisquePlein
+                        ? QStringLiteral("Le disque est plein\u00A0: les autres parties ne sont pas importées.")
+                        : QStringLiteral("La bibliothèque est occupée par un autre programme\u00A0: les autres "
+                                         "parties ne sont pas importées, essayez de nouveau dans un moment."));
     if (!b->ouverte())
         parties_.bibliotheque();
     if (importees > 0)
         emit parties_.changee();
-    if (!erreurs.isEmpty())
+    if (!erreurs.isEmpty() || dejaGardees > 0) {
         // A sentence does not begin with a bare number.
-        signaler((importees == 1  ? QStringLiteral("Une partie importée. ")
-                  : importees > 1 ? QStringLiteral("Parties importées\u00a0: %1. ").arg(importees)
-                                  : QString())
-                 + erreurs.join(QLatin1Char('\n')));
+        QString bilan = importees == 1  ? QStringLiteral("Une partie importée. ")
+                        : importees > 1 ? QStringLiteral("Parties importées\u00a0: %1. ").arg(importees)
+                                        : QString();
+        if (dejaGardees == 1)
+            bilan += QStringLiteral("Une partie déjà gardée, laissée de côté. ");
+        else if (dejaGardees > 1)
+            bilan += QStringLiteral("Parties déjà gardées, laissées de côté\u00a0: %1. ").arg(dejaGardees);
+        signaler(bilan + erreurs.join(QLatin1Char('\n')));
+    }
     return importees;
 }
 
 int T_FenetreParties::exporter(const QString& dossier)
 {
-    T_Bibliotheque* b = parties_.bibliotheque();
-    if (!b)
-        return 0;
     int ecrites = 0;
     for (int64_t id : selection()) {
-        const std::optional<std::string> texte = b->texte(id);
+        const std::optional<std::string> texte = parties_.texte(id);
         if (!texte)
             continue;
         const QString nom = QStringLiteral("%1/partie-%2.pelumar").arg(dossier).arg(id);

@@ -20,6 +20,7 @@ class QLabel;
 class QPushButton;
 class QTableView;
 class QTableWidget;
+class QTimer;
 
 namespace pelumar {
 
@@ -27,6 +28,8 @@ class T_GraphiquePertes;
 class T_ExercicesFond;
 class T_ModeleParties;
 class T_BibliothequeJoueur;
+class T_LectureFond;
+struct T_BilanParties;
 
 class T_FenetreParties : public QWidget {
     Q_OBJECT
@@ -34,12 +37,17 @@ public:
     // Its own top-level window; `proprietaire` takes it along when it closes.
     T_FenetreParties(T_BibliothequeJoueur& parties, QWidget* proprietaire = nullptr);
 
-    // Reads the library again: the list, the filters' choices, the statistics.
+    // Reads the library again, off the GUI thread: the list, the filters'
+    // choices, the statistics, shown once read (« Lecture des parties… »
+    // meanwhile, when it takes longer than DelaiLecture).
     void recharger();
+    bool enLecture() const;
+    static constexpr int DelaiLecture = 100; // ms
     // Opens the game shown at `ligne` in the analysis window.
     void ouvrir(int ligne);
     // Adds the games of these .pelumar files; the bad ones are told with
-    // their messages, the rest imported. Gives the number imported.
+    // their messages, those kept already (the same moves and tags) are
+    // left out and counted, the rest imported. Gives the number imported.
     int importer(const QStringList& chemins);
     // Writes the selected games as .pelumar files in `dossier`.
     int exporter(const QString& dossier);
@@ -80,12 +88,15 @@ protected:
 
 private:
     void creerCommandes();
-    void majStatistiques();
-    void majFiltres();
+    void montrer(const T_BilanParties& bilan);
+    void majStatistiques(const T_BilanParties& bilan);
+    void majFiltres(const T_BilanParties& bilan);
     void appliquerFiltres();
     std::vector<int64_t> selection() const;
 
     T_BibliothequeJoueur& parties_;
+    T_LectureFond* lecture_;
+    QTimer* attente_; // « Lecture des parties… » once a reading takes a while
     struct EnAnalyse {
         int64_t id;
         std::vector<int32_t> trous;

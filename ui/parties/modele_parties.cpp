@@ -14,7 +14,11 @@ namespace pelumar {
 
 namespace {
 
-double perte(const T_PartieGardee& p) { return p.analyse ? p.analyse->perteMoyenne[p.campPersonne == 2 ? 1 : 0] : -1; }
+// The person's loss per move; none between two people.
+double perte(const T_PartieGardee& p)
+{
+    return p.analyse && p.campPersonne != 0 ? p.analyse->perteMoyenne[p.campPersonne == 2 ? 1 : 0] : -1;
+}
 
 } // namespace
 
@@ -135,16 +139,18 @@ QVariant T_ModeleParties::data(const QModelIndex& index, int role) const
     case ColResultat: {
         static const QString personne[] = {QStringLiteral("Gagnée"), QStringLiteral("Nulle"), QStringLiteral("Perdue"),
                                            QStringLiteral("Inachevée")};
-        static const QString deux[] = {QStringLiteral("Joueur 1 gagne"), QStringLiteral("Nulle"),
-                                       QStringLiteral("Joueur 2 gagne"), QStringLiteral("Inachevée")};
-        return (p.campPersonne == 0 ? deux : personne)[size_t(issuePersonne(p))];
+        // Between two people, the result itself, by T_Resultat.
+        static const QString deux[] = {QStringLiteral("Inachevée"), QStringLiteral("Joueur 1 gagne"),
+                                       QStringLiteral("Joueur 2 gagne"), QStringLiteral("Nulle")};
+        const T_Issue issue = issuePersonne(p);
+        return issue == T_Issue::DeuxJoueurs ? deux[size_t(p.resultat)] : personne[size_t(issue)];
     }
     case ColKazans:
         return QStringLiteral("%1 – %2").arg(p.kazan1).arg(p.kazan2);
     case ColCoups:
         return p.coups;
     case ColPerte:
-        return p.analyse ? QLocale(QLocale::French).toString(perte(p), 'f', 2) : QString();
+        return perte(p) >= 0 ? QLocale(QLocale::French).toString(perte(p), 'f', 2) : QString();
     }
     return {};
 }

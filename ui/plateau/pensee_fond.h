@@ -1,6 +1,7 @@
 // The master level's thinking, off the GUI thread: it starts with no time
 // limit while the person's move is shown, is given its last second once the
-// move is over, and reports its hole by signal.
+// move is over, and reports its hole by signal. In a position of the opening
+// book it plays from the book at once (coupMaitre).
 #pragma once
 
 #include "computer/echeance.h"

@@ -2,7 +2,10 @@
 // the end of the game, the table shared between calls so that an entry
 // judged at a horizon cannot pass for a proven one), certain outcomes hold,
 // ties never lose, and the mistake rule asks for firm verdicts.
+#include "computer/banc.h"
 #include "computer/coups.h"
+#include "computer/juge_racine.h"
+#include "computer/maitre.h"
 #include "computer/plateaux.h"
 #include "jeu/analyse/analyse.h"
 #include "jeu/analyse/analyse_juge.h"
@@ -204,6 +207,58 @@ TEST(Juge, ValuesEveryMoveOfAnUnfinishedGame)
     }
 }
 
+// The threads share a depth's moves and start on the next depth's before it
+// ends: each move still gets, at its depth and at the one before, the
+// master's fixed-depth value of the board it leads to, on any number of
+// threads.
+TEST(Juge, EachMoveHasItsFixedDepthValuesOnAnyNumberOfThreads)
+{
+    for (const size_t i : {size_t{0}, size_t{9}, size_t{17}}) {
+        const PositionBanc p = positionsBanc()[i];
+        const int32_t joueur = p.cpuEstJoueur1 ? 1 : 2;
+        const ListeCoups liste = listerCoups(p.jeu, joueur);
+        for (const int fils : {1, 2, 4}) {
+            SCOPED_TRACE(test::decrire(p.jeu) + ", " + std::to_string(fils) + " threads");
+            TableTransposition table(16);
+            const auto j = jugerRacine(p.jeu, joueur, Echeance(), table, nullptr, fils, 7);
+            ASSERT_TRUE(j);
+            EXPECT_EQ(j->profondeur, 7);
+            ASSERT_EQ(j->coups.size(), static_cast<size_t>(liste.n));
+            for (int32_t k = 0; k < liste.n; ++k) {
+                const ValeurRacine& v = j->coups[static_cast<size_t>(k)];
+                const T_TableauJeu& apres = liste.coups[k].jeu;
+                EXPECT_EQ(v.valeur, -valeurMaitre(apres, 3 - joueur, v.profondeur - 1)) << "hole " << v.trou;
+                ASSERT_TRUE(v.aPrecedente);
+                EXPECT_EQ(v.valeurPrecedente, -valeurMaitre(apres, 3 - joueur, v.profondeur - 2)) << "hole " << v.trou;
+            }
+        }
+    }
+}
+
+// Ends of games the judge proves within a few dozen plies: with no time
+// limit it goes on until every move is proven, on any number of threads,
+// even when a depth's last moves were all valued ahead or proven.
+TEST(Juge, WithNoLimitEveryMoveIsProvenOnAnyNumberOfThreads)
+{
+    const std::pair<T_TableauJeu, int32_t> fins[] = {
+        {plateau("0 0 0 0 0 1 0 2 0", "1 0 0 0 1 1 0 2 1", 79, 74, 7, 2), 1},
+        {plateau("0 4 3 2 0 1 0 0 0", "0 1 0 1 0 2 2 2 4", 60, 80, 9, 3), 2},
+        {plateau("3 1 3 0 3 0 1 0 0", "2 0 0 0 0 1 3 0 1", 65, 79, 9, 2), 1},
+    };
+    for (const auto& [jeu, joueur] : fins) {
+        for (const int fils : {1, 2, 4}) {
+            for (int fois = 0; fois < 6; ++fois) {
+                TableTransposition table(16);
+                const auto j = jugerRacine(jeu, joueur, Echeance(), table, nullptr, fils);
+                ASSERT_TRUE(j);
+                for (const ValeurRacine& v : j->coups)
+                    EXPECT_TRUE(v.prouvee) << test::decrire(jeu) << ", " << fils << " threads, hole " << v.trou
+                                           << ", depth " << j->profondeur;
+            }
+        }
+    }
+}
+
 TEST(Juge, AStoppedJudgementGivesNothing)
 {
     const std::atomic<bool> arret{true};
@@ -211,8 +266,9 @@ TEST(Juge, AStoppedJudgementGivesNothing)
     EXPECT_FALSE(juger(positionDepart(), 1, 1000, table, &arret));
 }
 
-// The mistake rule on the search's own values: firm verdicts only; five
-// seeds; a certain outcome thrown away whatever the margin.
+// The mistake rule on the search's own values: a loss held firmly only
+// (both values firm, or the loss itself stable over the last two depths);
+// five seeds; a certain outcome thrown away whatever the margin.
 struct CasErreur {
     const char* nom;
     ValeurRacine meilleur, joue;
@@ -259,33 +315,40 @@ TEST_P(RegleErreur, AsksForAFirmVerdict)
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, RegleErreur,
-    ::testing::Values(CasErreur{"CinqGraines", estimation(1, 120, 110), estimation(2, 70, 75), true, 50, true},
-                      CasErreur{"MoinsDeCinq", estimation(1, 120, 110), estimation(2, 71, 75), true, 49, false},
-                      CasErreur{"Egalite", estimation(1, 40, 40), estimation(2, 40, 35), true, 0, false},
-                      CasErreur{"SigneChange", estimation(1, 120, 110), estimation(2, 5, -5), false, 115, false},
-                      CasErreur{"DeuxGrainsDeTrop", estimation(1, 120, 110), estimation(2, 30, 51), false, 90, false},
-                      CasErreur{"DeuxGrainsTout", estimation(1, 120, 110), estimation(2, 30, 50), true, 90, true},
-                      CasErreur{"MeilleurPasFerme", estimation(1, 120, 20), estimation(2, 30, 30), true, 90, false},
-                      CasErreur{"GainDeDeuxEnPerteDUn", prouvee(1, 2), prouvee(2, -1), true, 30, true},
-                      CasErreur{"NulEnPerteSure", prouvee(1, 0), estimation(2, valeurFinale(-1), 40), false, 10, true},
-                      // Two wins for certain, the margins bounds still moving: no mistake yet.
-                      CasErreur{"GainsSursQuiBougent", estimation(1, valeurFinale(48), valeurFinale(48)),
-                                estimation(2, valeurFinale(24), valeurFinale(30)), false, 240, false},
-                      // Two certain wins: the margins are the least each wins by, the loss unknown.
-                      CasErreur{"GainsSursFermes", estimation(1, valeurFinale(48), valeurFinale(48)),
-                                estimation(2, valeurFinale(24), valeurFinale(25)), true, 240, false},
-                      // A proven win beside a certain one: still the least it wins by.
-                      CasErreur{"GainProuveEtGainSur", prouvee(1, 48),
-                                estimation(2, valeurFinale(24), valeurFinale(25)), true, 240, false},
-                      CasErreur{"PertesSures", estimation(1, valeurFinale(-10), valeurFinale(-10)),
-                                estimation(2, valeurFinale(-30), valeurFinale(-30)), true, 200, false},
-                      // A move that loses for certain by 42 beside an estimate: 28 seeds at least.
-                      CasErreur{"PerteSureContreEstimation", estimation(1, -142, -136),
-                                estimation(2, valeurFinale(-42), valeurFinale(-42)), true, 278, true},
-                      CasErreur{"PerteProuveeContreGainSur", estimation(1, valeurFinale(30), valeurFinale(30)),
-                                prouvee(2, -2), true, 320, true},
-                      CasErreur{"GainMoinsGrandQuUneEstimation", prouvee(1, 2), estimation(2, 300, 300), true, 0,
-                                false}),
+    ::testing::Values(
+        CasErreur{"CinqGraines", estimation(1, 120, 110), estimation(2, 70, 75), true, 50, true},
+        CasErreur{"MoinsDeCinq", estimation(1, 120, 110), estimation(2, 71, 75), true, 49, false},
+        CasErreur{"Egalite", estimation(1, 40, 40), estimation(2, 40, 35), true, 0, false},
+        // A loss that stays large whatever the values do: 11,5 seeds at both depths.
+        CasErreur{"SigneChange", estimation(1, 120, 110), estimation(2, 5, -5), true, 115, true},
+        // 9 seeds, 5,9 the depth before: still 5,8 once what it moved is taken off.
+        CasErreur{"DeuxGrainsDeTrop", estimation(1, 120, 110), estimation(2, 30, 51), true, 90, true},
+        CasErreur{"DeuxGrainsTout", estimation(1, 120, 110), estimation(2, 30, 50), true, 90, true},
+        // The best moved by 10 seeds, the loss from -1 to 9: not held.
+        CasErreur{"MeilleurPasFerme", estimation(1, 120, 20), estimation(2, 30, 30), false, 90, false},
+        // 7 seeds, 1 the depth before: what it moved leaves 1.
+        CasErreur{"PerteQuiBouge", estimation(1, 120, 110), estimation(2, 50, 100), false, 70, false},
+        // Both values swing by 40 seeds from one depth to the next, the loss stays 20.
+        CasErreur{"ToutBougeSaufLaPerte", estimation(1, 300, -100), estimation(2, 100, -300), true, 200, true},
+        CasErreur{"GainDeDeuxEnPerteDUn", prouvee(1, 2), prouvee(2, -1), true, 30, true},
+        CasErreur{"NulEnPerteSure", prouvee(1, 0), estimation(2, valeurFinale(-1), 40), false, 10, true},
+        // Two wins for certain, the margins bounds still moving: no mistake yet.
+        CasErreur{"GainsSursQuiBougent", estimation(1, valeurFinale(48), valeurFinale(48)),
+                  estimation(2, valeurFinale(24), valeurFinale(30)), false, 240, false},
+        // Two certain wins: the margins are the least each wins by, the loss unknown.
+        CasErreur{"GainsSursFermes", estimation(1, valeurFinale(48), valeurFinale(48)),
+                  estimation(2, valeurFinale(24), valeurFinale(25)), true, 240, false},
+        // A proven win beside a certain one: still the least it wins by.
+        CasErreur{"GainProuveEtGainSur", prouvee(1, 48), estimation(2, valeurFinale(24), valeurFinale(25)), true, 240,
+                  false},
+        CasErreur{"PertesSures", estimation(1, valeurFinale(-10), valeurFinale(-10)),
+                  estimation(2, valeurFinale(-30), valeurFinale(-30)), true, 200, false},
+        // A move that loses for certain by 42 beside an estimate: 28 seeds at least.
+        CasErreur{"PerteSureContreEstimation", estimation(1, -142, -136),
+                  estimation(2, valeurFinale(-42), valeurFinale(-42)), true, 278, true},
+        CasErreur{"PerteProuveeContreGainSur", estimation(1, valeurFinale(30), valeurFinale(30)), prouvee(2, -2), true,
+                  320, true},
+        CasErreur{"GainMoinsGrandQuUneEstimation", prouvee(1, 2), estimation(2, 300, 300), true, 0, false}),
     [](const ::testing::TestParamInfo<CasErreur>& i) { return std::string(i.param.nom); });
 
 // A game judged move by move: each move told once, in order, read from the

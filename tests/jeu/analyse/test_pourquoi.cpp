@@ -253,8 +253,9 @@ TEST(RaisonParLOutil, WhySaysTheLossAndItsSentence)
         const std::string phrase = reponse.substr(reponse.find("| ") + 2);
         EXPECT_FALSE(fauteTypographique(phrase));
         EXPECT_EQ(phrase.find("se valent") != std::string::npos, trou != meilleur && perte < 10);
-        if (trou == meilleur)
+        if (trou == meilleur) {
             EXPECT_NE(phrase.find("le deuxième"), std::string::npos);
+        }
     }
     EXPECT_EQ(protocole.repondre("why 1 100 " + depart + " 10"), "error hole out of range 1..9");
     EXPECT_EQ(protocole.repondre("why 1 100 0 9 9 9 9 9 9 9 9 0 9 9 9 9 9 9 9 9 9 9 -1 -1 1"),

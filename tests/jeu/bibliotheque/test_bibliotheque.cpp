@@ -2,9 +2,11 @@
 // file migrated, every bad file refused with its message and left whole, and
 // a writer killed at random moments losing nothing it committed.
 #include "jeu/bibliotheque/bibliotheque.h"
+#include "jeu/bibliotheque/ouvertures.h"
 #include "jeu/enregistrement/fichier_texte.h"
 #include "jeu/exercices/a_revoir.h"
 #include "jeu/exercices/entrainement.h"
+#include "tests/bibliotheque_de_test.h"
 #include "tests/jugement_fixe.h"
 #include "tests/partie_au_hasard.h"
 #include "tools/protocole.h"
@@ -20,76 +22,14 @@
 #include <random>
 #include <sstream>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 using namespace pelumar;
+using namespace pelumar::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A folder of its own for each test.
-class BibliothequeTest : public testing::Test {
-protected:
-    BibliothequeTest()
-    {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string nom = "pelumar-biblio-" + std::to_string(getpid()) + '-' + test->name();
-        for (char& c : nom)
-            c = c == '/' ? '_' : c;
-        dossier_ = fs::temp_directory_path() / nom;
-        fs::remove_all(dossier_);
-        fs::create_directories(dossier_);
-        fichier_ = dossier_ / "parties.sqlite";
-    }
-    ~BibliothequeTest() override
-    {
-        fs::permissions(dossier_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dossier_);
-    }
-
-    fs::path dossier_, fichier_;
-};
-
-// Runs SQL on a file behind the library's back.
-void sql(const fs::path& fichier, const std::string& texte)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(fichier.c_str(), &db), SQLITE_OK);
-    char* erreur = nullptr;
-    const int code = sqlite3_exec(db, texte.c_str(), nullptr, nullptr, &erreur);
-    EXPECT_EQ(code, SQLITE_OK) << (erreur ? erreur : "");
-    sqlite3_free(erreur);
-    sqlite3_close(db);
-}
-
-std::string octets(const fs::path& f)
-{
-    std::ifstream in(f, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string integrite(const fs::path& fichier)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(fichier.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr);
-    std::string r = sqlite3_step(s) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(s, 0)) : "?";
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    return r;
-}
-
-T_PartieEnregistree partie(std::vector<int32_t> trous, T_Camp j1 = {}, T_Camp j2 = {})
-{
-    T_PartieEnregistree p;
-    p.trous = std::move(trous);
-    p.joueur1 = j1;
-    p.joueur2 = j2;
-    return p;
-}
 
 const T_Camp Niveau5a80{true, 5, 80};
 const T_Camp Maitre{true, 0, -1, true};
@@ -263,6 +203,65 @@ TEST_F(BibliothequeTest, GardeLesCoupsARevoirAvecLeurPartie)
     EXPECT_EQ(integrite(fichier_), "ok");
 }
 
+// A file of the fourth version, as every Pelumar library was before its
+// tables became STRICT: its games, their analysis, the exercises and the
+// rating come through the copy as they were.
+TEST_F(BibliothequeTest, MigreLaVersionQuatreEnStrict)
+{
+    const fs::path source = dossier_ / "source.sqlite";
+    T_SuiviExercice suivi;
+    suivi.cle = "1 1 10 9 2 5 8 4 1 5 7 4 5 4 3 6 3 9 2 39 35 -1 -1 | 8 1 3";
+    suivi.personnel = true;
+    suivi.partie = 2;
+    suivi.cote = {1612.5, 80.25, 0.0625};
+    suivi.boite = 1;
+    suivi.echeance = 1800000000;
+    suivi.essais = 3;
+    suivi.reussites = 2;
+    {
+        T_Bibliotheque b(source);
+        for (uint32_t k = 0; k < 4; ++k)
+            ASSERT_TRUE(b.ajouter(partie(test::trousAuHasard(k, 400), {}, Niveau5a80),
+                                  "2026-12-0" + std::to_string(k + 1) + " 10:00:00"));
+        ASSERT_TRUE(b.noterAnalyse(2, {{1.5, 0.25}, {3, 0}, {1, 2, 0}, "juge, 0,5 s par coup"}));
+        ASSERT_TRUE(b.noterExercicesCherches(2));
+        ASSERT_TRUE(b.noterExercice(suivi));
+        ASSERT_TRUE(b.noterCoteExercices({1490, 120, 0.06}));
+    }
+    enVersion4(source, fichier_);
+    const std::vector<T_PartieGardee> avant = T_Bibliotheque(fichier_, T_Bibliotheque::Mode::Lecture).parties();
+    ASSERT_EQ(avant.size(), 4u);
+    T_Bibliotheque b(fichier_);
+    ASSERT_TRUE(b.ouverte());
+    const std::vector<T_PartieGardee> apres = b.parties();
+    ASSERT_EQ(apres.size(), avant.size());
+    for (size_t k = 0; k < avant.size(); ++k) {
+        EXPECT_EQ(apres[k].id, avant[k].id);
+        EXPECT_EQ(apres[k].jouee, avant[k].jouee);
+        EXPECT_EQ(apres[k].joueur2, avant[k].joueur2);
+        EXPECT_EQ((std::tuple{apres[k].resultat, apres[k].kazan1, apres[k].kazan2, apres[k].coups}),
+                  (std::tuple{avant[k].resultat, avant[k].kazan1, avant[k].kazan2, avant[k].coups}));
+        EXPECT_EQ(apres[k].analyse, avant[k].analyse);
+        EXPECT_EQ(b.texte(apres[k].id), T_Bibliotheque(source, T_Bibliotheque::Mode::Lecture).texte(apres[k].id));
+    }
+    EXPECT_EQ(b.exercicesCherches(2), true);
+    EXPECT_EQ(b.exercicesCherches(3), false);
+    const auto suivis = b.suivisExercices();
+    ASSERT_EQ(suivis.size(), 1u);
+    EXPECT_EQ(suivis[0].cle, suivi.cle);
+    EXPECT_EQ(
+        (std::tuple{suivis[0].partie, suivis[0].boite, suivis[0].echeance, suivis[0].essais, suivis[0].reussites}),
+        (std::tuple{suivi.partie, suivi.boite, suivi.echeance, suivi.essais, suivi.reussites}));
+    EXPECT_EQ(suivis[0].cote.cote, suivi.cote.cote);
+    EXPECT_EQ(b.coteExercices()->deviation, 120);
+    // A value of the wrong kind is refused by the file itself now.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(fichier_.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE parties SET coups = 'beaucoup'", nullptr, nullptr, nullptr), SQLITE_CONSTRAINT);
+    sqlite3_close(db);
+    EXPECT_EQ(integrite(fichier_), "ok");
+}
+
 // Each bad file: its problem, a message that says it and that play goes on,
 // no game kept, and the file left as it was (or set aside, when damaged).
 struct CasMauvais {
@@ -346,7 +345,8 @@ TEST_F(BibliothequeTest, DossierQuiEstUnFichierDonneInaccessible)
     EXPECT_EQ(b.probleme()->genre, T_ProblemeBibliotheque::Genre::Inaccessible);
 }
 
-// Another program writing holds the file longer than a move may wait.
+// Another program writing holds the file longer than a move may wait: the
+// write waits for the next one, and the library stays open.
 TEST_F(BibliothequeTest, VerrouilleeParUnAutreProgramme)
 {
     T_Bibliotheque b(fichier_);
@@ -357,10 +357,14 @@ TEST_F(BibliothequeTest, VerrouilleeParUnAutreProgramme)
     EXPECT_FALSE(b.ajouter(partie({3, 4})));
     sqlite3_exec(autre, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(autre);
-    ASSERT_TRUE(b.probleme());
-    EXPECT_EQ(b.probleme()->genre, T_ProblemeBibliotheque::Genre::Verrouillee);
-    EXPECT_NE(messageBibliotheque(*b.probleme()).find("occupée par un autre programme"), std::string::npos);
-    EXPECT_EQ(T_Bibliotheque(fichier_).parties().size(), 1u);
+    EXPECT_FALSE(b.probleme());
+    ASSERT_TRUE(b.contretemps());
+    EXPECT_EQ(b.contretemps()->genre, T_ProblemeBibliotheque::Genre::Verrouillee);
+    EXPECT_NE(messageBibliotheque(*b.contretemps()).find("occupée par un autre programme"), std::string::npos);
+    EXPECT_TRUE(b.ouverte());
+    EXPECT_TRUE(b.ajouter(partie({3, 4})));
+    EXPECT_FALSE(b.contretemps());
+    EXPECT_EQ(T_Bibliotheque(fichier_).parties().size(), 2u);
 }
 
 TEST_F(BibliothequeTest, LectureSeule)
@@ -379,17 +383,30 @@ TEST_F(BibliothequeTest, LectureSeule)
     EXPECT_EQ(octets(fichier_), avant);
 }
 
-// The file may not grow: what was kept before stays whole and readable.
+// The file may not grow: what was kept before stays whole and readable,
+// and once there is room again (games removed) the library writes again.
 TEST_F(BibliothequeTest, DisquePleinGardeCeQuiEtaitGarde)
 {
     int gardees = 0;
     {
-        T_Bibliotheque b(fichier_, T_Bibliotheque::Mode::Ecriture, 12);
+        T_Bibliotheque b(fichier_, T_Bibliotheque::Mode::Ecriture, {.pagesMax = 12});
         for (uint32_t k = 0; k < 1000 && b.ajouter(partie(test::trousAuHasard(k, 400))); ++k)
             ++gardees;
-        ASSERT_TRUE(b.probleme());
-        EXPECT_EQ(b.probleme()->genre, T_ProblemeBibliotheque::Genre::DisquePlein);
-        EXPECT_NE(messageBibliotheque(*b.probleme()).find("Le disque est plein"), std::string::npos);
+        ASSERT_TRUE(b.contretemps());
+        EXPECT_EQ(b.contretemps()->genre, T_ProblemeBibliotheque::Genre::DisquePlein);
+        EXPECT_NE(messageBibliotheque(*b.contretemps()).find("Le disque est plein"), std::string::npos);
+        EXPECT_FALSE(b.probleme());
+        EXPECT_EQ(integrite(fichier_), "ok");
+        EXPECT_EQ(T_Bibliotheque(fichier_, T_Bibliotheque::Mode::Lecture).parties().size(), size_t(gardees));
+        std::vector<int64_t> liberees;
+        for (const T_PartieGardee& p : b.parties())
+            if (liberees.size() < 10)
+                liberees.push_back(p.id);
+        ASSERT_EQ(liberees.size(), 10u);
+        ASSERT_TRUE(b.supprimer(liberees));
+        EXPECT_TRUE(b.ajouter(partie(test::trousAuHasard(0, 400))));
+        EXPECT_FALSE(b.contretemps());
+        gardees -= 9;
     }
     EXPECT_GT(gardees, 0);
     EXPECT_EQ(integrite(fichier_), "ok");
@@ -408,6 +425,36 @@ TEST_F(BibliothequeTest, LaLectureNeChangeRien)
     T_Bibliotheque absente(dossier_ / "absente.sqlite", T_Bibliotheque::Mode::Lecture);
     EXPECT_FALSE(absente.ouverte());
     EXPECT_FALSE(fs::exists(dossier_ / "absente.sqlite"));
+}
+
+// The explorer reads every kept game through the library, read-only; a game
+// whose text no longer reads is left out and counted, the others all there.
+TEST_F(BibliothequeTest, LesOuverturesSeLisentPartieParPartie)
+{
+    {
+        T_Bibliotheque b(fichier_);
+        ASSERT_TRUE(b.ajouter(partie({5, 3}, {}, Niveau5a80)));
+        ASSERT_TRUE(b.ajouter(partie({5, 4}, Maitre, {})));
+        ASSERT_TRUE(b.ajouter(partie({7, 2})));
+    }
+    sql(fichier_, "UPDATE parties SET texte = 'pas une partie' WHERE id = 3");
+    const std::string avant = octets(fichier_);
+    T_Bibliotheque b(fichier_, T_Bibliotheque::Mode::Lecture);
+    int32_t illisibles = -1;
+    const auto e = lireOuvertures(b, nullptr, &illisibles);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(illisibles, 1);
+    EXPECT_EQ(e->nbParties(), 2u);
+    const T_PositionOuverture p = e->position(positionDepart(), 1, {});
+    EXPECT_EQ(p.coups[0].trou, 5);
+    EXPECT_EQ(p.coups[0].parVous, 1);
+    EXPECT_EQ(p.coups[0].parAdversaires, 1);
+    EXPECT_EQ(octets(fichier_), avant);
+
+    const std::atomic<bool> arret{true};
+    EXPECT_FALSE(lireOuvertures(b, &arret));
+    T_Bibliotheque absente(dossier_ / "absente.sqlite", T_Bibliotheque::Mode::Lecture);
+    EXPECT_FALSE(lireOuvertures(absente));
 }
 
 // A writer killed at random moments while it keeps 200 games move by move:

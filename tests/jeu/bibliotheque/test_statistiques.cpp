@@ -35,7 +35,7 @@ TEST(Statistiques, ParAdversaire)
     EXPECT_EQ(t[0].victoires, 1);
     EXPECT_EQ(t[1].adversaire, "Profondeur 5 à 80\u00A0%");
     EXPECT_EQ((std::array{t[1].parties, t[1].victoires, t[1].nulles, t[1].defaites, t[1].inachevees}),
-              (std::array{3, 1, 1, 1, 1}));
+              (std::array<int64_t, 5>{3, 1, 1, 1, 1}));
     EXPECT_DOUBLE_EQ(t[1].score, 50);
     EXPECT_EQ(t[2].adversaire, "Maître");
     EXPECT_EQ(t[2].defaites, 1);
@@ -105,7 +105,7 @@ TEST(Statistiques, PhasesEtCourbeDesPertes)
     const T_CourbePertes c = courbePertes(parties, 2);
     EXPECT_EQ(c.pertes, (std::vector<double>{0, 1, 2}));
     EXPECT_EQ(c.moyenne, (std::vector<double>{0, 0.5, 1.5}));
-    EXPECT_EQ(erreursParPhase(parties), (std::array<int32_t, 3>{0, 3, 3}));
+    EXPECT_EQ(erreursParPhase(parties), (std::array<int64_t, 3>{0, 3, 3}));
 }
 
 } // namespace

@@ -117,24 +117,24 @@ INSTANTIATE_TEST_SUITE_P(
             "[Profondeur \"10\"]\n[Difficulte \"100\"]\n[Resultat \"*\"]\n\n1. 5 9 2. 3 7 *\n",
             partie({5, 9, 3, 7}, Personne, Ordinateur10, 0, "2026.12.15")},
         Bon{"Reprise", "[Format \"1\"]\n[Joueur1 \"Ordinateur\"]\n[Profondeur \"6\"]\n[Difficulte \"0\"]\n"
-                       "[Reprise \"2\"]\n\n1. 5 9 2. 3\n",
+                       "[Reprise \"2\"]\n\n1. 5 9 2. 3 *\n",
             partie({5, 9, 3}, {true, 6, 0}, Personne, 2)},
         // Tags in any order, unknown ones kept in order; no blank line.
         Bon{"EtiquettesEnDesordre",
             "[Lieu \"Chez \\\"nous\\\" \\\\ ici\"]\n  [Reprise \"1\"]\n[Profondeur \"4\"]\n[Format \"1\"]\n"
-            "[Joueur2 \"Ordinateur\"]\n[Note_2 \"été\"]\n1. 5\n",
+            "[Joueur2 \"Ordinateur\"]\n[Note_2 \"été\"]\n1. 5 *\n",
             partie({5}, Personne, {true, 4, -1}, 1, {}, {{"Lieu", "Chez \"nous\" \\ ici"}, {"Note_2", "été"}})},
-        Bon{"CrlfEtBom", "\xEF\xBB\xBF[Format \"1\"]\r\n\r\n1. 5 9\r\n2. 3\r\n", partie({5, 9, 3})},
+        Bon{"CrlfEtBom", "\xEF\xBB\xBF[Format \"1\"]\r\n\r\n1. 5 9\r\n2. 3 *\r\n", partie({5, 9, 3})},
         // Moves without numbers or stuck to them, over lines, tabs between.
-        Bon{"CoupsLibres", "[Format \"1\"]\n\n5\t9 2.3\n  7  \n\n3.1", partie({5, 9, 3, 7, 1})},
-        Bon{"SansCoup", "[Format \"1\"]", partie({})},
-        Bon{"Maitre", "[Format \"1\"]\n[Joueur2 \"Maitre\"]\n\n1. 5\n", partie({5}, Personne, {true, 0, -1, true})},
+        Bon{"CoupsLibres", "[Format \"1\"]\n\n5\t9 2.3\n  7  \n\n3.1 *", partie({5, 9, 3, 7, 1})},
+        Bon{"SansCoup", "[Format \"1\"]\n\n*", partie({})},
+        Bon{"Maitre", "[Format \"1\"]\n[Joueur2 \"Maitre\"]\n\n1. 5 *\n", partie({5}, Personne, {true, 0, -1, true})},
         // The master against a computer at an exact level: the settings are the computer's.
         Bon{"MaitreContreOrdinateur",
-            "[Format \"1\"]\n[Joueur1 \"Maitre\"]\n[Joueur2 \"Ordinateur\"]\n[Profondeur \"7\"]\n[Difficulte \"50\"]\n\n1. 5\n",
+            "[Format \"1\"]\n[Joueur1 \"Maitre\"]\n[Joueur2 \"Ordinateur\"]\n[Profondeur \"7\"]\n[Difficulte \"50\"]\n\n1. 5 *\n",
             partie({5}, {true, 0, -1, true}, {true, 7, 50})},
         // Unknown parts of a date, as game records write them.
-        Bon{"DateEnPartieInconnue", "[Format \"1\"]\n[Date \"2026.??.??\"]\n", partie({}, {}, {}, 0, "2026.??.??")},
+        Bon{"DateEnPartieInconnue", "[Format \"1\"]\n[Date \"2026.??.??\"]\n\n*\n", partie({}, {}, {}, 0, "2026.??.??")},
         // A computer's settings with no computer say nothing.
         Bon{"ReglagesSansOrdinateur", "[Format \"1\"]\n[Difficulte \"50\"]\n\n*\n", partie({})}));
 // clang-format on
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 2: character U+202E refused (a control or a writing-direction override)"},
         Mauvais{"ControleC1", Tete + "1. 5\u0085 9\n", Genre::CaractereInterdit, 3, 0,
                 "line 3: character U+0085 refused (a control or a writing-direction override)"},
-        Mauvais{"RepriseApresLesCoups", "[Reprise \"3\"]\n[Format \"1\"]\n\n1. 5 9\n", Genre::ValeurInvalide, 1, 0,
+        Mauvais{"RepriseApresLesCoups", "[Reprise \"3\"]\n[Format \"1\"]\n\n1. 5 9 *\n", Genre::ValeurInvalide, 1, 0,
                 "line 1: tag Reprise cannot be '3'"},
         Mauvais{"EtiquetteParmiLesCoups", Tete + "1. 5 9\n[Date \"x\"]\n", Genre::EtiquetteApresCoups, 4, 0,
                 "line 4: a tag among the moves"},
@@ -236,6 +236,19 @@ INSTANTIATE_TEST_SUITE_P(
         // The moves of a finished game cut before its end, and no result word after them.
         Mauvais{"PartieCoupee", "[Format \"1\"]\n[Resultat \"0-1\"]\n\n" + CoupsFinie.substr(0, 27) + "\n", Genre::Coupe, 4, 8,
                 "line 4: the text is cut after move 8, before result '0-1'"},
+        // Cut files: a turn number's digits read as a hole, one move alone,
+        // a file that stops among its tags, a whole game with its result
+        // word cut off (its tag still right).
+        Mauvais{"CoupeDansUnNumeroDeTour", "[Format \"1\"]\n[Resultat \"*\"]\n\n1. 5 5 2\n", Genre::SansResultat, 4, 3,
+                "line 4: no result after move 3: the text is cut"},
+        Mauvais{"UnChiffreSeul", Tete + "1", Genre::SansResultat, 3, 1,
+                "line 3: no result after move 1: the text is cut"},
+        Mauvais{"CoupeDansLesEtiquettes", "[Format \"1\"]\n[Date \"2026.12.15\"]\n", Genre::FinDansLesEtiquettes, 2, 0,
+                "line 2: the text stops in its tags: it is cut"},
+        Mauvais{"EtiquettesSansCoups", Tete, Genre::FinDansLesEtiquettes, 2, 0,
+                "line 2: the text stops in its tags: it is cut"},
+        Mauvais{"FinieSansSonResultat", "[Format \"1\"]\n[Resultat \"0-1\"]\n\n" + CoupsFinie + "\n", Genre::SansResultat, 5, 24,
+                "line 5: no result after move 24: the text is cut"},
         Mauvais{"ResultatFinalContreLesCoups", "[Format \"1\"]\n[Resultat \"0-1\"]\n\n1. 6 7 0-1\n", Genre::ResultatContredit, 2, 0,
                 "line 2: result '0-1' is not the one the moves give"},
         Mauvais{"ResultatFinal", Tete + "1. 5 9 1/2-1/2\n", Genre::ResultatContredit, 3, 0,
@@ -254,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FichierPartie, RefusesWhatIsNotAReadableFile)
 {
     const Dossier dossier;
-    const auto partie = dossier.ecrire("partie.pelumar", Tete + "1. 5\n");
+    const auto partie = dossier.ecrire("partie.pelumar", Tete + "1. 5 *\n");
     const auto enorme = dossier.chemin() / "enorme.pelumar";
     std::ofstream(enorme).close();
     std::filesystem::resize_file(enorme, 100'000'000); // sparse: nothing is written
@@ -374,7 +387,7 @@ TEST(FichierPartie, OneLineRecords)
         ASSERT_TRUE(lecture) << l.texte;
         EXPECT_EQ(lecture.partie->trous, l.trous) << l.texte;
     }
-    const auto fichier = lireTexteColle("\xEF\xBB\xBF\n[Format \"1\"]\n[Joueur2 \"Ordinateur\"]\n\n1. 5 9\n");
+    const auto fichier = lireTexteColle("\xEF\xBB\xBF\n[Format \"1\"]\n[Joueur2 \"Ordinateur\"]\n\n1. 5 9 *\n");
     ASSERT_TRUE(fichier);
     EXPECT_EQ(fichier.partie->trous, (std::vector<int32_t>{5, 9}));
     EXPECT_TRUE(fichier.partie->joueur2.ordinateur);

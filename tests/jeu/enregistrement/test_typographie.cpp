@@ -102,6 +102,9 @@ const std::vector<std::string> TextesDeDeveloppeur = {
     // The exercises' reader answers the engine tool, in its English.
     "tuzPlayer1 must be -1 or 2..9, tuzPlayer2 -1 or 1..8",
     " of the line: hole ",
+    // SQLite's names for a database in memory and for a file given as a URI.
+    ":memory:",
+    "file:",
 };
 
 // The statements the game library sends to SQLite, never shown: no French
@@ -109,7 +112,7 @@ const std::vector<std::string> TextesDeDeveloppeur = {
 bool estDuSql(const std::string& texte)
 {
     for (const char* mot : {"CREATE TABLE", "ALTER TABLE", "INSERT ", "UPDATE ", "SELECT ", "DELETE FROM", "NOT NULL",
-                            " WHERE ", "PRAGMA "})
+                            " WHERE ", "PRAGMA ", "CHECK(", " STRICT", "DROP TABLE"})
         if (texte.find(mot) != std::string::npos)
             return true;
     return false;

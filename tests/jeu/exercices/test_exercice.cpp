@@ -135,7 +135,7 @@ std::optional<T_CoupUnique> coupUniqueParLesScores(const T_TableauJeu& jeu, int3
 }
 
 // Positions of random play, early and late: the fast rule gives what every
-// hole's exact score gives, on one thread and on two, and so do the best
+// hole's exact score gives, on one, two and four threads, and so do the best
 // hole (the first of the best in hole order) and the lone best that the
 // line, the theme and the depth found read. The positions hold exercises and
 // positions refused because a second hole comes within the margin.
@@ -152,7 +152,7 @@ TEST(Exercices, TheRuleSearchedAsFarAsNeededAgreesWithEveryScore)
         const int32_t joueur = partie.joueur;
         for (const auto profondeurs : {Court, std::array<int32_t, 2>{4, 6}}) {
             const auto attendu = coupUniqueParLesScores(jeu, joueur, reference, profondeurs);
-            for (const int fils : {1, 2}) {
+            for (const int fils : {1, 2, 4}) {
                 table.vider();
                 EXPECT_EQ(coupUnique(jeu, joueur, table, nullptr, fils, profondeurs), attendu)
                     << "game " << n << ", " << fils << " thread(s), depths " << profondeurs[1];

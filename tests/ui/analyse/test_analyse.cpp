@@ -236,7 +236,7 @@ private slots:
         QVERIFY(a.boutonJouerDIci->isEnabled());
         QTest::mouseClick(a.boutonJouerDIci, Qt::LeftButton);
         QVERIFY(fenetre->isVisible());
-        QVERIFY(!a.analyseFond().enCours()); // the game has both cores
+        QVERIFY(!a.analyseFond().enCours()); // the game has every core
 
         const std::vector<int32_t> avant = debut(size_t(position));
         const T_PartieRejouee rejouee = rejouerPartie(avant);
@@ -625,6 +625,60 @@ private slots:
         a.mode->setCurrentIndex(0); // back to the judge: nothing judged again
         QCOMPARE(a.etude().nbAnalyses(), size_t{6});
         QCOMPARE(temps[500], 6);
+    }
+
+    // A move whose position the opening book holds (here the first): its
+    // value said to be the book's, in the list and its tooltip; the others
+    // as they are.
+    void valeursDuRepertoire()
+    {
+        analyse().analyseFond().utiliserJuge(
+            [](const T_AnalyseFond::Tache& t, int32_t, TableTransposition&, const std::atomic<bool>*) {
+                T_JugementCoup j;
+                j.trou = t.trou;
+                j.joueur = t.joueur;
+                j.meilleurTrou = t.trou;
+                j.joue.valeur = 14;
+                j.valeurJ1 = t.joueur == 1 ? 14 : -14;
+                j.jugement.duLivre = t.avant == positionDepart();
+                return std::optional(j);
+            });
+        T_FenetreAnalyse& a = etudier(partie(4));
+        a.mode->setCurrentIndex(0);
+        QTRY_COMPARE(a.etude().nbAnalyses(), size_t{4});
+        for (int k = 1; k <= 4; ++k) {
+            const QTreeWidgetItem* ligne = a.liste->topLevelItem(k);
+            const QString valeur =
+                QStringLiteral("≈\u00A0") + (k % 2 ? QStringLiteral("+1,4") : QStringLiteral("\u22121,4"));
+            QCOMPARE(ligne->text(T_FenetreAnalyse::ColValeur),
+                     k == 1 ? valeur + QStringLiteral(" (répertoire)") : valeur);
+            QCOMPARE(ligne->toolTip(T_FenetreAnalyse::ColValeur).contains(QStringLiteral("répertoire")), k == 1);
+        }
+    }
+
+    // "Cœurs": every core but one by default, and at least one, in both
+    // modes; what it is set to is the study's and the worker's, and stays
+    // while the window lives.
+    void coeurs()
+    {
+        T_FenetreAnalyse& a = etudier(partie(6));
+        QCOMPARE(a.coeurs->value(), std::max(1, filsParDefaut() - 1));
+        QCOMPARE(a.coeurs->minimum(), 1);
+        QCOMPARE(a.coeurs->maximum(), std::max(1, filsParDefaut()));
+        QCOMPARE(a.libelleCoeurs->text(), QStringLiteral("Cœurs"));
+        QCOMPARE(a.analyseFond().fils(), a.coeurs->value());
+        for (const int mode : {0, 1}) {
+            a.mode->setCurrentIndex(mode);
+            QVERIFY(a.coeurs->isVisibleTo(&a) && a.libelleCoeurs->isVisibleTo(&a));
+        }
+        a.coeurs->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(a.coeurs, QStringLiteral("1"));
+        QCOMPARE(a.etude().fils(), 1);
+        QCOMPARE(a.analyseFond().fils(), 1);
+        a.close();
+        a.montrer();
+        QCOMPARE(a.coeurs->value(), 1);
+        QCOMPARE(a.etude().fils(), 1);
     }
 
     // A file that is not a game is refused with a message naming it and

@@ -10,6 +10,7 @@
 #include "ui/commun/regles.h"
 #include "ui/depart/Unit1.h"
 #include "ui/exercices/fenetre_exercices.h"
+#include "ui/ouvertures/fenetre_ouvertures.h"
 #include "ui/parties/fenetre_parties.h"
 #include "ui/plateau/Unit2.h"
 
@@ -38,6 +39,7 @@ struct Fenetres {
     T_FenetreAnalyse analyse;
     T_FenetreParties fenetreParties{parties};
     T_FenetreExercices exercices{parties};
+    T_FenetreOuvertures ouvertures{parties};
 
     QWidget* fenetre(T_Fenetre f)
     {
@@ -52,6 +54,8 @@ struct Fenetres {
             return &fenetreParties;
         case T_Fenetre::Exercices:
             return &exercices;
+        case T_Fenetre::Ouvertures:
+            return &ouvertures;
         case T_Fenetre::Partout:
             break;
         }
@@ -133,6 +137,7 @@ private slots:
         QTest::newRow("analysis") << T_Fenetre::Analyse;
         QTest::newRow("Parties") << T_Fenetre::Parties;
         QTest::newRow("Exercices") << T_Fenetre::Exercices;
+        QTest::newRow("Ouvertures") << T_Fenetre::Ouvertures;
     }
     void raccourcisDesFenetres()
     {
@@ -243,11 +248,12 @@ private slots:
         QTest::newRow("analysis") << T_Fenetre::Analyse;
         QTest::newRow("Parties") << T_Fenetre::Parties;
         QTest::newRow("Exercices") << T_Fenetre::Exercices;
+        QTest::newRow("Ouvertures") << T_Fenetre::Ouvertures;
     }
     void placeRetenue()
     {
         QFETCH(T_Fenetre, quelle);
-        const QRect place(20, 20, 760, 540);
+        const QRect place(20, 20, 860, 560); // above each window's least size
         auto ouvrir = [&]() -> std::unique_ptr<QWidget> {
             std::unique_ptr<QWidget> w;
             if (quelle == T_Fenetre::Analyse) {
@@ -257,6 +263,10 @@ private slots:
             } else if (quelle == T_Fenetre::Parties) {
                 w = std::make_unique<T_FenetreParties>(fenetres->parties);
                 w->show();
+            } else if (quelle == T_Fenetre::Ouvertures) {
+                auto* o = new T_FenetreOuvertures(fenetres->parties);
+                w.reset(o);
+                o->montrer();
             } else {
                 auto* e = new T_FenetreExercices(fenetres->parties);
                 w.reset(e);

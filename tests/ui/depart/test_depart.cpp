@@ -188,16 +188,17 @@ private slots:
                     QFAIL(qPrintable(QStringLiteral("(%1, %2) differs").arg(x).arg(y)));
     }
 
-    // "Parties" below "Analyse", "Exercices" below it and the small "?"
-    // of help above them, in their style: always enabled, each after the one
-    // before in the tab order, and the window without it is the window as
-    // designed, but for its rectangle.
+    // "Parties" below "Analyse", "Exercices" below it, "Ouvertures" below
+    // that and the small "?" of help above them, in their style: always
+    // enabled, each after the one before in the tab order, and the window
+    // without it is the window as designed, but for its rectangle.
     void boutonsDessous_data()
     {
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QRect>("place");
         QTest::newRow("Parties") << "Parties" << QRect(592, 176, 75, 37);
         QTest::newRow("Exercices") << "Exercices" << QRect(592, 224, 75, 37);
+        QTest::newRow("Ouvertures") << "Ouvertures" << QRect(592, 272, 75, 37);
         QTest::newRow("the help's ?") << "?" << QRect(632, 16, 35, 30);
     }
     void boutonsDessous()
@@ -207,7 +208,8 @@ private slots:
         const std::map<QString, std::pair<QPushButton*, QWidget*>> boutons{
             {QStringLiteral("Parties"), {depart->BoutonParties, depart->CaseMaitre}},
             {QStringLiteral("Exercices"), {depart->BoutonExercices, depart->BoutonParties}},
-            {QStringLiteral("?"), {depart->BoutonAide, depart->BoutonExercices}}};
+            {QStringLiteral("Ouvertures"), {depart->BoutonOuvertures, depart->BoutonExercices}},
+            {QStringLiteral("?"), {depart->BoutonAide, depart->BoutonOuvertures}}};
         const auto [bouton, avant] = boutons.at(texte);
         QCOMPARE(bouton->text(), texte);
         QCOMPARE(bouton->geometry(), place);
@@ -321,7 +323,7 @@ private slots:
         for (QWidget* ajoute :
              {static_cast<QWidget*>(depart->BoutonAnalyse), static_cast<QWidget*>(depart->CaseMaitre),
               static_cast<QWidget*>(depart->BoutonParties), static_cast<QWidget*>(depart->BoutonExercices),
-              static_cast<QWidget*>(depart->BoutonAide)})
+              static_cast<QWidget*>(depart->BoutonOuvertures), static_cast<QWidget*>(depart->BoutonAide)})
             if (ajoute->isEnabled())
                 ordre << ajoute;
         auto nom = [](QWidget* w) {

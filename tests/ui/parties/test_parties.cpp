@@ -92,7 +92,13 @@ private slots:
         b.ajouter(partie(3, 12, Personne, Maitre), "2026-12-03 10:00:00"); // unfinished
         b.ajouter(partie(4, 400, Personne, Personne), "2026-12-04 10:00:00");
         b.ajouter(partie(5, 400, Personne, P3), "2026-12-05 10:00:00");
+        recharger();
+    }
+    // Reads the library again, and waits for the worker's reading.
+    void recharger()
+    {
         fenetre->recharger();
+        QTRY_VERIFY(!fenetre->enLecture());
     }
     void cleanup()
     {
@@ -145,6 +151,8 @@ private slots:
         QTest::newRow("unfinished") << QString() << int(T_Issue::Inachevee) << 1;
         QTest::newRow("master, unfinished") << QStringLiteral("Maître") << int(T_Issue::Inachevee) << 1;
         QTest::newRow("master, won") << QStringLiteral("Maître") << int(T_Issue::Gagnee) << 0;
+        // Two people's games are nobody's: neither won nor lost.
+        QTest::newRow("two players") << QString() << int(T_Issue::DeuxJoueurs) << 1;
     }
     void filtres()
     {
@@ -166,6 +174,7 @@ private slots:
         emit depart->parties().changee();
         fenetre->show();
         emit depart->parties().changee();
+        QTRY_VERIFY(!fenetre->enLecture());
         QCOMPARE(fenetre->modele->rowCount(), lignes);
         fenetre->hide();
     }
@@ -283,7 +292,12 @@ private slots:
         QVERIFY2(messages[0].contains(QStringLiteral("mauvais.pelumar")), qPrintable(messages[0]));
         QVERIFY2(messages[0].contains(QStringLiteral("absent.pelumar")), qPrintable(messages[0]));
         QCOMPARE(bibliotheque().parties().size(), size_t(6));
-        fenetre->recharger();
+        // The same files again, as after an import cut short: nothing twice.
+        messages.clear();
+        QCOMPARE(fenetre->importer({bon, bon}), 0);
+        QCOMPARE(messages, QStringList{QStringLiteral("Parties déjà gardées, laissées de côté\u00a0: 2. ")});
+        QCOMPARE(bibliotheque().parties().size(), size_t(6));
+        recharger();
 
         QDir(dossier.path()).mkdir(QStringLiteral("export"));
         fenetre->table->selectAll();
@@ -297,7 +311,7 @@ private slots:
         fenetre->table->selectRow(0);
         const int64_t supprimee = fenetre->modele->partie(0).id;
         fenetre->supprimerSelection();
-        fenetre->recharger();
+        recharger();
         QCOMPARE(fenetre->modele->rowCount(), 5);
         for (const T_PartieGardee& p : bibliotheque().parties())
             QVERIFY(p.id != supprimee);
@@ -314,9 +328,9 @@ private slots:
     }
 
     // "Jouer" suggests the level to try next once the kept games rate the
-    // player: read as its tooltip is about to show, from a library not yet
-    // opened too, again once the games change; the start window's image
-    // stays the same.
+    // player: read off the GUI thread as its tooltip is about to show, from
+    // a library not yet opened too, again once the games change; the start
+    // window's image stays the same.
     void bulleJouer()
     {
         TForm2 autrePlateau;
@@ -324,6 +338,8 @@ private slots:
         const auto bulle = [](TForm1& f) {
             QHelpEvent e(QEvent::ToolTip, QPoint(5, 5), f.Button1->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(f.Button1, &e);
+            if (!QTest::qWaitFor([&] { return f.bulleJouer().has_value(); }, 5000))
+                return QStringLiteral("(never read)");
             return f.Button1->toolTip();
         };
         const auto image = [](TForm1& f) { return f.grab().toImage().convertToFormat(QImage::Format_RGB32); };
