@@ -20,7 +20,11 @@ void T_ExplorateurOuvertures::ajouter(const T_PartieGardee& partie, const std::v
 {
     const uint32_t indice = static_cast<uint32_t>(parties_.size());
     const T_RangAdversaire rang = rangAdversaire(partie);
-    parties_.push_back({rang, partie.campPersonne == 2 ? 2 : 1, issuePersonne(partie)});
+    // Between two people, player 1 is the one whose openings these are.
+    T_PartieGardee vue = partie;
+    if (vue.campPersonne == 0)
+        vue.campPersonne = 1;
+    parties_.push_back({rang, vue.campPersonne, issuePersonne(vue)});
     const auto place = std::lower_bound(adversaires_.begin(), adversaires_.end(), rang,
                                         [](const auto& a, const T_RangAdversaire& r) { return a.first < r; });
     if (place == adversaires_.end() || place->first != rang)

@@ -220,7 +220,7 @@ TEST(Juge, EachMoveHasItsFixedDepthValuesOnAnyNumberOfThreads)
         for (const int fils : {1, 2, 4}) {
             SCOPED_TRACE(test::decrire(p.jeu) + ", " + std::to_string(fils) + " threads");
             TableTransposition table(16);
-            const auto j = jugerRacine(p.jeu, joueur, Echeance(), table, nullptr, fils, 7);
+            const auto j = jugerRacine(p.jeu, joueur, Echeance(), table, nullptr, fils, 7, nullptr); // not the book
             ASSERT_TRUE(j);
             EXPECT_EQ(j->profondeur, 7);
             ASSERT_EQ(j->coups.size(), static_cast<size_t>(liste.n));
