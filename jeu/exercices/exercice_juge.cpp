@@ -11,31 +11,7 @@
 
 namespace pelumar {
 
-namespace {
-
-// The loss of `trou` against the best, two estimates, at the last depth and
-// the one before, that no swing of both explains away.
-bool perteTenue(const JugeRacine& racine, int32_t meilleur, int32_t trou)
-{
-    const ValeurRacine* m = nullptr;
-    const ValeurRacine* v = nullptr;
-    for (const ValeurRacine& c : racine.coups) {
-        if (c.trou == meilleur)
-            m = &c;
-        if (c.trou == trou)
-            v = &c;
-    }
-    if (!m || !v || !m->aPrecedente || !v->aPrecedente || std::abs(m->valeur) >= ValeurGagnee
-        || std::abs(v->valeur) >= ValeurGagnee)
-        return false;
-    const int32_t perte = m->valeur - v->valeur;
-    const int32_t avant = m->valeurPrecedente - v->valeurPrecedente;
-    return perte - std::abs(perte - avant) >= 10 * SeuilErreur;
-}
-
-} // namespace
-
-std::optional<T_CoupJuge> coupDuJuge(const T_Jugement& jugement, const JugeRacine* racine)
+std::optional<T_CoupJuge> coupDuJuge(const T_Jugement& jugement)
 {
     const T_Verdict* meilleur = jugement.meilleur();
     if (!meilleur || jugement.coups.size() < 2)
@@ -45,7 +21,7 @@ std::optional<T_CoupJuge> coupDuJuge(const T_Jugement& jugement, const JugeRacin
     c.second = deuxiemeTrou(jugement);
     const T_Verdict* second = jugement.verdict(c.second);
     for (const T_Verdict& v : jugement.coups)
-        if (v.trou != c.trou && !jugement.erreur(v.trou) && !(racine && perteTenue(*racine, c.trou, v.trou)))
+        if (v.trou != c.trou && !jugement.erreur(v.trou))
             return std::nullopt;
     // The least the move gains over another, in seeds of margin.
     c.marge = ecartVerdicts(*meilleur, *second);
@@ -115,7 +91,7 @@ std::optional<Etape> etape(const T_TableauJeu& jeu, int32_t joueur, int32_t mill
     if (!racine)
         return std::nullopt;
     T_Jugement j = jugementDe(*racine, joueur);
-    const auto c = coupDuJuge(j, &*racine);
+    const auto c = coupDuJuge(j);
     if (!c)
         return std::nullopt;
     return Etape{*c, std::move(j)};

@@ -37,12 +37,10 @@ struct T_CoupJuge {
 };
 
 // The one move of `jugement` that is no mistake, when the position is an
-// exercise; nothing otherwise. With `racine`, the search the judgement was
-// made of, a loss between two estimates also counts when it holds at the
-// last two depths: still SeuilErreur seeds once what it moved from the
-// depth before is taken off it (the values of one position swing together
-// from depth to depth far from the end).
-std::optional<T_CoupJuge> coupDuJuge(const T_Jugement& jugement, const JugeRacine* racine = nullptr);
+// exercise; nothing otherwise. Every other move's loss must be one the judge
+// holds (jugementDe: both values firm, or a loss that stays a mistake's at
+// the last two depths once the swing of the whole position is taken off).
+std::optional<T_CoupJuge> coupDuJuge(const T_Jugement& jugement);
 
 // The theme of the move `coup` on `jeu`, from its comparison with the next
 // best and the other moves: a game's end, a tuz made now, a capture that no

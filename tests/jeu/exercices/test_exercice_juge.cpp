@@ -43,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasCoupDuJuge{"FirmlyBestByFiveSeeds", {{3, 40}, {5, -15}, {7, -60}}, T_CoupJuge{3, 5, 55}},
         CasCoupDuJuge{"AnotherWithinFiveSeeds", {{3, 40}, {5, -5}, {7, -60}}, std::nullopt},
         CasCoupDuJuge{"AnotherNotHeldFirmly", {{3, 40}, {5, -60, {}, false}, {7, -60}}, std::nullopt},
-        CasCoupDuJuge{"TheBestNotHeldFirmly", {{3, 40, {}, false}, {5, -60}, {7, -60}}, std::nullopt},
+        // The losses held all the same (the swing of the whole position
+        // taken off): the best's own value need not be.
+        CasCoupDuJuge{"TheBestNotHeldFirmly", {{3, 40, {}, false}, {5, -60}, {7, -60}}, T_CoupJuge{3, 5, 100}},
         CasCoupDuJuge{"OneMoveOnly", {{3, 40}}, std::nullopt},
         // Already lost by more than ten seeds: no lesson in it.
         CasCoupDuJuge{"AlreadyLost", {{3, -110}, {5, -200}}, std::nullopt},
@@ -86,11 +88,10 @@ TEST(ExercicesDuJuge, ALossThatHoldsOverTwoDepthsCounts)
     }
     T_Jugement j = jugementDe(racine, 1);
     ASSERT_FALSE(j.meilleur()->ferme);
-    EXPECT_FALSE(coupDuJuge(j));
-    EXPECT_EQ(coupDuJuge(j, &racine), (T_CoupJuge{3, 4, 56}));
+    EXPECT_EQ(coupDuJuge(j), (T_CoupJuge{3, 4, 56}));
     // 4's loss was 1 seed the depth before: it does not hold.
     racine.coups[1].valeurPrecedente = 445;
-    EXPECT_FALSE(coupDuJuge(jugementDe(racine, 1), &racine));
+    EXPECT_FALSE(coupDuJuge(jugementDe(racine, 1)));
 }
 
 struct CasThemeDuJuge {
