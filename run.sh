@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Équipe Pelumar
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Pelumar (release) and starts the game.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Équipe Pelumar
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Pelumar and runs every test headless.
 #   ./test.sh                 every test (release build)
 #   ./test.sh --fuzz [secs]   then each fuzz target for that long (default 60 s)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis of a whole saved game, timed as the analysis window meets it:
 // every move at each depth asked, from a new table, the time of the first
 // result and of the whole game. By default the format's example, a game of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The threads at work: the time the master and the judge take to reach the
 // same depth on bench positions with 1, 2, 4 and 8 threads, from a cleared
 // table each (wall time; the ratios between thread counts, measured in one

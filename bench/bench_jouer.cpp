@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Silent Jouer, the inner step of the computer's search, over a fixed set of
 // midgame positions: every hole of both sides, legal or not, as the search
 // tries them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Parties" window on a library of 10,000 games: the list read and
 // shown (the library read, the table model filled and sorted, as the window
 // opens), the whole window brought up to date (with the statistics and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's choice against the plain full-width evaluation it must
 // equal, on the same positions in the same run: the ratio is what counts on
 // a shared machine.

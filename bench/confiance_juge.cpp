@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How far the judge at its default time can be trusted: on positions of
 // whole games between the exact levels, its verdicts beside a much deeper
 // judgement of the same position (20 times the time, or proven).
 //
 //     pelumar_confiance_juge generer <positions.txt> [parties] [graine]
-//     pelumar_confiance_juge [--ms 500] [--facteur 20] [--fils 2] [--premiere N] [--nombre N] [--phase P] [positions.txt]
+//     pelumar_confiance_juge [--ms 500] [--facteur 20] [--fils 2] [--premiere N] [--nombre N] [--phase P]
+//     [positions.txt]
 //
 // `generer` plays games between pairs of exact levels from random openings
 // and keeps up to two positions of each phase per game (by the seeds left in
@@ -226,7 +229,8 @@ int main(int argc, char** argv)
             const T_Verdict& b = long_.coups[k];
             valeurs += ' ' + std::to_string(a.trou) + ':' + valeurEtAvant(racine->coups[k]) + (a.issueSure ? "*" : "")
                        + (a.ferme ? "F" : "") + (court.erreur(a.trou) ? "E" : "") + '/'
-                       + valeurEtAvant(racineLongue->coups[k]) + (b.ferme ? "F" : "") + (long_.erreur(a.trou) ? "E" : "");
+                       + valeurEtAvant(racineLongue->coups[k]) + (b.ferme ? "F" : "")
+                       + (long_.erreur(a.trou) ? "E" : "");
         }
         std::printf("%zu %s game %d ply %d: best %d/%d depth %d/%d%s%s |%s | %s %d\n", i, Phases[p.phase], p.partie,
                     p.pli, court.meilleurTrou, long_.meilleurTrou, court.profondeur, long_.profondeur,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An exercise from a mistake: the only move found and checked at 14 and 16
 // plies, its line, theme and depth, from a cleared table, as the game does
 // for each mistake of the player, on one thread and on two. One position of

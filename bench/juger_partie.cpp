@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole saved game judged as the analysis window judges it by default: the
 // position before each move for a time, from a new table; the time of the
 // first result and of the whole game, and what the judge found. By default

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the programs that time a whole saved game share: their command line
 // ([--fils N] [game.pelumar] [number...]) and the game they read.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's bench positions (computer/banc.h) as the benchmarks search
 // them: the first few (the start, then games in play), each from a cleared
 // table.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player is told, measured: the comparison sentences against their
 // verdicts, and the review items an evening of analysed games gives.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's benchmark: a fixed set of positions, each scored as the
 // computer's choice would score it. Its node total is a signature of the
 // search: it changes only when the search changes.

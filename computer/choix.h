@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's choice of hole: every legal hole scored by minimax, then a
 // random pick among the best, or with a probability set by the difficulty,
 // among the second best.

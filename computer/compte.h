@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a search did, for the bench and the engine tool: the positions it
 // searched, and how often the first move tried at a node was the one that
 // cut it off (the rest of the cut-offs are the ordering's waste).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A side's legal moves with the board after each, listed by one loop that
 // everything else uses: the move list, perft, random play, the search and
 // the choice.

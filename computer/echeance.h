@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When a search must be over: a point in time that another thread may set or
 // move while the search runs, or a number of positions searched. Until one
 // is set there is no limit.

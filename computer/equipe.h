@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The threads that help the searches. Each, once started, lives as long as
 // the program: it sleeps while no search needs it, and is lent to one search
 // at a time, which offers it each piece of work as it comes. The search never

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The master's judgement of the horizon (EvaluationMaitre): the stores and
 // the weighted terms of the position (termes_maitre.h), worked out by the
 // search's last ply from what each move leaves, without its board. Inline,

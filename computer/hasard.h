@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random generator behind the computer's choice. Injected, so that the
 // game seeds it from the clock and tests script the draws.
 #pragma once

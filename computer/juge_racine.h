@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The judge's search: every legal move of a position valued exactly by the
 // master's search (its evaluation, its table), deepening one ply at a time
 // until the time is up, each move with its own line. Unlike the master, which

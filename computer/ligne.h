@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line of play walked from a position: each side's move in turn, as the
 // caller chooses it, played through the rules. The judge's lines and the
 // analysis' best line are both walked here.

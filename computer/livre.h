@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening book: positions of the first plies judged at length once and
 // for all, each legal move with its value. The judge takes a book position's
 // values from it, and the master plays from it while the game is in it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The master level: the computer plays the best move it can find in the
 // time it is given, whatever the depth and difficulty settings. It deepens
 // a search one ply at a time, as deep as the time allows, and keeps the best

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Matches between two settings of the computer, to measure what a change to
 // the master level is worth: paired games from random openings, the colours
 // swapped within each pair, and the score as an Elo difference with its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value of a position for the computer: the difference of the stores,
 // computer minus opponent, by minimax to a given depth.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moves that the threads of one search are in the middle of, so that a
 // thread reaching a node where another is already searching a move tries the
 // node's other moves first and comes back to that one last, when the other

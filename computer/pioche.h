@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order in which a node's moves are searched, apart from the search:
 // the table's move, then the killer (the hole that last cut off a node at
 // this depth), each searched as soon as it is played, so that a cut-off

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two forms of a board the search plays on, behind one face: the byte
 // board, whose moves are worked out on words, and the full record for the
 // boards too big for bytes (more than 255 seeds, which no game reaches), whose

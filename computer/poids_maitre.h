@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weights of the master's judgement of the horizon, kept apart from its
 // search so that a match between two sets of weights can give each side its
 // own. The master plays with PoidsDuMaitre: the weights of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the searches at the root share: the root's moves in the search's form
 // of the board, the team of threads that searches them on one table, and the
 // way the team hands them out. The three roots differ in what they ask of

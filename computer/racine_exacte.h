@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact levels' search at the root, one move at a time, for questions
 // about one move against the others: which is best, is it the only best, do
 // the others all stay at or below a bar. A move is searched only as far as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search behind every computer level: negamax with alpha-beta, principal
 // variation windows and the transposition table, written once for both forms
 // of the board and for any evaluation at the horizon. With the store

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terms of the master's judgement of a position, seen by the side to
 // move ("moi"; "lui" the other): what a linear judgement weighs, each term
 // weighted by two numbers, one with all the seeds still in the holes and one

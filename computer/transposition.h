@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transposition table: what the search already knows about a position,
 // the side to move and a depth. Keys are the whole board, compared in full,
 // so an entry never answers for another position: the values stay exact.

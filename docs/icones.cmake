@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Équipe Pelumar
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pelumar's icon as PNG files, drawn at build time from the SVG sources: the
 # windows embed them and the desktop's menus take them from the icon theme,
 # so that nothing needs SVG support at run time. The smallest sizes come

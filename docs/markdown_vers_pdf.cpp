@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pelumar_regles_pdf: turns the rules, written in Markdown, into the A4 PDF that
 // the help button "Aide ?" opens.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pelumar_icones: renders Pelumar's icon, drawn in SVG, to the PNG sizes that
 // the windows and the desktop's menus use, so that the program itself needs
 // no SVG support at run time.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display steps of a move played on screen. The rules call them at fixed
 // occasions; the board window supplies them, tests record them.
 #pragma once

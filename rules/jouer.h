@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One move of Pelumar: checks, sowing along the ring, tuz and captures, end
 // of game. Jouer is the only holder of the rules; the computer's search and
 // the board window both play through it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The body of Jouer, shared by both modes. It is a template on the display:
 // the silent display's steps are empty inline functions and vanish, so the
 // search pays for no call, no virtual dispatch and no program-wide write.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search's own form of a silent move: the board in 24 bytes and a sowing
 // worked out on three 64-bit words at once, without a loop over the seeds or
 // the holes. It gives the very boards Jouer gives, on every board it holds:

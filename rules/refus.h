@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a move is refused: Jouer's checks, in the order it makes them, as a
 // value. The French texts the player sees are here too; the engine tool says
 // the same reasons in English in its own words.

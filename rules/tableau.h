@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board of Pelumar: eighteen holes on two rows, two stores (kazans) and
 // the two tuz fields. Rows, holes and players all count from 1.
 //

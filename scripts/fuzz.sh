@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Équipe Pelumar
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets and runs each for the given number of seconds,
 # starting from the kept inputs in tests/fuzz/corpus/<target>. New inputs go
 # to build/fuzz/corpus-<target>, never into the sources. A crash fails the run

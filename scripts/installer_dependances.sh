@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Équipe Pelumar
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Pelumar needs to build, test and run on Debian 12, and only
 # what is missing. Used by ./run.sh and ./test.sh; pass extra package names
 # to install them too (e.g. the fuzzing compiler).

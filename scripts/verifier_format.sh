@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Équipe Pelumar
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every C++ source of the tree is laid out as .clang-format says:
 # clang-format would change nothing. Lists the files it would change.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the library's tests share: a folder of their own, SQL run on a file
 // behind the library's back, a file's bytes, SQLite's own integrity check,
 // and a game to keep.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's generator and the rules' display, injected into the
 // program-wide slots for as long as a guard lives: however a test leaves,
 // a failed assertion included, the program's own come back, and no later

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every board of a game holds, checked in one place for every test
 // that plays: each function returns "" when the board is sound, otherwise
 // the first invariant it breaks, in words fit for a failure message.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judgements written by hand for the tests: each move's value, line and
 // firmness, the best the highest value. What reads a judgement (the
 // reasons, the exercises' rule, the review items) reads nothing else.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small opening book for the tests, in its text form: the start position
 // with made-up values, and the position after player 1's hole 4.
 #pragma once

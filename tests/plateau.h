@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test fixtures that read like the board: row 1 (top) then row 2 (bottom),
 // each as nine counts from hole 1 to hole 9.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Talking to the engine tool from tests: a board as the protocol writes it,
 // the values of a "score" answer, and whether an error gives a reason that
 // the tool's help lists.

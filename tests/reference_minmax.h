@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's evaluation written the plain way, move list first at every
 // level and every line to the full depth, with no pruning and no memory.
 // The fast search must give exactly these values.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reason's sentence held to its lines: each number it writes is one of the
 // facts it says it stands for, in order, and each fact is what the two
 // lines show when they are played again here through Jouer, on the boards

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the master's weights are learnt from: positions of games of the master
 // against itself, each labelled by the game's result, and the logistic fit of
 // the weights to those results (pelumar-regler positions, ajuster).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Équipe Pelumar
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of Pelumar's windows, taken under a private Xvfb display and
 # written to docs/captures/: the start window, the board at the start, a move
 # being sown, a tuz, a message box, the computer's marked reply, the advice,

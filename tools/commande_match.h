@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine tool's "match": paired games between two settings, one comment
 // line per game as it ends, then the score and the Elo difference.
 #pragma once

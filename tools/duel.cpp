@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pelumar-duel: a match between two engine programs over the engine tool's
 // line protocol, so that a version of the master can be measured against
 // another build of it (today's against an older commit's, say). Not

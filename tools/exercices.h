@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine tool's "solve" and "exercises": one position's only move, and
 // exercises made from games between the computer's levels.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine tool's "judge": every legal move's value from the judge within
 // a time, proven ones marked, then the best hole and its line; "why": one
 // hole's loss and the sentence that tells it; and "book": the opening

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening book's making (pelumar-livre): positions judged at length,
 // taken best-first from the start position, so that the main lines go
 // deepest; and the check of a sample of them by a judge given more time.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another engine program, spoken to over its standard input and output, one
 // command line and one answer line at a time (the engine tool's protocol).
 #pragma once

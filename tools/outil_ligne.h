@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the developers' tools (pelumar-regler, pelumar-duel, pelumar-livre)
 // share: a whole number read from an argument, and their main(): the help,
 // the command, an error's reason on the standard error with exit code 2.

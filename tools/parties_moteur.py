@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Équipe Pelumar
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Games of a person against the computer's levels, played through the
 engine tool and written as .pelumar files, for the screenshots' library.
 

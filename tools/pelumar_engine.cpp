@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pelumar-engine: the rules and the computer opponent on standard input and
 // output, for analysis, scripting and comparison with other programs.
 #include "tools/protocole.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pelumar-livre: makes, extends and checks the opening book that the game
 // builds in (docs/livre.txt). Not installed: a developer's tool, documented
 // in docs/developpeurs.md (the opening book).

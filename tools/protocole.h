@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine tool's line protocol: one command line in, one answer line out.
 // Kept apart from main() so that tests and fuzzers drive it directly.
 #pragma once

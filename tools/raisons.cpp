@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/raisons.h"
 
 #include "jeu/enregistrement/fichier_texte.h"

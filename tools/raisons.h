@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine tool's words for what the rules refuse: Jouer's refusals, a
 // game's impossible moves and a file that is not a saved game, in English,
 // as its answers are.

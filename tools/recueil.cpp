@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pelumar-recueil: makes the shipped set of exercises with the judge, in
 // three steps that each read the last one's file and append to their own,
 // skipping what that one already holds, so that a run cut short goes on

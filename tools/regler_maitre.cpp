@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pelumar-regler: tunes the master's weights by matches between them at a
 // fixed number of positions a move, so that the machine's load cannot bias
 // them and a seed gives the same games again. Not installed: a developer's

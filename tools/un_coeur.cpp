@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into an engine program by pelumar-duel (LD_PRELOAD): the program
 // sees one core, so that its master searches on one thread. It stands in for
 // the standard library's count, which an engine program built before any

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pelumar: the start window, then one modal board window per game, until the
 // start window is closed. A saved game named on the command line opens the
 // analysis window on it too; one that cannot be read is told first.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Équipe Pelumar
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fits one Elo scale to the matches of mesurer.sh (lines "match A vs B games
 G wins W draws D losses L ..."): the ratings that make the results most
 likely (a draw counting half a win and half a loss), the anchor depth 1 at

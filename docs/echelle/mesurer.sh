@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Équipe Pelumar
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the ladder of the computer's levels: paired matches between
 # neighbouring settings (the engine tool's `match`), one result line each in
 # matchs.txt, then the fit of the Elo scale into echelle.tsv.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis of a game: for each move, the best hole and its score, the
 // hole played and its score, what it lost; the best line from a position.
 // A hole's score is what the engine tool's `score` gives it for the side

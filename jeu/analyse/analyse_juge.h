@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis of a game by the judge, the analysis window's default mode
 // ("Temps par coup"); analyserPartie at a depth stays as "Profondeur exacte".
 // Each position before a move is judged for a time, every legal move valued;

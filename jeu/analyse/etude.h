@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game under study in the analysis window: its moves replayed from the
 // start position, each move's analysis at the depth chosen, the best line
 // from a position, and each side's account. Analyses and lines are kept by

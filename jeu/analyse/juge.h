@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The judge: every legal move of a position valued by the master's search
 // in a given time, each value proven when every line after the move was
 // searched to the end of the game, and the best line. The analysis window,

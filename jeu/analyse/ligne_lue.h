@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line of play read ply by ply off the boards Jouer shows, never worked
 // out again: what each move took and where, a tuz made, the seeds that went
 // to each store, and, for the move that ends the game, how it ended and

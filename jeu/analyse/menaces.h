@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The threats on a person's row, for the board window's "Menaces": the
 // holes the opponent could take if he moved now, with the seeds at stake,
 // the holes where he could make his tuz, and, from the judge's line, in how

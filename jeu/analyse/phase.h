@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The part of the game a position belongs to, told two ways: a game's move
 // by its number and the seeds left on the board (the summaries of analysed
 // games count the mistakes by it), an exercise's position by the stores

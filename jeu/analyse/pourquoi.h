@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a move is worth what the judge says, in one French sentence that
 // compares it with another move: a move with the best, the best with the
 // second best. Both moves' lines are read through Jouer (ligne_lue.h) from

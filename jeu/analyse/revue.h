@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The review of a game: each move of a game played from the start position,
 // with what it lost against the best hole of that moment, as the computer
 // would score both for the side that played. The analysis does the work.

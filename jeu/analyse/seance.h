@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The games studied in this session, the one under study first: what the
 // analysis window's "Partie précédente" goes back to, so that a game pasted
 // or played in a hurry never loses the one under study. No Qt.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's statements run, its problems dealt with (a damaged file
 // set aside), and its games' rows; the file's opening is in ouverture.cpp,
 // the schema in schema.cpp, the rows' checks in lignes.cpp, the exercises'

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's library: every game played in the board window, kept in a
 // SQLite file as it is played (one short transaction a move), with its
 // analysis once computed. Qt-free: the windows, the engine tool and the

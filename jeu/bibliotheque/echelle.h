@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's levels on one Elo scale, as measured by matches between
 // them (docs/echelle/): each exact level at a few difficulties, the master
 // at a few times a move; the anchor is depth 1 at difficulty 0 = 1000.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the game in play in the player's library as it is played: once each
 // side has made a move it gets a row, and every change to its moves after
 // that (a move, a take-back) is written at once; taken back to where it

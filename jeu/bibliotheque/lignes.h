@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's rows as they are read, inside jeu/bibliotheque/ only: every
 // value checked against what Pelumar writes (its kind, its range, how it
 // agrees with the others), a row that fails given as nothing, never

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's file opened: hardened as SQLite advises for a file from
 // anywhere, looked at (whose, which version, exactly its schema, its
 // pages), and made or migrated under one write lock; what goes wrong is

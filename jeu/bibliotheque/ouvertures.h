@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explorer of the player's openings: for a position, each legal move
 // with the opening book's value, how often the person played it and how
 // often his opponents did in his kept games, and how those games ended for

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the library's statements share, inside jeu/bibliotheque/ only: a statement that
 // finalises itself, parameters bound in order, and columns read as what the
 // schema says they are, never converted: a file may hold anything.

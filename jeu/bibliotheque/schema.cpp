@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's schema: the steps from one version to the next, run in one
 // write transaction when a file is opened for writing, and the schema each
 // version has, which a file must have exactly to be read at all.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player's kept games say: results against each opponent, his
 // loss per move over time, where his mistakes come, and his rating on the
 // computer's levels' scale.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercises' follow-up kept in the player's library, behind the
 // practice's storage interface.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's table of the person's mistakes to look at again: one row a
 // move of a kept game, read back only once it passes every check.
 #include "jeu/bibliotheque/bibliotheque.h"
@@ -6,7 +8,6 @@
 #include "jeu/bibliotheque/requete_sqlite.h"
 #include "jeu/enregistrement/fichier_texte.h"
 #include "jeu/exercices/a_revoir.h"
-
 
 namespace pelumar {
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's exercise table: one row per exercise tried or kept, keyed
 // by its text form, and the player's exercise rating in the row of the
 // empty key.

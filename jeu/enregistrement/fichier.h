@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games: the `.pelumar` text file and the one-line record.
 //
 // A saved game is UTF-8 text in the manner of board-game records: tag lines

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games written: the tags, the moves numbered by turns, the one-line
 // record.
 #include "jeu/enregistrement/fichier.h"

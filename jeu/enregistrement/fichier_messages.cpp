@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a text is not a saved game, in French, for the windows.
 #include "jeu/enregistrement/fichier.h"
 #include "jeu/enregistrement/fichier_texte.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the reader and the writer of saved games, and the engine tool, share
 // about text.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game replayed from the start position, with the boards between its
 // moves. Player 1 moves first and the sides alternate; each hole is played in
 // the row of the side that plays it. Saved games, the review and the analysis

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // French typography of the texts the program shows, checked: one function
 // that any text can be run through (a window's strings, a message, a page).
 // No Qt.

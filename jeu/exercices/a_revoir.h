@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The person's own mistakes, to look at again ("À revoir"): every position
 // of an analysed game where he made a mistake the judge holds firmly comes
 // back, whatever its moves, with the judge's judgement of it as the

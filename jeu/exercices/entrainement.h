@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practising exercises, without Qt: one exercise's flow (the player's move
 // right, the opponent's reply, the next move asked; wrong, the solution;
 // try again), the boxes a failed exercise comes back from (1, 3, then 7

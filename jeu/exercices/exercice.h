@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exercises: a position where one move is clearly right. The shipped set and
 // the engine tool's `exercises` differ in who holds it right: the judge
 // (exercice_juge.h), or here the exact search, for which a move is the only

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exercises made and checked by the judge: a position where every legal
 // move but one is a mistake as the judge counts them (a firm loss of
 // SeuilErreur seeds or more against it, or a certain win or draw thrown

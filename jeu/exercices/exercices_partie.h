@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercises a kept game gives the person who played it: at each of his
 // mistakes, the position before it when it has an only move, as the shipped
 // set's are made (chercherExercice). Only the person's side of a game

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player's rating by Glicko-2: a rating on the Elo scale, its deviation
 // (how uncertain it is) and its volatility (how much it is expected to move),
 // updated once per rating period from the games of that period against

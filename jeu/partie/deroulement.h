@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play flow of the board window, as a state machine. A click or the
 // computer's turn is worked out at once into a queue of steps (the boards of
 // the sowing, the messages, the turn passing, the search), then the queue is

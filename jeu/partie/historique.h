@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moves of the game in play, for the take-back, the replay and the
 // game's record. No Qt.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program-wide state of the game in play that the windows own. The board
 // (TableauJeu) lives with the rules, the computer's settings (joueurCPU,
 // difficulte, profondeur) with the computer. Everything on the GUI thread.

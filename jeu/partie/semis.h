@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boards a move shows as it is sown, for a window that sows moves of
 // its own without the game in play (the exercises): the same steps as the
 // board window's sowing, written down instead of shown.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pelumar as a desktop program: where "Aide ?" finds the rules, the windows'
 // icon, Qt's words in French, smooth edges on the board, and what the
 // program says from the command line and without a display.

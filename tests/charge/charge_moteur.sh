@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Équipe Pelumar
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A million random lines through one engine-tool process: it answers each
 # command line with exactly one line (blank and "#" lines get none; the bench's
 # per-position "#" lines are not answers), exits 0, and its memory after the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes random lines for the engine tool: well-formed commands on random
 // positions, half-formed ones and plain noise. Deterministic for a seed.
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's benchmark: its positions, and the node total that signs the
 // search.
 #include "computer/banc.h"

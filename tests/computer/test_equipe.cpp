@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A round of moves shared by a team's threads: the first to finish a move
 // gives its result and the others on it give up, a move opened again drops
 // what older attempts find, a result cut short stops the round; and a team

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening book: its text read strictly, a position found by its board
 // and side, the judge's values and the master's moves taken from it.
 #include "computer/coups.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The master level: a legal hole whatever the time, the best of the deepest
 // depth it completed, an early end when the game is solved, and the deadline
 // and the stop flag heeded from another thread.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Matches between two settings: the score and its Elo difference, paired
 // games from the same opening with the colours swapped, the same games from
 // the same seed; and the engine tool's think and match commands.
@@ -118,11 +120,27 @@ TEST(Match, SettingsAreReadOrRefused)
     EXPECT_EQ(Reglage::lire("master=300,threads=4,nobook", 14, 1000).nom(), "master=300,threads=4,nobook");
     EXPECT_EQ(Reglage::lire("masterdepth=9,threads=1", 14, 1000).nom(), "masterdepth=9,threads=1");
     EXPECT_EQ(Reglage::lire("master=300", 14, 1000).fils, 0);
-    for (const char* mauvais :
-         {"depth=15", "master=0", "master=1001", "depth=", "depth=x", "deep=3", "masterdepth=0", "masternodes=0",
-          "masternodes=1000000001", "depth=5,difficulty=101", "depth=5,difficulty=", "master=5,difficulty=50",
-          "depth=5,nobook", "masternodes=5,book", "master=5,threads=0", "master=5,threads=65", "master=5,threads=",
-          "depth=5,threads=2", "masternodes=5000,threads=2", "master=5,nobook,threads=2"})
+    const char* const refuses[] = {"depth=15",
+                                   "master=0",
+                                   "master=1001",
+                                   "depth=",
+                                   "depth=x",
+                                   "deep=3",
+                                   "masterdepth=0",
+                                   "masternodes=0",
+                                   "masternodes=1000000001",
+                                   "depth=5,difficulty=101",
+                                   "depth=5,difficulty=",
+                                   "master=5,difficulty=50",
+                                   "depth=5,nobook",
+                                   "masternodes=5,book",
+                                   "master=5,threads=0",
+                                   "master=5,threads=65",
+                                   "master=5,threads=",
+                                   "depth=5,threads=2",
+                                   "masternodes=5000,threads=2",
+                                   "master=5,nobook,threads=2"};
+    for (const char* mauvais : refuses)
         EXPECT_THROW(Reglage::lire(mauvais, 14, 1000), std::invalid_argument) << mauvais;
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer opponent: exact values against the plain full-width search,
 // and the choice among the best and second-best holes.
 #include "computer/banc.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games of the computer against itself: JouerCPU plays both sides by
 // turns (joueurCPU flipped before each move), at every depth from 1 to 6 and
 // several difficulties; the board is checked after every move.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games of random legal moves: the invariants of the board hold after
 // every move, and both modes of Jouer agree.
 #include "computer/coups.h"

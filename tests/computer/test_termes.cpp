@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terms of the master's judgement as read from a board, and their weights
 // as the build and the tools read them.
 #include "computer/poids_maitre.h"

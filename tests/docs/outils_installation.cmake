@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Équipe Pelumar
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers shared by the install and package checks (cmake -P scripts).
 cmake_minimum_required(VERSION 3.25)
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Équipe Pelumar
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ./run.sh builds the `jeu` preset: the game and its rules document, and
 # nothing of the tests, fuzz replays or benchmarks, so that a fresh clone
 # opens the window without building them first. Ninja lists every command

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Équipe Pelumar
+# SPDX-License-Identifier: GPL-3.0-or-later
 # pelumar_regles_pdf refuses what it cannot turn into the rules document: it
 # says why, fails, and writes no PDF, so the build stops instead of shipping a
 # wrong or empty regles.pdf.

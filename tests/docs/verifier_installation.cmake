@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Équipe Pelumar
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install --strip` makes Pelumar a desktop program: the game in
 # <prefix>/games and the engine tool in <prefix>/bin, both without debug
 # information, the rules document, the icon, the metainfo, the manual pages

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Équipe Pelumar
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages, in French (man/fr) and in English (man/en): groff reads
 # them without a warning, for a printer (-z, which warns of a byte it cannot
 # set) as for a terminal; the engine tool's pages describe every command,

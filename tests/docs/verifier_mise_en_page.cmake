@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Équipe Pelumar
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Page layout of pelumar_regles_pdf: a heading stays with what it announces, and
 # a figure or a table is never cut by the end of a page. A document of headed
 # figures and tables, pushed down by one more paragraph each time, puts page

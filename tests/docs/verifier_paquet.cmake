@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Équipe Pelumar
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built from debian/ as Debian builds it
 # (`dpkg-buildpackage -us -uc -b`, here without its tests, which the other
 # tests run) from a copy of the sources in a folder of its own: its name, its

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Équipe Pelumar
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The rules document that the build wrote: an A4 PDF with its title, its fonts
 # embedded, and the French text of the rules, accents intact.
 include(${CMAKE_CURRENT_LIST_DIR}/outils_pdf.cmake)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the player's library: written to a file, opened read-only
 // then for writing (which may migrate it, refuse it, or set it aside as
 // damaged), its games listed and summed up. Never a crash, a hang or an

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Jouer on arbitrary boards with arbitrary arguments: the seeds are kept, no
 // count goes negative, boards that respect the tuz rules still do after the
 // move, both modes agree, and arguments out of range throw std::out_of_range

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search's byte board against Jouer on any board it holds: the same move
 // gives the same board, the same outcome code and the same refusal.
 #include "rules/octets.h"

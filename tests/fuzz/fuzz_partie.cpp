@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a saved game and as a pasted record: the reader gives a game
 // or its first fault, never a crash, an exception or a hang; a game it
 // accepts is written back and read again to the same game, and every fault

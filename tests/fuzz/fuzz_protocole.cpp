@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes through the engine tool's protocol: each line gets nothing, an
 // answer or "error <reason>"; never a crash, an exception or a hang.
 #include "tools/protocole.h"

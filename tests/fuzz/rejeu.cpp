@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays the inputs kept in a folder through a fuzz target, so that every
 // case the fuzzers ever found stays an ordinary test.
 #include <cstdint>

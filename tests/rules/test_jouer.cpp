@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of one move, case by case, in both modes.
 #include "rules/jouer.h"
 #include "tests/affichage_enregistre.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search's byte board against Jouer: the same move on the same board
 // gives the same board, the same outcome and the same refusals, on millions
 // of random boards (laps, tuz claims and diversions, captures, empty rows,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the master's weights are learnt from: labelled positions and weights
 // as files, and the logistic fit, which must find back the weights that made
 // a set of results.

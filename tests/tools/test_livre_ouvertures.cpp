@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening book's making by pelumar-livre: best-first from the start
 // position, cut short and resumed; and the engine tool's book.
 #include "computer/juge_racine.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine tool's line protocol.
 #include "tests/protocole_outils.h"
 #include "tools/protocole.h"

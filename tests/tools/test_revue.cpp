@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine tool's review of a game: every loss held to what "score" says of
 // the same position, on random games, and the lines it refuses.
 #include "computer/coups.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A judge for the analysis window's worker that costs little and says the
 // same on any machine: the real judge's search at 4 plies, each move of one
 // side held a firm mistake.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tests share: a scene that answers the play flow's waits by
 // hand (no timer, no box, the search run on the spot), a generator that
 // always draws 0, a press that is played to its end, and one window per test

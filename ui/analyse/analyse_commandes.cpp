@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis window's controls and their places: the files and the depth
 // above, the position under study, the way through the game and the curve
 // on the left, the moves and the summaries on the right, how far the

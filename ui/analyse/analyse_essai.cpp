@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis window's plays on the board of the position under study:
 // another move tried where a mistake was made ("Réessayer"), answered at
 // once from the judge's judgement of that position; a line sown move by move

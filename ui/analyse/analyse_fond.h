@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis off the GUI thread, on one worker with its own
 // transposition table: the moves of a game one after another, each result
 // reported by signal as soon as it is found, and, ahead of them, the best

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the analysis window shows of its study: the list, the curve, the
 // summaries, the position under study with its best line, how far the
 // analysis has gone, the title.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as a curve, drawn with the painter: after every ply, the
 // difference of the stores and, once the analysis has it, the exact value
 // for player 1; the mistakes marked, the ply under study ringed by a line.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis window: the last game, move by move, with the computer's
 // judgement of each move as the analysis finds it. The board of the
 // position under study, the list of moves with their losses and the best
@@ -104,7 +106,7 @@ public:
     QSpinBox* profondeur; // typed, it takes effect once the typing pauses
     QTimer* attenteProfondeur;
     QLabel* libelleCoeurs;
-    QSpinBox* coeurs; // the threads the analysis searches with
+    QSpinBox* coeurs;             // the threads the analysis searches with
     QToolButton* boutonJouerDIci; // its arrow: the game's own opponent
     QPushButton* boutonReessayer;
     QToolButton* boutonVoirLigne; // its arrow: the line after the move played

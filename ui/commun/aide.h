@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's help, from any window: the rules (F1, "Aide ?"), in the
 // desktop's PDF viewer when it has one for them, else in a window of the
 // game, which shows the rules document's own text; the "Raccourcis clavier"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's library as the windows see it: where it lives, whether games
 // are kept ("Garder mes parties", remembered), the library opened the first
 // time it is needed, and the game in play kept as the board window plays it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What start-up settles before any window exists: the command-line options
 // that answer without a display, and a plain word when no display can be
 // opened.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's last game: the last one played in the board window, finished
 // or abandoned, or opened in the analysis window. In memory only, on the GUI
 // thread; only the windows use it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's geometry in paint-surface pixels, shared by the painter and the
 // hit test so that what is drawn and what is clicked cannot disagree. Only
 // the width W of the surface moves the holes; heights are fixed. No Qt.

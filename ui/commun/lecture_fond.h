@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kept games read off the GUI thread, for the windows that show them:
 // each reading opens the library read-only on a worker of its own, reads
 // and sums it up (lireBilan), and reports by signal, so that no file, however

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list of a game's moves, as the record and the analysis window show it:
 // every column as wide as its contents, but the effect's, which takes the
 // rest and wraps its text, so that nothing runs out sideways unless the

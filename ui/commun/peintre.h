@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the whole board from a board record and the computer's marker: the
 // background band, eighteen holes with their counts, the two stores with
 // theirs. It reads no program-wide state, so any position can be drawn.

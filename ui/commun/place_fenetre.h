@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The size and place of the analysis, Parties and Exercices windows, kept in
 // the settings file from one run to the next.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board of the position under study in the analysis window: the game's
 // own painter, scaled to the widget, with the tuz and the computer's mark as
 // the board window draws them, each side's name above its end of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every key of every window, in one table: each window makes its shortcuts
 // from its own rows, and the "Raccourcis clavier" page lists them all, so
 // that the page never tells a key that a window does not have.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves sown on a board of the windows that play moves of their own (the
 // exercises, the analysis' line), as the board window sows them: each board
 // of a move after its pause, on a precise single-shot timer, never a nested

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One job on a worker of the board window's pool, reported on the GUI
 // thread, for the computer's search and the master's thinking alike.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Exercices" window's controls, keys and texts: the board, what is
 // asked, the line and its gain or the solution, the explanation, the
 // ratings, and "Indice", "Réessayer", "Suivant" below.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Exercices" window: first the positions of the player's own games
 // where he made a mistake, due to be looked at again (any move within two
 // seeds of the judge's best is right; another is told why at once, from

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Ouvertures" window: a position of the openings on the game's own
 // board, and for each legal move the opening book's value (or « hors
 // répertoire »), how often the player played it and how often his opponents

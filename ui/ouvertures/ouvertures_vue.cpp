@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Ouvertures" window's controls, keys and texts: the filters above,
 // the position with the moves that led to it and the way back, each legal
 // move below it, what was read at the bottom.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The person's own exercises looked for off the GUI thread: a kept game's
 // mistakes searched one game after another on a worker with its own
 // transposition table, each game's exercises reported by signal once all its

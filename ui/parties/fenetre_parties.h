@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Parties" window: the kept games in a table, sorted and filtered,
 // opened in the analysis window by a double click or Entrée, exported,
 // imported (or dropped) as .pelumar files, removed; and what they say: the

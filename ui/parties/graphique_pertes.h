@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's loss per move over his analysed games, drawn with the
 // painter: one point a game, oldest at the left, and the moving average as
 // a line.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kept games as a table for a QTableView: date, opponent, the person's
 // side, result, stores, moves, average loss. It sorts and filters itself
 // (by opponent and by result) on plain values, so that thousands of games

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board window: one game per modal display. Wiring only: the drawing is
 // in peintre, the play flow in deroulement, its timer, boxes and search in
 // scene_fenetre; the coach's controls (take-back, replay, advice, the game's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds on the board surface: the eighteen holes and the
 // two stores, each with its name and count ("Trou 3 du joueur 1 : 12
 // graines") and what marks it ("Tuz du joueur 2").

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The advice for the person to move: the judge's value of each of his
 // holes, its best line and, for any hole asked, why, found off the GUI
 // thread. It holds for the position it was judged on and is forgotten as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's record, beside the board: every move with what it did and the
 // stores after it, and "Copier", which puts the record on the clipboard as
 // the line the engine tool's review reads.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The master level's thinking, off the GUI thread: it starts with no time
 // limit while the person's move is shown, is given its last second once the
 // move is over, and reports its hole by signal. In a position of the opening

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board window's controls beyond the original: take-back and replay,
 // the advice, the game's record, the keys 1 to 9, and what a screen reader
 // needs. They sit in the free band below the board, right of "Aide ?", and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Searches off the GUI thread, one at a time, and reports by signal: the
 // window stays alive while the computer thinks.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board window's side of the play flow: a single-shot timer for the
 // pauses, window-modal boxes for the messages, the search off the GUI
 // thread, the repaint of the board and the close. Each wait is answered by

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis of a game held to the engine tool's `score` and `revue` on the
 // same moves, its best line to `score` ply by ply, and a stopped analysis:
 // nothing from it, and the same values once it starts again.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The judge: proven values are the game's (checked against a plain search to
 // the end of the game, the table shared between calls so that an entry
 // judged at a horizon cannot pass for a proven one), certain outcomes hold,

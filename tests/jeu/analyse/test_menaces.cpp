@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The threats on a row: the opponent's captures and tuz if he moved now,
 // and the ply at which a line empties the row, on small fixed boards.
 #include "jeu/analyse/menaces.h"

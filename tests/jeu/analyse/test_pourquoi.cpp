@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sentence for a move compared with another, on fixed boards and lines:
 // each kind (a capture taken or allowed, given back, a tuz made or allowed,
 // a store at 81, a lead built over many plies, what only the judge's values

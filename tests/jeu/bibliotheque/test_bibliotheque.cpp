@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's library: games kept move by move and read back, an older
 // file migrated, every bad file refused with its message and left whole, and
 // a writer killed at random moments losing nothing it committed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two Pelumars at once on one library: both open it, make or migrate its
 // schema and keep a game move by move at the same moment, hundreds of times;
 // neither fails, and both games are kept whole.

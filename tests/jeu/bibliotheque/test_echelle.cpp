@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ladder's table: the measured one, interpolation between measured
 // difficulties, and the lines it refuses.
 #include "jeu/bibliotheque/echelle.h"

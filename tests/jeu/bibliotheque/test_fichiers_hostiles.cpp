@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files a player may be given as his library: a view, a trigger, an index
 // that is not Pelumar's, values of the wrong kind or out of every range, a
 // NUL in a text, a text of 100 MB, a million games. Each is refused, or

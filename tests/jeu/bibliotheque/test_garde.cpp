@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keeping of the game in play in the library.
 #include "jeu/bibliotheque/garde.h"
 #include "tests/partie_au_hasard.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explorer of the player's openings: each legal move of a position with
 // the book's value, who played it in the kept games and how they ended for
 // the person, the games filtered by opponent and by side, sorted.

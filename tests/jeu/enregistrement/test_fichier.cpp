@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games: the texts the reader takes and the game it finds in them, the
 // first fault of those it refuses, the same through the engine tool's
 // `load`, the file system's refusals, and the writer read back.

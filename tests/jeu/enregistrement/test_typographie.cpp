@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // French typography: the check itself on a table of texts, the numbers as
 // the program writes them, then every text
 // the program shows, as its sources hold them (the windows' and the game's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The person's mistakes to look at again: which moves of an analysed game
 // make one, which answers are right, the boxes they come back on, and the
 // judgement's text form the library keeps them in.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practising exercises: one exercise's flow as the window drives it (right,
 // wrong, try again, a line of two moves), the boxes a failed exercise comes
 // back from, and the choice of the next exercise with the ratings.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exercises: the only-move rule, the theme read from a line, the text form
 // and its reader, the shipped set, and the person's own from his games. The
 // rule is tried at shallow depths on positions whose scores the engine

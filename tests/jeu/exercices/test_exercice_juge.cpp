@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The judge's exercises: which judgements make one, the theme read from the
 // comparison of the move with the others, the text form's new fields, and
 // the whole making and checking again, at a short time, on positions where

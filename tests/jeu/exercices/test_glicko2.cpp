@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Glicko-2 rating against the worked example of its author's paper, and
 // the ways a period can go.
 #include "jeu/exercices/glicko2.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play flow as a state machine, without a window: every state met with
 // every event, and what follows: the next state and what the flow asks the
 // scene to show. A close from a state that was showing a click gives back

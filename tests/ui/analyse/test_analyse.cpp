@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // After the game: the last game kept, "Jouer d'ici" from any position, the
 // analysis window (its curve against its list, its analysis stopped and
 // taken up again, never showing a value of another game or depth), saved

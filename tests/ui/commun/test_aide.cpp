@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's conventions in every window: the keys of the table and the
 // page that lists them, F1 and "Aide ?" that always answer, the "À propos"
 // box, the start window's colours from the palette in use, the windows that

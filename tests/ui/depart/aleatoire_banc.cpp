@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run's failure report and its journal of recent events.
 #include "tests/ui/depart/aleatoire_banc.h"
 

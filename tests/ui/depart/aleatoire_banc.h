@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one run of the random-event test shares between its driver, its oracle
 // and the Qt Test class: the two windows and the instruments wired into them,
 // the games under way, what they said and searched, the figures, and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of the random-event test: what each seed has reached, printed
 // per seed and summed over all of them, so that a run shows it did more than
 // pass. Its own file because they only count and print.

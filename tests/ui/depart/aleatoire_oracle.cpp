@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The oracle: each event replayed with the rules engine, the invariants held.
 #include "tests/ui/depart/aleatoire_oracle.h"
 

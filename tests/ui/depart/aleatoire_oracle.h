@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random-event test's judge. It watches the board window as it runs (its
 // messages, the boards it publishes, its searches, its closes) and, once
 // every handler an event started has returned, replays that event with the

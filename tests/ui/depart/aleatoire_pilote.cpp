@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver: the events of a seed, in the order they are drawn.
 #include "tests/ui/depart/aleatoire_pilote.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random-event test's driver: from one seed it draws each game's settings
 // and temper, then the events themselves: presses anywhere on the board with
 // any button, "Aide ?", closes between moves, closes armed to fall after a

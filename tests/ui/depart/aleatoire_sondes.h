@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the random-event test plugs into the board window and compares: the
 // game state a check holds against, the texts the program may show, the
 // computer's draws kept for a replay, and a scene whose waits the driver

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of seeded random events on the real windows, headless and with no
 // pause: presses anywhere on the board with any button, "Aide ?", closes
 // between moves, in the middle of a move and while the computer thinks, and

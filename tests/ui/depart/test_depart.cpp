@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start window: its controls, the settings "Jouer" writes, and the
 // application that survives an exception in an event handler.
 #include "computer/choix.h"

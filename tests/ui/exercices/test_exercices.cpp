@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Exercices" window driven by its keys on an exercise of one move and
 // one of three: the right line sown with its replies up to "Bravo"; a wrong
 // move explained off the GUI thread while the solution is sown, then tried

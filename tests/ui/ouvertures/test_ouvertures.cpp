@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Ouvertures" window: opened from the start window and from the
 // analysis window's position, the kept games read off the GUI thread, each
 // move with the book's value and the games' counts, a click or Entrée one

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Parties" window: the kept games sorted and filtered, opened in the
 // analysis window with their summary written back, imported (bad files
 // told, the rest kept), exported and removed; and a game played in the board

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board window's controls beyond the original: take-back and replay, the
 // keys 1 to 9, the game's record, what a screen reader finds, and the proof
 // that none of them changes what the original shows.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The advice: every legal hole of the person to move with the judge's value
 // for that side, whatever the depth box says, drawn beside the row with the
 // best ringed, the best line's first reply and the reason for a hole below

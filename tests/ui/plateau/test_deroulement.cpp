@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games in the board window, headless: presses become moves, turns
 // pass, the computer replies, results end the game, closing abandons. Most
 // cases answer the flow's waits by hand; the last ones run the window's own

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Équipe Pelumar
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board window's look: layout, the painted board and the blinking name.
 #include "computer/minmax.h"
 #include "jeu/partie/partie.h"
