@@ -60,7 +60,7 @@ position() {
   local id
   for id in $(xdotool search --onlyvisible --name "^${2:-Pelumar}\$"); do
     eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "$WIDTH" -eq "$1" ] && return 0
+    [ "$WIDTH" -eq "$1" ] && FENETRE=$id && return 0
   done
   return 1
 }
@@ -78,7 +78,13 @@ capturer_titre() {
 }
 
 # Clicks a point of the start window, or the centre of a hole of the board.
-cliquer_depart() { position 711; xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
+# The start window raised first: another window may lie over it.
+cliquer_depart() {
+  position 711
+  xdotool windowraise "$FENETRE"
+  sleep 0.3
+  xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+}
 cliquer_trou() {
   position 1288
   local y=$((8 + 165))
