@@ -84,9 +84,9 @@ inline constexpr int32_t EcartLivreMaitre = 10;
 // to a move a whole seed below it (1), so that games vary.
 const CoupLivre& choisirDansLivre(const PositionLivre& position, Hasard& hasard);
 
-// The master's move as the game plays it: from `livre` while the position is
-// in it (the value and depth the book's; no position searched), else by
-// penserMaitre with the same arguments.
+// The master's move from `livre` while the position is in it (the value and
+// depth the book's; no position searched), else by penserMaitre with the
+// same arguments: a match's master told ",book".
 ChoixMaitre coupMaitre(const T_TableauJeu& jeu, bool cpuEstJoueur1, const Echeance& echeance, Hasard& hasard,
                        const std::atomic<bool>* arret = nullptr, TableTransposition* table = nullptr, int fils = 0,
                        int32_t profondeurMax = ProfondeurMaitreMax, const Livre& livre = livreOuvertures());

@@ -30,12 +30,12 @@ std::string Reglage::nom() const
                + (difficulte == 100 ? "" : ",difficulty=" + std::to_string(difficulte));
     case Genre::Maitre:
         return "master=" + std::to_string(valeur) + (fils ? ",threads=" + std::to_string(fils) : "")
-               + (livre ? "" : ",nobook");
+               + (livre ? ",book" : "");
     case Genre::MaitreProfondeur:
         return "masterdepth=" + std::to_string(valeur) + (fils ? ",threads=" + std::to_string(fils) : "")
-               + (livre ? "" : ",nobook");
+               + (livre ? ",book" : "");
     case Genre::MaitreNoeuds:
-        return "masternodes=" + std::to_string(valeur) + (livre ? "" : ",nobook");
+        return "masternodes=" + std::to_string(valeur) + (livre ? ",book" : "");
     }
     return {};
 }
@@ -57,16 +57,16 @@ int32_t lireNombre(std::string_view nombre, std::string_view nom, int32_t min, i
 Reglage Reglage::lire(std::string_view mot, int32_t profondeurMax, int32_t millisecondesMax, int filsMax)
 {
     // An exact level may carry its difficulty after a comma, the master at a
-    // time or a depth its threads, any master "nobook" last.
-    constexpr std::string_view suffixe = ",difficulty=", suffixeFils = ",threads=", sansLivre = ",nobook";
+    // time or a depth its threads, any master "book" last.
+    constexpr std::string_view suffixe = ",difficulty=", suffixeFils = ",threads=", avecLivre = ",book";
     int32_t difficulte = 100, fils = 0;
     if (const size_t virgule = mot.find(suffixe); virgule != std::string_view::npos && mot.starts_with("depth=")) {
         difficulte = lireNombre(mot.substr(virgule + suffixe.size()), "difficulty", 0, 100);
         mot = mot.substr(0, virgule);
     }
-    const bool livre = !(mot.ends_with(sansLivre) && mot.starts_with("master"));
-    if (!livre)
-        mot.remove_suffix(sansLivre.size());
+    const bool livre = mot.ends_with(avecLivre) && mot.starts_with("master");
+    if (livre)
+        mot.remove_suffix(avecLivre.size());
     if (const size_t virgule = mot.find(suffixeFils);
         virgule != std::string_view::npos && (mot.starts_with("master=") || mot.starts_with("masterdepth="))) {
         fils = lireNombre(mot.substr(virgule + suffixeFils.size()), "threads", 1, filsMax);

@@ -22,9 +22,10 @@ namespace pelumar {
 // default: the best list, ties drawn at random), or the master level with a
 // time per move, or the master level searching a fixed depth or a fixed
 // number of positions a move, on one thread (the same games on any machine
-// however busy, for comparing versions of its evaluation). The master plays
-// from the opening book while the game is in it, as in the game, unless told
-// not to.
+// however busy, for comparing versions of its evaluation). Told to, the
+// master plays from the opening book while the game is in it (a match of
+// that against the master alone did not show it stronger: the game's
+// master searches from the first move).
 // The most positions a master's move may be given in a match: minutes a
 // move on one core.
 inline constexpr int32_t NoeudsMaitreMax = 1000000000;
@@ -36,10 +37,10 @@ struct Reglage {
     int32_t difficulte = 100;          // an exact level's chances in 100 of the best list
     int fils = 0;                      // the master's threads; 0: the match's
     PoidsMaitre poids = PoidsDuMaitre; // the master's weights
-    bool livre = true;                 // the master plays from the opening book
+    bool livre = false;                // the master plays from the opening book (",book")
 
     // "depth=10", "depth=5,difficulty=80", "master=1000", "masterdepth=12",
-    // "master=1000,threads=4", "masternodes=100000", "masternodes=100000,nobook":
+    // "master=1000,threads=4", "masternodes=100000", "masternodes=100000,book":
     // the engine tool's words (the weights are not among them).
     std::string nom() const;
     // Reads those words; throws std::invalid_argument with the reason.

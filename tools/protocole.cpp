@@ -359,8 +359,8 @@ Commands:
       the computer, in tenths of a seed for the computer and marked as
       judge marks them, and the depth it was judged at (plies, the hole
       included); "none" when the position is not in the book. The book
-      holds positions of the first plies judged at length; the master
-      plays from it while the game is in it, the judge takes its values.
+      holds positions of the first plies judged at length; the judge takes
+      its values.
   why <cpuIsPlayer1 0|1> <milliseconds> <pos> <hole>
       -> best <b> loss <tenths> | <sentence>: the position judged as judge
       does, its best hole b, what <hole> loses against it in tenths of a
@@ -401,9 +401,9 @@ Commands:
         master=MS,threads=T, masterdepth=D,threads=T  the same on T threads
         masternodes=N  the master level searching N positions a move on one
                        thread, the same moves however busy the machine
-      The master plays from the opening book while the game is in it, as in
-      the game; a master setting followed by ",nobook"
-      (masternodes=100000,nobook) never does.
+      A master setting followed by ",book" (masternodes=100000,book) plays
+      from the opening book while the game is in it; the game's master does
+      not (a match did not show it stronger).
       The searches use a thread per core, or N, where a setting names none.
       Each pair starts from one random opening of `plies` legal moves
       (default 4; drawn from `seed`, default 1), the first setting player 1

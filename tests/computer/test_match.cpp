@@ -112,12 +112,12 @@ TEST(Match, SettingsAreReadOrRefused)
     EXPECT_EQ(Reglage::lire("depth=5,difficulty=0", 14, 1000).difficulte, 0);
     EXPECT_EQ(Reglage::lire("depth=5,difficulty=80", 14, 1000).nom(), "depth=5,difficulty=80");
     EXPECT_EQ(Reglage::lire("depth=5,difficulty=100", 14, 1000).nom(), "depth=5");
-    EXPECT_TRUE(Reglage::lire("masternodes=50000", 14, 1000).livre);
-    EXPECT_EQ(Reglage::lire("masternodes=50000,nobook", 14, 1000).nom(), "masternodes=50000,nobook");
-    EXPECT_FALSE(Reglage::lire("master=100,nobook", 14, 1000).livre);
+    EXPECT_FALSE(Reglage::lire("masternodes=50000", 14, 1000).livre);
+    EXPECT_EQ(Reglage::lire("masternodes=50000,book", 14, 1000).nom(), "masternodes=50000,book");
+    EXPECT_TRUE(Reglage::lire("master=100,book", 14, 1000).livre);
     EXPECT_EQ(Reglage::lire("master=300,threads=4", 14, 1000).fils, 4);
     EXPECT_EQ(Reglage::lire("master=300,threads=4", 14, 1000).nom(), "master=300,threads=4");
-    EXPECT_EQ(Reglage::lire("master=300,threads=4,nobook", 14, 1000).nom(), "master=300,threads=4,nobook");
+    EXPECT_EQ(Reglage::lire("master=300,threads=4,book", 14, 1000).nom(), "master=300,threads=4,book");
     EXPECT_EQ(Reglage::lire("masterdepth=9,threads=1", 14, 1000).nom(), "masterdepth=9,threads=1");
     EXPECT_EQ(Reglage::lire("master=300", 14, 1000).fils, 0);
     const char* const refuses[] = {"depth=15",
@@ -132,14 +132,14 @@ TEST(Match, SettingsAreReadOrRefused)
                                    "depth=5,difficulty=101",
                                    "depth=5,difficulty=",
                                    "master=5,difficulty=50",
-                                   "depth=5,nobook",
-                                   "masternodes=5,book",
+                                   "depth=5,book",
+                                   "masternodes=5,nobook",
                                    "master=5,threads=0",
                                    "master=5,threads=65",
                                    "master=5,threads=",
                                    "depth=5,threads=2",
                                    "masternodes=5000,threads=2",
-                                   "master=5,nobook,threads=2"};
+                                   "master=5,book,threads=2"};
     for (const char* mauvais : refuses)
         EXPECT_THROW(Reglage::lire(mauvais, 14, 1000), std::invalid_argument) << mauvais;
 }

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/plateau/pensee_fond.h"
 
-#include "computer/livre.h"
 #include "ui/commun/travail_fond.h"
 
 #include <chrono>
@@ -12,14 +11,7 @@ namespace pelumar {
 T_PenseeFond::T_PenseeFond(QThreadPool& fil, QObject* parent)
     : QObject(parent),
       pensee_([](const T_TableauJeu& jeu, bool cpuJ1, const Echeance& echeance, const std::atomic<bool>* arret) {
-          // The opening book's draws on a generator of the worker's own:
-          // the game's is the GUI thread's.
-          thread_local HasardStandard hasard = [] {
-              HasardStandard h;
-              h.semerDepuisHorloge();
-              return h;
-          }();
-          return coupMaitre(jeu, cpuJ1, echeance, hasard, arret);
+          return penserMaitre(jeu, cpuJ1, echeance, arret);
       }),
       fil_(fil)
 {

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The master level's thinking, off the GUI thread: it starts with no time
 // limit while the person's move is shown, is given its last second once the
-// move is over, and reports its hole by signal. In a position of the opening
-// book it plays from the book at once (coupMaitre).
+// move is over, and reports its hole by signal.
 #pragma once
 
 #include "computer/echeance.h"

@@ -585,25 +585,6 @@ private slots:
         QCOMPARE(pensees.load(), coche ? 1 : 0);
         QCOMPARE(joueur, true);
     }
-
-    // The game's master opens from the opening book: a move within a seed
-    // of the book's best, whichever it draws.
-    void maitreDuLivre()
-    {
-        const PositionLivre* depart = livreOuvertures().trouver(positionDepart(), 1);
-        QVERIFY(depart);
-        QThreadPool fil;
-        T_PenseeFond pensee(fil);
-        QSignalSpy trouvee(&pensee, &T_PenseeFond::trouvee);
-        pensee.lancer(positionDepart(), true);
-        QVERIFY(trouvee.wait(10000));
-        const int32_t trou = trouvee.at(0).at(0).toInt();
-        bool pres = false;
-        for (uint8_t k = 0; k < depart->nbCoups; ++k)
-            pres |= depart->coups[k].trou == trou
-                    && depart->coups[k].valeur >= depart->meilleureValeur() - EcartLivreMaitre;
-        QVERIFY2(pres, qPrintable(QString::number(trou)));
-    }
 };
 
 QTEST_MAIN(TestDeroulement)
