@@ -51,9 +51,13 @@ for k in range(nombre):
         trous.append(trou)
         joueur = 3 - joueur
     camps = {personne: "Personne", 3 - personne: "Ordinateur"}
+    # The stores of the final position decide, the last sweep made.
+    kazan1, kazan2 = (int(m) for m in position.split()[18:20])
+    resultat = "1-0" if kazan1 > kazan2 else "0-1" if kazan2 > kazan1 else "1/2-1/2"
     coups = " ".join(f"{i // 2 + 1}. {t}" if i % 2 == 0 else str(t) for i, t in enumerate(trous))
     with open(f"{dossier}/partie-{k + 1:02d}.pelumar", "w", encoding="utf-8") as f:
         f.write(f'[Format "1"]\n[Date "2026.12.{1 + k % 28:02d}"]\n[Joueur1 "{camps[1]}"]\n'
-                f'[Joueur2 "{camps[2]}"]\n[Profondeur "{profondeur}"]\n[Difficulte "{difficulte}"]\n\n{coups}\n')
+                f'[Joueur2 "{camps[2]}"]\n[Profondeur "{profondeur}"]\n[Difficulte "{difficulte}"]\n'
+                f'[Resultat "{resultat}"]\n\n{coups} {resultat}\n')
 outil.stdin.close()
 outil.wait()
