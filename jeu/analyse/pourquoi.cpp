@@ -72,7 +72,10 @@ public:
     {
     }
 
-    T_Raison ecrire(int32_t ecartValeurs);
+    // `issueSure` names what the other move keeps for certain where the
+    // move itself is only estimated higher ("gagne", "garde la nulle"): the
+    // judge ranks a certain outcome above any estimate.
+    T_Raison ecrire(int32_t ecartValeurs, const char* issueSure = nullptr);
 
 private:
     // The stores' gap gained by `moi` along the line up to ply `k`
@@ -384,7 +387,7 @@ void Comparaison::horizon(size_t plis, int32_t ecartValeurs, bool apresConcessio
     coup(a_);
 }
 
-T_Raison Comparaison::ecrire(int32_t ecartValeurs)
+T_Raison Comparaison::ecrire(int32_t ecartValeurs, const char* issueSure)
 {
     T_Raison raison;
     raison.autre = b_.trou;
@@ -465,6 +468,11 @@ T_Raison Comparaison::ecrire(int32_t ecartValeurs)
             }
         }
     }
+    if (issueSure && sens_ > 0) {
+        r_ << Insecable << "; ";
+        coup(b_);
+        r_ << ", lui, " << issueSure << " à coup sûr";
+    }
     raison.phrase = std::move(r_.texte);
     raison.faits = std::move(r_.faits);
     return raison;
@@ -514,7 +522,13 @@ T_Raison raison(const T_TableauJeu& jeu, const T_Jugement& jugement, int32_t tro
     Ligne b{1, autre, lireLigne(jeu, moi, reference->ligne)};
     if (b.plis.empty())
         return {};
-    return Comparaison(jeu, moi, std::move(a), std::move(b), deuxieme).ecrire(ecartVerdicts(*verdict, *reference));
+    // The best a certain win or draw beside a larger estimate: the judge's
+    // order holds, and the sentence says why.
+    const char* issueSure = nullptr;
+    if (autre == jugement.meilleurTrou && reference->issueSure && !verdict->issueSure && issue(reference->valeur) >= 0)
+        issueSure = issue(reference->valeur) > 0 ? "gagne" : "garde la nulle";
+    return Comparaison(jeu, moi, std::move(a), std::move(b), deuxieme)
+        .ecrire(ecartVerdicts(*verdict, *reference), issueSure);
 }
 
 } // namespace pelumar

@@ -67,6 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {9, 40, {9}},
                   VerdictFixe{1, 10, {1}},
                   "9 prend tout de suite 10 graines au trou 2 de l'adversaire\u00a0; 1, le deuxième, ne prend rien"},
+        // The best a certain win by little beside a larger estimate: the
+        // judge's order holds, and the sentence says why.
+        CasRaison{"LeMeilleurGagneACoupSur",
+                  Depart,
+                  1,
+                  {9, 40, {9}},
+                  VerdictFixe{1, ValeurGagnee + 10, {1}, true, true},
+                  "9 prend tout de suite 10 graines au trou 2 de l'adversaire\u00a0; 1 ne prend rien\u00a0; 1, lui, "
+                  "gagne à coup sûr"},
         // The best explained by its downside further on, though it took 12
         // at once: now by what it takes over the second.
         CasRaison{"LeMeilleurParCeQuIlGagne",
