@@ -351,9 +351,10 @@ std::string_view champNomme(std::string_view champ, std::string_view nom)
     return m[1];
 }
 
-T_TableauJeu lirePosition(const std::vector<std::string_view>& m)
+// The 22 numbers of a position, as the engine tool reads them.
+T_TableauJeu lirePosition(std::span<const std::string_view> mots)
 {
-    const PositionLue lue = lirePositionJeu(std::span(m).subspan(1, 22));
+    const PositionLue lue = lirePositionJeu(mots);
     if (!lue.faute.empty())
         refuser(lue.faute);
     return lue.jeu;
@@ -363,10 +364,9 @@ T_TableauJeu lirePosition(const std::vector<std::string_view>& m)
 
 T_TableauJeu lirePositionEnJeu(std::string_view texte)
 {
-    std::vector<std::string_view> m = motsDe(texte);
+    const std::vector<std::string_view> m = motsDe(texte);
     if (m.size() != 22)
         refuser("expected the 22 numbers of a position, found " + std::to_string(m.size()) + " words");
-    m.insert(m.begin(), std::string_view{});
     return lirePosition(m);
 }
 
@@ -382,7 +382,7 @@ T_Exercice lireExercice(std::string_view ligne)
                 + " words");
     T_Exercice ex;
     ex.cpuEstJoueur1 = entierDuMot(m[0], "cpuIsPlayer1", 0, 1) == 1;
-    ex.position = lirePosition(m);
+    ex.position = lirePosition(std::span(m).subspan(1));
 
     const auto trous = motsDe(champs[1]);
     if (trous.empty() || trous.size() % 2 == 0 || trous.size() > 2 * CoupsExerciceMax - 1)
